@@ -1,6 +1,7 @@
 #pragma once
 // Which typed characters the value fields accept. A refused key is dropped by the field.
 #include <cstddef>
+#include <string_view>
 
 namespace lumora {
 
@@ -15,6 +16,9 @@ bool FilterTimeKeyAt(char32_t key, std::size_t caret);
 
 /// Digits and Backspace.
 bool FilterFrameKey(char32_t key);
+
+/// The filter of a value field in a timing mode: FilterTimeKeyAt in "Time", FilterFrameKey otherwise.
+bool FilterValueKey(std::string_view mode, char32_t key, std::size_t caret);
 
 /// The Delete key is refused with the caret at 2, 5 or 8, directly in front of a separator.
 bool DeleteAllowedAt(std::size_t caret);
