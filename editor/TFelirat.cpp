@@ -393,10 +393,17 @@ void TFelirat::LoadStartupFile() {
 }
 
 void TFelirat::BvisszaClick() {
+  AppState& state = ctx_.state;
+  const std::string routeBefore = state.RouteState;
+  state.BusyFlag = true;
+  state.RouteState = "be2";
+  // The closing question comes first; the main menu shows only once the editor has really closed.
+  if (!Close()) {
+    state.RouteState = routeBefore;
+    state.BusyFlag = false;
+    return;
+  }
   ctx_.forms.foForm->Show();
-  ctx_.state.BusyFlag = true;
-  ctx_.state.RouteState = "be2";
-  Close();
 }
 
 void TFelirat::BkiClick() { Close(); }

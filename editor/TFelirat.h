@@ -59,9 +59,10 @@ class TFelirat : public Form {
   void EnableRowEditing();
   void MarkSubtitleChanged();
   /// The save decision: askName asks for a file name first; showSaved shows "A file-t elmentettem!".
-  void SaveSubtitle(bool askName, bool showSaved);
-  /// The save that "Igen" to the closing question starts.
-  void SaveOnClose();
+  /// Returns whether the subtitle was written.
+  bool SaveSubtitle(bool askName, bool showSaved);
+  /// The save that "Igen" to the closing question starts; true when the subtitle was written.
+  bool SaveOnClose();
   void ApplyTimingModeToEditor(const QString& mode);
   QString TimingMode() const;
   void ArrangeEditor1024(bool switching);
@@ -200,6 +201,7 @@ class TFelirat : public Form {
 
  protected:
   void FormActivate() override;
+  bool FormCloseQuery() override;
   void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

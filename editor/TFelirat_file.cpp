@@ -130,14 +130,16 @@ bool TFelirat::RunWriter(bool frameMode) {
   return outcome.ok;
 }
 
-void TFelirat::SaveSubtitle(bool askName, bool showSaved) {
+bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   AppState& state = ctx_.state;
   TFileneve& nameWindow = *ctx_.forms.fileneve;
   state.SaveCancelled = false;
   szoveg->clear();
   kezdes->clear();
   befejezes->clear();
+  kulonbseg->clear();
   state.SaveTarget = "Felirat";
+  bool saved = false;
   if (askName) {
     nameWindow.Edit1->setText(TimingMode());
     nameWindow.ShowModal();
@@ -165,7 +167,8 @@ void TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       }
     }
     Efilenev->setText(ToQt(state.SubtitleName));
-    if (written && ok && !state.SaveCancelled) {
+    saved = written && ok && !state.SaveCancelled;
+    if (saved) {
       if (showSaved) ShowMessage("Mentés", "info", "A file-t elmentettem!");
       Mentes1->setEnabled(false);
       Bertek->setEnabled(false);
@@ -173,6 +176,7 @@ void TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   }
   RefreshRowFields();
   if (state.SaveCancelled) Bmentes->setEnabled(true);
+  return saved;
 }
 
 void TFelirat::Mentes1Click() {
@@ -185,7 +189,7 @@ void TFelirat::Mentes1Click() {
 
 void TFelirat::BmentesClick() { SaveSubtitle(true, true); }
 
-void TFelirat::SaveOnClose() { SaveSubtitle(Efilenev->text().isEmpty(), true); }
+bool TFelirat::SaveOnClose() { return SaveSubtitle(Efilenev->text().isEmpty(), true); }
 
 void TFelirat::MarkSubtitleChanged() {
   Bmentes->setEnabled(true);
@@ -194,15 +198,20 @@ void TFelirat::MarkSubtitleChanged() {
   MentM1->setEnabled(true);
 }
 
-void TFelirat::FormClose() {
+bool TFelirat::FormCloseQuery() {
   AppState& state = ctx_.state;
-  Timer1.stop();
   state.DialogAnswer = "mentes2";
   if (Bmentes->isEnabled()) {
     ctx_.forms.kiszoveg->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", true, true, false,
                                         "Elmenti?");
   }
-  if (state.RouteState != "be2") state.RouteState = "ki";
+  // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.
+  return state.DialogAnswer != kSaveOnCloseFailed;
+}
+
+void TFelirat::FormClose() {
+  Timer1.stop();
+  if (ctx_.state.RouteState != "be2") ctx_.state.RouteState = "ki";
 }
 
 void TFelirat::BtallozasClick() {

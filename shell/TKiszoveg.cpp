@@ -100,7 +100,13 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
   // The overwrite question of the file-name window is asked even during the muted save, so an
   // existing file is never replaced without the user's word.
   const bool overwriteQuestion = state.DialogAnswer == "felulir" && showYes;
-  const bool muted = state.DialogAnswer == "mentes3" || state.MessagesMuted;
+  bool muted = state.DialogAnswer == "mentes3" || state.MessagesMuted;
+  // A failure of the muted save is shown, and ends the muting: the user must learn that the work
+  // was not saved.
+  if (muted && mutedSaveRunning_ && kind == "hiba") {
+    EndMuting();
+    muted = false;
+  }
   if (muted && !overwriteQuestion) return;
   CentreOnScreen();
   ShowModal();
@@ -120,6 +126,11 @@ std::string TKiszoveg::Ask(const std::string& pendingWord, const QString& captio
 
 void TKiszoveg::BokClick() { Close(); }
 
+void TKiszoveg::EndMuting() {
+  ctx_.state.MessagesMuted = false;
+  if (ctx_.state.DialogAnswer == "mentes3") ctx_.state.DialogAnswer.clear();
+}
+
 void TKiszoveg::EndAnswer() {
   if (!mutedSaveRunning_) ctx_.state.MessagesMuted = false;
 }
@@ -138,11 +149,11 @@ void TKiszoveg::BigenClick() {
     // The question goes away before the save starts, so the file-name window is not covered.
     Close();
     mutedSaveRunning_ = true;
-    if (saveOnClose_) saveOnClose_();
+    const bool saved = saveOnClose_ && saveOnClose_();
     mutedSaveRunning_ = false;
     // The save is over: later messages and questions are shown again.
-    ctx_.state.MessagesMuted = false;
-    if (ctx_.state.DialogAnswer == "mentes3") ctx_.state.DialogAnswer.clear();
+    EndMuting();
+    if (!saved) ctx_.state.DialogAnswer = std::string(kSaveOnCloseFailed);
     return;
   }
   if (answer == "felbontas") answer = "igen";

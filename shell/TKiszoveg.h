@@ -27,8 +27,9 @@ class TKiszoveg : public Form {
 
   /// What "Igen" does for "felulir": close the file-name window.
   void SetOverwriteAcceptedAction(std::function<void()> action) { overwriteAccepted_ = std::move(action); }
-  /// What "Igen" does for "mentes2": save the editor's subtitle, its messages muted.
-  void SetSaveOnCloseAction(std::function<void()> action) { saveOnClose_ = std::move(action); }
+  /// What "Igen" does for "mentes2": save the editor's subtitle, its messages muted; true when it
+  /// was written. A failure or a cancelled name leaves kSaveOnCloseFailed in DialogAnswer.
+  void SetSaveOnCloseAction(std::function<bool()> action) { saveOnClose_ = std::move(action); }
 
   QLabel* szoveg;
   QLabel* szoveg2;
@@ -48,10 +49,11 @@ class TKiszoveg : public Form {
   void BigenClick();
   void BmegseClick();
   void EndAnswer();
+  void EndMuting();
   bool HandleKey(QKeyEvent* event);
 
   std::function<void()> overwriteAccepted_;
-  std::function<void()> saveOnClose_;
+  std::function<bool()> saveOnClose_;
   // True while the save started by "Igen" to the closing question runs: its messages stay muted
   // even when the overwrite question is answered in between.
   bool mutedSaveRunning_ = false;

@@ -28,7 +28,10 @@ TUjFelirat::TUjFelirat(AppContext& context) : Form(context, "TUjFelirat", "Új f
 }
 
 void TUjFelirat::StartEditor(std::string_view mode) {
+  // This window closes to make way for the editor, which alone decides the route from here on.
+  startingEditor_ = true;
   Close();
+  startingEditor_ = false;
   TFelirat& editor = *ctx_.forms.felirat;
   editor.beosztas->setCurrentText(ToQt(mode));
   // The table's timing mode, so that a later switch of the mode converts the new subtitle.
@@ -49,7 +52,7 @@ void TUjFelirat::Button3Click() {
 }
 
 void TUjFelirat::FormClose() {
-  if (ctx_.state.RouteState != "be2") ctx_.state.RouteState = "ki";
+  if (!startingEditor_ && ctx_.state.RouteState != "be2") ctx_.state.RouteState = "ki";
 }
 
 bool TUjFelirat::FormKeyPreview(QWidget*, QKeyEvent* event) {

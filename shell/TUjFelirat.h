@@ -28,6 +28,8 @@ class TUjFelirat : public Form {
 
  private:
   void StartEditor(std::string_view mode);
+
+  bool startingEditor_ = false;
 };
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 // The shared state through which the windows route the user and hand work to each other.
 // One instance, owned by the application object and handed to every window.
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
@@ -38,5 +39,9 @@ struct AppState {
   std::string AviPurpose;
   bool OriginalOnly = false;
 };
+
+/// The answer left by "Igen" to the closing question when the save it started failed or was
+/// cancelled: the window that asked stays open with its changes.
+inline constexpr std::string_view kSaveOnCloseFailed = "nemmentett";
 
 }  // namespace lumora

@@ -1,7 +1,9 @@
 #include "shell/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "shell/app_context.h"
 
@@ -45,13 +47,29 @@ void Form::EnableKeyPreview() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-    if (FormKeyPreview(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event))) return true;
+  // An open menu, pop-up or combo-box list takes its keys first: Escape closes only it.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget()) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyPreview(static_cast<QWidget*>(watched), key)) return true;
+    if (PressesFocusedButton(watched, *key)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
+bool Form::PressesFocusedButton(QObject* watched, const QKeyEvent& key) {
+  // Enter presses a focused button as Space does, so the Enter chains of the fields end in a press.
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+  if (!key.isAutoRepeat()) button->click();
+  return true;
+}
+
 void Form::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
   emit Closed();

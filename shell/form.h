@@ -22,8 +22,9 @@ class Form : public QWidget {
   void ShowBeside(QWidget& owner);
   /// Lets go of the owner given to ShowBeside, so that the owner never destroys this window.
   void ReleaseOwner();
-  /// Closes the window: the closing hook runs, then the window hides.
-  void Close() { close(); }
+  /// Closes the window: the closing query may refuse; otherwise the closing hook runs and the
+  /// window hides. Returns whether it closed.
+  bool Close() { return close(); }
 
  signals:
   void Closed();
@@ -31,6 +32,8 @@ class Form : public QWidget {
  protected:
   /// Runs each time the window is shown.
   virtual void FormActivate() {}
+  /// Asked before every close; false keeps the window open (a save that the user wanted failed).
+  virtual bool FormCloseQuery() { return true; }
   /// Runs for every way the window closes, before it hides.
   virtual void FormClose() {}
   /// Sees every key pressed in the window before the focused control; true swallows the key.
@@ -47,6 +50,9 @@ class Form : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
   AppContext& ctx_;
+
+ private:
+  static bool PressesFocusedButton(QObject* watched, const QKeyEvent& key);
 };
 
 }  // namespace lumora

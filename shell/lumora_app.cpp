@@ -40,7 +40,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   forms.fpsValtas = Create<TFpsValtas>();
 
   forms.kiszoveg->SetOverwriteAcceptedAction([&forms] { forms.fileneve->Close(); });
-  forms.kiszoveg->SetSaveOnCloseAction([&forms] { forms.felirat->SaveOnClose(); });
+  forms.kiszoveg->SetSaveOnCloseAction([&forms] { return forms.felirat->SaveOnClose(); });
 }
 
 LumoraApp::~LumoraApp() {

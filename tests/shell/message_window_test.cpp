@@ -139,6 +139,7 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
     Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", true, true, false, "Felülírjam?");
     EXPECT_TRUE(State().MessagesMuted);
     Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", false, false, true, "");
+    return true;
   });
   modal_.Press("Bigen");  // "Elmenti?"
   modal_.Press("Bigen");  // "Már létezik a file!"
@@ -151,6 +152,27 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
   // After the save, messages are shown again.
   Box().ShowMessageBox("c", "info", "látható", false, false, true, "");
   EXPECT_EQ(modal_.Messages().size(), 3);
+}
+
+}  // namespace
+}  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+TEST_F(MessageWindow, a_failed_save_on_close_shows_its_error_and_leaves_the_failure_answer) {
+  Box().SetSaveOnCloseAction([&] {
+    Box().ShowMessageBox("Írásvédett file!", "hiba", "Írásvédett a következő file: a.srt", false, false, true,
+                         "A kért mentés nem sikerült!");
+    EXPECT_FALSE(State().MessagesMuted);  // the error ended the muting
+    return false;
+  });
+  modal_.Press("Bigen");
+  Box().Ask("mentes2", "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
+  EXPECT_EQ(modal_.Messages().size(), 2);
+  EXPECT_EQ(modal_.Messages().value(1), "Írásvédett file!|hiba|Írásvédett a következő file: a.srt|A kért mentés nem sikerült!");
+  EXPECT_EQ(State().DialogAnswer, kSaveOnCloseFailed);
+  EXPECT_FALSE(State().MessagesMuted);
 }
 
 }  // namespace

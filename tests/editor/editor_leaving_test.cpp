@@ -1,0 +1,200 @@
+// Leaving the editor: every way in × every way out × with or without unsaved work, and the
+// save that the closing question starts when it cannot be done.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include "editor/TFelirat.h"
+#include "shell/TFileneve.h"
+#include "shell/TFoForm.h"
+#include "shell/TKereses.h"
+#include "shell/TUjFelirat.h"
+#include "shell/folder_browser.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/window_helpers.h"
+
+namespace lumora::testing {
+namespace {
+
+const QByteArray kTwoBlocks =
+    "1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n"
+    "2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n";
+const QString kClosingQuestion = "A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?";
+
+enum class Entry { OpenedFile, NewSrt, NewSub, CommandLine };
+enum class Exit { BackButton, BackMenuItem, Kilepes, CloseBox, Escape };
+
+bool IsNew(Entry entry) { return entry == Entry::NewSrt || entry == Entry::NewSub; }
+bool GoesBack(Exit exit) { return exit == Exit::BackButton || exit == Exit::BackMenuItem; }
+
+class LeavingFixture : public AppFixture {
+ protected:
+  TFelirat& Editor() { return *Windows().felirat; }
+  QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+  void ChooseInOpenDialog(const QString& name) {
+    modal_.Then("TKereses", [this, name](Form& form) {
+      auto& dialog = static_cast<TKereses&>(form);
+      dialog.browser->SetDirectory(dir_.path());
+      ClickListItem(dialog.filelistbox, name);
+      dialog.megnyitas->click();
+    });
+  }
+  void NameInFileNameWindow(const QString& name) {
+    modal_.Then("TFileneve", [this, name](Form& form) {
+      auto& window = static_cast<TFileneve&>(form);
+      window.browser->SetDirectory(dir_.path());
+      QTest::keyClicks(window.e1, name);
+      window.Bok->click();
+    });
+  }
+  // The editor's script is queued first, then the editor is entered the given way.
+  void Enter(Entry entry, std::function<void()> inEditor) {
+    WriteBytes(PathOf("film.srt"), kTwoBlocks);
+    if (entry == Entry::OpenedFile) ChooseInOpenDialog("film.srt");
+    if (IsNew(entry)) {
+      const bool srt = entry == Entry::NewSrt;
+      modal_.Then("TUjFelirat", [srt](Form& form) {
+        auto& window = static_cast<TUjFelirat&>(form);
+        (srt ? window.Button1 : window.Button2)->click();
+      });
+    }
+    modal_.Then("TFelirat", [inEditor = std::move(inEditor)](Form&) { inEditor(); });
+    if (entry == Entry::CommandLine) {
+      Start({1024, 768}, {PathOf("film.srt")});
+      return;
+    }
+    Start();
+    (entry == Entry::OpenedFile ? Windows().foForm->BitBtn3 : Windows().foForm->BitBtn2)->click();
+  }
+  void Leave(Exit exit) {
+    TFelirat& editor = Editor();
+    switch (exit) {
+      case Exit::BackButton: editor.Bvissza->click(); break;
+      case Exit::BackMenuItem: editor.VisszaaFmenbe1->trigger(); break;
+      case Exit::Kilepes: editor.Bki->click(); break;
+      case Exit::CloseBox: editor.close(); break;
+      case Exit::Escape: QTest::keyClick(editor.racs, Qt::Key_Escape); break;
+    }
+  }
+
+  QTemporaryDir dir_;
+};
+
+struct LeavingCase {
+  Entry entry;
+  Exit exit;
+  bool changed;  // a new subtitle counts as unchanged once it has been saved
+};
+
+class EditorLeaving : public LeavingFixture, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
+  const LeavingCase c = GetParam();
+  Enter(c.entry, [&] {
+    TFelirat& editor = Editor();
+    ASSERT_TRUE(editor.isVisible());
+    if (c.changed) {
+      TypeText(editor.szoveg, "x");
+      modal_.Press("Bmegse");  // do not save
+    } else if (IsNew(c.entry)) {
+      NameInFileNameWindow("uj");
+      editor.Bmentes->click();
+    }
+    Leave(c.exit);
+  });
+
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+  EXPECT_EQ(modal_.Messages().contains(kClosingQuestion), c.changed);
+  EXPECT_FALSE(Editor().isVisible());
+  if (GoesBack(c.exit)) {
+    EXPECT_FALSE(programEnded_);
+    EXPECT_TRUE(Windows().foForm->isVisible());
+    // The new-subtitle road hands "be2" back to the main menu, which makes it "be".
+    EXPECT_EQ(State().RouteState, IsNew(c.entry) ? "be" : "be2");
+  } else {
+    EXPECT_TRUE(programEnded_);
+    EXPECT_EQ(State().RouteState, "ki");
+  }
+  if (c.changed) {
+    EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);  // "Nem" writes nothing
+  }
+}
+
+std::vector<LeavingCase> AllLeavingCases() {
+  std::vector<LeavingCase> cases;
+  for (Entry entry : {Entry::OpenedFile, Entry::NewSrt, Entry::NewSub, Entry::CommandLine}) {
+    for (Exit exit : {Exit::BackButton, Exit::BackMenuItem, Exit::Kilepes, Exit::CloseBox, Exit::Escape}) {
+      for (bool changed : {false, true}) cases.push_back({entry, exit, changed});
+    }
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LeavingCase>& info) {
+  static const char* entries[] = {"opened", "new_srt", "new_sub", "command_line"};
+  static const char* exits[] = {"back_button", "back_menu_item", "kilepes", "close_box", "escape"};
+  return std::string(entries[static_cast<int>(info.param.entry)]) + "_" + exits[static_cast<int>(info.param.exit)] +
+         (info.param.changed ? "_changed" : "_unchanged");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEntryAndExit, EditorLeaving, ::testing::ValuesIn(AllLeavingCases()), CaseName);
+
+// "Igen" to the closing question, but the save cannot be done: the work must stay in the editor.
+struct FailedSaveCase {
+  bool readOnlyFile;  // otherwise a new subtitle whose name prompt is cancelled
+  Exit exit;
+};
+
+class SaveOnCloseFails : public LeavingFixture, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
+  const FailedSaveCase c = GetParam();
+  std::string routeBefore;
+  Enter(c.readOnlyFile ? Entry::OpenedFile : Entry::NewSrt, [&] {
+    if (c.readOnlyFile) QFile::setPermissions(PathOf("film.srt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    TypeText(Editor().szoveg, "x");
+    routeBefore = State().RouteState;
+    modal_.Press("Bigen");
+    if (!c.readOnlyFile) modal_.Then("TFileneve", [](Form& form) { form.Close(); });  // no name given
+    Leave(c.exit);
+  });
+
+  TFelirat& editor = Editor();
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_FALSE(programEnded_);
+  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_EQ(State().RouteState, routeBefore);
+  EXPECT_FALSE(State().MessagesMuted);
+  EXPECT_TRUE(editor.Bmentes->isEnabled());
+  EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
+  QStringList expected{kClosingQuestion};
+  if (c.readOnlyFile) {
+    expected << "Írásvédett file!|hiba|Írásvédett a következő file: film.srt|A kért mentés nem sikerült!";
+  }
+  EXPECT_EQ(modal_.Messages(), expected);
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);
+
+  // Messages are not muted any longer: the next question is really asked.
+  modal_.Press("Bmegse");
+  editor.Bki->click();
+  EXPECT_EQ(modal_.Messages().count(kClosingQuestion), 2);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(State().RouteState, "ki");
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadOnlyOrCancelled, SaveOnCloseFails,
+                         ::testing::Values(FailedSaveCase{true, Exit::Kilepes}, FailedSaveCase{true, Exit::BackButton},
+                                           FailedSaveCase{false, Exit::Kilepes},
+                                           FailedSaveCase{false, Exit::BackButton}),
+                         [](const ::testing::TestParamInfo<FailedSaveCase>& info) {
+                           return std::string(info.param.readOnlyFile ? "read_only_file" : "cancelled_name") +
+                                  (info.param.exit == Exit::Kilepes ? "_kilepes" : "_back_button");
+                         });
+
+}  // namespace
+}  // namespace lumora::testing
