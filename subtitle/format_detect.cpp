@@ -15,25 +15,31 @@ namespace lumora {
 namespace {
 
 // One SRT value, "hh:mm:ss,mmm" with either separator before the milliseconds. Only a valid
-// TimeCode is kept (digits, hours 0-23, minutes and seconds 0-59, as CheckTimeCode asks);
-// anything else becomes the zero value, as the read goes on without a word.
-void SrtValue(std::string_view value, char* out) {
+// TimeCode is kept (digits, hours 0-23, minutes and seconds 0-59, as CheckTimeCode asks), and
+// 24:00:00,000, the ceiling a shift writes, so that the program reads back what it wrote;
+// anything else becomes the zero value, as the read goes on without a word. True when it did.
+bool SrtValue(std::string_view value, char* out) {
   // Every time line of a file comes here twice: no loop, no early exit.
   const auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(value[i])) - '0'; };
   const unsigned h1 = digit(0), h2 = digit(1), m1 = digit(3), m2 = digit(4), s1 = digit(6), s2 = digit(7);
-  const bool digits = (h1 < 10) & (h2 < 10) & (m1 < 10) & (m2 < 10) & (s1 < 10) & (s2 < 10) & (digit(9) < 10) &
-                      (digit(10) < 10) & (digit(11) < 10);
-  const std::string_view kept = !digits || h1 * 10 + h2 > 23 || m1 > 5 || s1 > 5 ? kZeroTimeCode : value;
+  const unsigned t1 = digit(9), t2 = digit(10), t3 = digit(11);
+  const bool digits = (h1 < 10) & (h2 < 10) & (m1 < 10) & (m2 < 10) & (s1 < 10) & (s2 < 10) & (t1 < 10) &
+                      (t2 < 10) & (t3 < 10);
+  const unsigned hours = h1 * 10 + h2;
+  const bool dayEnd = hours == 24 && (m1 | m2 | s1 | s2 | t1 | t2 | t3) == 0;
+  const bool valid = digits & ((hours <= 23 && m1 <= 5 && s1 <= 5) || dayEnd);
+  const std::string_view kept = valid ? value : kZeroTimeCode;
   std::memcpy(out, kept.data(), SrtTimeValues::kLength);
   out[8] = ',';  // the file may have ":" there
+  return !valid;
 }
 
 // The value whose digits are in the columns from h (hours) on.
 template <typename Columns>
-void SrtValue(const Columns& c, std::size_t h, char* out) {
+bool SrtValue(const Columns& c, std::size_t h, char* out) {
   const char text[] = {c.At(h),     c.At(h + 1), ':', c.At(h + 3), c.At(h + 4),  ':',
                        c.At(h + 6), c.At(h + 7), ',', c.At(h + 9), c.At(h + 10), c.At(h + 11)};
-  SrtValue(std::string_view(text, sizeof text), out);
+  return SrtValue(std::string_view(text, sizeof text), out);
 }
 
 template <typename Columns>
@@ -43,8 +49,9 @@ bool ReadSrtColumns(const Columns& c, SrtTimeValues& values) {
                      c.At(15) == '-' && c.At(16) == '>' && c.At(20) == ':' && c.At(23) == ':' &&
                      msSeparator(c.At(26));
   if (!shape) return false;
-  SrtValue(c, 1, values.start);
-  SrtValue(c, 18, values.end);
+  const bool startZeroed = SrtValue(c, 1, values.start);
+  const bool endZeroed = SrtValue(c, 18, values.end);
+  values.zeroed = startZeroed || endZeroed;
   return true;
 }
 
@@ -56,8 +63,8 @@ struct AsciiColumns {
 };
 
 template <>
-void SrtValue(const AsciiColumns& c, std::size_t h, char* out) {
-  SrtValue(c.line.substr(h - 1, 12), out);
+bool SrtValue(const AsciiColumns& c, std::size_t h, char* out) {
+  return SrtValue(c.line.substr(h - 1, 12), out);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ struct TimePair {
 
 /// The values of an SRT time line ("00:01:02,003 --> 00:01:04,005"; ":" may stand before the
 /// milliseconds); nothing when the line is not one. A value that is not a valid TimeCode
-/// (hours 0-23, minutes and seconds 0-59) is given as 00:00:00,000.
+/// (hours 0-23, minutes and seconds 0-59) is given as 00:00:00,000; 24:00:00,000, the ceiling a
+/// shift writes, is kept.
 std::optional<TimePair> ReadSrtTimeLine(std::string_view line);
 /// The same into the caller's room, twelve characters for each value, without a string (left
 /// alone when the line is not a time line).
@@ -43,6 +44,7 @@ struct SrtTimeValues {
   static constexpr std::size_t kLength = 12;
   char start[kLength];
   char end[kLength];
+  bool zeroed = false;  // a value of the line was given as 00:00:00,000 in its place
 };
 bool ReadSrtTimeLine(std::string_view line, SrtTimeValues& values);
 

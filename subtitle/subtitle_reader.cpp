@@ -60,7 +60,15 @@ class RowBuilder {
   std::size_t Count() const { return rows_.size(); }
 
   void SetValue(StoredValue& field, std::string_view value) { field.Set(LeadingChars(value, shape_.valueWidth), texts_); }
-  void SetText(TableRow& row, std::string_view text) { row.Szoveg = texts_.Add(LeadingChars(text, shape_.textWidth)); }
+  void SetText(TableRow& row, std::string_view text) {
+    const std::string_view kept = LeadingChars(text, shape_.textWidth);
+    if (kept.size() < text.size()) NoteCutText();
+    row.Szoveg = texts_.Add(kept);
+  }
+  /// The last row's text lost its end to the table's width.
+  void NoteCutText() { cutTexts_.Add(rows_.size()); }
+  /// The last row has a time read as zero in place of one it could not take.
+  void NoteZeroedTime() { zeroedTimes_.Add(rows_.size()); }
 
   // A text gathered from several lines is written straight into the store: BeginText, pieces
   // of at most TextGatherBound() bytes in all, then EndText. Nothing else is stored between.
@@ -75,16 +83,24 @@ class RowBuilder {
   }
   std::size_t GatheredBytes() const { return gathered_; }
   void EndText(TableRow& row) {
-    row.Szoveg = texts_.Commit(LeadingChars(std::string_view(gathering_, gathered_), shape_.textWidth).size());
+    const std::size_t kept = LeadingChars(std::string_view(gathering_, gathered_), shape_.textWidth).size();
+    if (kept < gathered_) NoteCutText();
+    row.Szoveg = texts_.Commit(kept);
   }
   /// Bytes that surely hold a whole text of the table's width (a character has at most four).
   std::size_t TextByteBound() const { return shape_.textWidth * 4; }
 
-  void HandOver(SubtitleTable& table) { table.TakeRows(std::move(rows_), std::move(texts_)); }
+  void HandOver(SubtitleTable& table, ReadOutcome& outcome) {
+    outcome.cutTexts = cutTexts_;
+    outcome.zeroedTimes = zeroedTimes_;
+    table.TakeRows(std::move(rows_), std::move(texts_));
+  }
 
   /// Takes the rows another builder read from a later part of the file, their numbers counted
   /// on from numberBase.
   void Append(RowBuilder&& later, std::int32_t numberBase) {
+    cutTexts_.Append(later.cutTexts_, rows_.size());
+    zeroedTimes_.Append(later.zeroedTimes_, rows_.size());
     rows_.reserve(rows_.size() + later.rows_.size());
     for (TableRow& row : later.rows_) {
       if (row.Sorszam) row.Sorszam = static_cast<std::int32_t>(std::int64_t{*row.Sorszam} + numberBase);
@@ -100,6 +116,8 @@ class RowBuilder {
   TextStore texts_;
   char* gathering_ = nullptr;
   std::size_t gathered_ = 0;
+  RowTally cutTexts_;
+  RowTally zeroedTimes_;
 };
 
 // Each layout below has the same members, called without a virtual call on every line:
@@ -199,6 +217,7 @@ class SrtLayout {
         rows_.SetValue(row.Kezdes, std::string_view(values.start, SrtTimeValues::kLength));
         rows_.SetValue(row.Befejezes, std::string_view(values.end, SrtTimeValues::kLength));
         row.Sorszam = rowNumber_;
+        if (values.zeroed) rows_.NoteZeroedTime();
         if (options_.mergeMode) Move(row);
         state_ = State::ExpectFirstText;
         return true;
@@ -209,7 +228,7 @@ class SrtLayout {
           state_ = State::BetweenBlocks;
         } else {
           rows_.BeginText();
-          rows_.AddToText(line.substr(0, rows_.TextByteBound()));
+          AddLine(line);
           state_ = State::InText;
         }
         return true;
@@ -222,7 +241,9 @@ class SrtLayout {
           // Text past the field's width would be cut anyway; a block that never ends (no
           // blank lines) must not gather the whole file.
           rows_.AddToText(std::string_view(&kLineSeparator, 1));
-          rows_.AddToText(line.substr(0, rows_.TextByteBound()));
+          AddLine(line);
+        } else {
+          rows_.NoteCutText();
         }
         return true;
       case State::BetweenBlocks:
@@ -257,6 +278,11 @@ class SrtLayout {
   }
 
   void StoreText() { rows_.EndText(rows_.Last()); }
+
+  void AddLine(std::string_view line) {
+    if (line.size() > rows_.TextByteBound()) rows_.NoteCutText();
+    rows_.AddToText(line.substr(0, rows_.TextByteBound()));
+  }
 
   // Merge mode: the first row is moved to the target and every later row by the same amount.
   void Move(TableRow& row) {
@@ -298,7 +324,11 @@ class TimeRangeLayout {
         TableRow& row = rows_.Append();
         rows_.SetValue(row.Kezdes, times->start);
         rows_.SetValue(row.Befejezes, times->end);
-        if (!line.empty()) rows_.SetText(row, BrToBar(line.substr(0, 2 * rows_.TextByteBound())));
+        if (!line.empty()) {
+          const std::size_t limit = 2 * rows_.TextByteBound();
+          if (line.size() > limit) rows_.NoteCutText();
+          rows_.SetText(row, BrToBar(line.substr(0, limit)));
+        }
         ++blocks_;
         state_ = State::DropLine;
         return true;
@@ -524,7 +554,7 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
       return outcome;
     }
     outcome.rowsRead = rows->Count();
-    rows->HandOver(table);
+    rows->HandOver(table, outcome);
   } catch (const std::bad_alloc&) {
     const TextEncoding encoding = outcome.encoding;
     outcome = ReadOutcome{};

@@ -12,6 +12,7 @@
 #include "subtitle/progress_gauge.h"
 #include "subtitle/format_detect.h"
 #include "subtitle/message.h"
+#include "subtitle/row_tally.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 
@@ -48,6 +49,10 @@ struct ReadOutcome {
   std::string loadErrorReason;
   /// Rows added to the table (a SUB line cut short adds a row without a number).
   std::size_t rowsRead = 0;
+  /// Rows whose text was longer than the table's width and was cut to it.
+  RowTally cutTexts;
+  /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000.
+  RowTally zeroedTimes;
 };
 
 /// Reads the file at path and appends its rows to the table (the caller empties it first for a

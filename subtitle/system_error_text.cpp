@@ -13,6 +13,8 @@ std::string SystemErrorText(int error) {
     case EPERM: return "Nincs jogosultság a file eléréséhez.";
     case EISDIR: return "Ez nem file, hanem mappa.";
     case kNotRegularFile: return "Ez nem közönséges file (hanem eszköz vagy csővezeték).";
+    case kUtf32Text: return "A file kódolása UTF-32, ezt a program nem támogatja.";
+    case ENXIO: return "A csővezetéket senki sem olvassa, vagy az eszköz nem érhető el.";
     case ENOTDIR: return "Az elérési út egyik tagja nem mappa.";
     case ENAMETOOLONG: return "A file neve vagy elérési útja túl hosszú.";
     case ELOOP: return "Az elérési útban túl sok a hivatkozás.";

@@ -306,9 +306,15 @@ std::unique_ptr<TextLineReader> TextLineReader::ReaderFrom(std::int64_t offset) 
 
 bool TextLineReader::Scan() {
   if (error_ != 0 || !Rewind(0)) return false;
-  while (end_ - begin_ < 3 && Fill()) {
+  while (end_ - begin_ < 4 && Fill()) {
   }
   if (error_ != 0) return false;
+  // FF FE 00 00 would otherwise pass for a UTF-16LE mark followed by a NUL character.
+  const std::string_view lead(data_ + begin_, std::min<std::size_t>(end_ - begin_, 4));
+  if (lead == std::string_view("\xFF\xFE\0\0", 4) || lead == std::string_view("\0\0\xFE\xFF", 4)) {
+    error_ = kUtf32Text;
+    return false;
+  }
   const MarkedEncoding marked = EncodingFromMark(std::string_view(data_ + begin_, end_ - begin_));
   if (marked.encoding == TextEncoding::Utf16LE || marked.encoding == TextEncoding::Utf16BE) {
     return ScanUtf16(marked.markLength, marked.encoding == TextEncoding::Utf16BE);

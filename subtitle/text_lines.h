@@ -22,6 +22,8 @@ struct TextScan {
 
 /// Error code for a path that names something other than a regular file (a device, a pipe).
 inline constexpr int kNotRegularFile = -2;
+/// Error code for a file with a UTF-32 byte-order mark: an encoding the program does not read.
+inline constexpr int kUtf32Text = -3;
 
 class TextLineReader {
  public:

@@ -228,6 +228,45 @@ TEST(SrtLayout, a_block_that_never_ends_keeps_only_what_the_field_holds) {
   EXPECT_EQ(CountChars(r.rows[0].Szoveg), 150u);
 }
 
+// The editor reads on without a word; lumora-cli tells how many rows lost something and the first.
+TEST(ReadSubtitleFile, counts_the_rows_whose_text_was_cut_or_time_read_as_zero) {
+  const std::string wide(151, 'w');
+  const std::string exact(150, 'e');
+  struct Case {
+    const char* name;
+    std::string file;
+    RowTally cutTexts;
+    RowTally zeroedTimes;
+  };
+  const Case cases[] = {
+      {"srt",
+       "1\n00:00:01,000 --> 00:00:02,000\n" + exact + "\n\n"
+       "2\n00:00:01,000 --> 00:00:02,000\nrövid\n" + wide + "\n\n"
+       "3\n25:00:00,000 --> 24:00:00,000\n" + wide + "\n\n"
+       "4\n24:00:00,000 --> 24:00:00:000\na\n\n"
+       "5\n00:00:01,000 --> 00:61:00,000\n\n"
+       "6\n00:00:01,000 --> 00:00:02,0\n",
+       {2, 2, 3}, {3, 3, 6}},
+      {"srt text of many short lines", "1\n00:00:01,000 --> 00:00:02,000\n" + [] {
+         std::string lines;
+         for (int i = 0; i < 400; ++i) lines += "ab\n";
+         return lines;
+       }(), {1, 1, 1}, {}},
+      {"sub", "{1}{2}" + exact + "\n{3}{4}" + wide + "\n{5}{6}x\n{7}{8}" + wide + "\n", {2, 2, 4}, {}},
+      {"time ranges", "00:00:01.00,00:00:02.00\n" + exact + "\n\n00:00:03.00,00:00:04.00\n" + wide + "\n",
+       {1, 2, 2}, {}},
+  };
+  for (const Case& c : cases) {
+    const Read r = ReadText(c.file);
+    EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << c.name;
+    EXPECT_EQ(r.outcome.cutTexts, c.cutTexts) << c.name;
+    EXPECT_EQ(r.outcome.zeroedTimes, c.zeroedTimes) << c.name;
+  }
+  // What the shift writes at its ceiling reads back as itself.
+  EXPECT_EQ(ReadText("1\n24:00:00,000 --> 24:00:00,000\n").rows,
+            (std::vector{Row(1, "24:00:00,000", "24:00:00,000", "")}));
+}
+
 TEST(SrtLayout, merge_puts_the_first_row_at_the_target_and_keeps_the_distances) {
   ReadOptions options;
   options.mergeMode = true;
@@ -461,6 +500,23 @@ TEST(ReadSubtitleFile, a_big_sub_read_in_two_parts_reads_as_in_one) {
   }
 }
 
+TEST(ReadSubtitleFile, a_big_file_read_in_two_parts_counts_losses_by_their_place_in_the_whole) {
+  std::string file;
+  const int blocks = 30'000;
+  for (int n = 1; n <= blocks; ++n) {
+    const bool zeroed = n == 100 || n == 25'000 || n == 25'001;
+    file += std::to_string(n) + "\n" + (zeroed ? "99:00:00,000" : "00:00:01,000") + " --> 00:00:02,000\n" +
+            (n == 26'000 ? std::string(200, 'h') : "egy sor szöveg") + "\n\n";
+  }
+  ASSERT_GT(file.size(), 1u << 20);
+  TempDir dir;
+  WriteBytes(dir.File("big.srt"), file);
+  const Read r = ReadPath(dir.File("big.srt"));
+  ASSERT_EQ(r.rows.size(), static_cast<std::size_t>(blocks));
+  EXPECT_EQ(r.outcome.zeroedTimes, (RowTally{3, 100, 25'001}));
+  EXPECT_EQ(r.outcome.cutTexts, (RowTally{1, 26'000, 26'000}));
+}
+
 TEST(ReadSubtitleFile, reads_a_large_file_in_chunks_as_it_reads_it_from_memory) {
   // The file is read in 256 KiB chunks: lines, a multi-byte character at the fourth boundary and a
   // 3 MiB line cross them.
@@ -487,6 +543,10 @@ Message Unreadable(const std::string& name, const std::string& reason) {
 
 TEST(ReadSubtitleFile, a_file_that_cannot_be_read_gives_a_clear_message_and_no_rows) {
   TempDir dir;
+  // UTF-32 marks: FF FE 00 00 must not pass for UTF-16LE.
+  WriteBytes(dir.File("le.srt"), std::string("\xFF\xFE\0\0" "1\0\0\0\n\0\0\0", 12));
+  WriteBytes(dir.File("be.srt"), std::string("\0\0\xFE\xFF" "\0\0\0" "1", 8));
+  const std::string utf32 = "A file kódolása UTF-32, ezt a program nem támogatja.";
   struct Case {
     std::string path;
     Message message;
@@ -496,6 +556,8 @@ TEST(ReadSubtitleFile, a_file_that_cannot_be_read_gives_a_clear_message_and_no_r
       {dir.Path().string(), Unreadable(dir.Path().filename().string(), "Ez nem file, hanem mappa.")},
       {"/dev/zero", Unreadable("zero", "Ez nem közönséges file (hanem eszköz vagy csővezeték).")},
       {dir.File("missing/a.srt"), Unreadable("a.srt", "A file nem létezik.")},
+      {dir.File("le.srt"), Unreadable("le.srt", utf32)},
+      {dir.File("be.srt"), Unreadable("be.srt", utf32)},
   };
   for (const Case& c : cases) {
     const Read r = ReadPath(c.path);
