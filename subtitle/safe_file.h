@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file without ever leaving a half-written one in its place: the bytes go to a
-// temporary file beside the target, which is renamed over the target only when every byte has
-// reached the disk. A failed save leaves the old file as it was and no temporary file behind.
+// temporary file beside the target, which is put in place of the target only when every byte
+// has reached the disk. A failed or interrupted save leaves the old file as it was and no
+// temporary file behind.
 #include <string>
 #include <string_view>
 
@@ -9,15 +10,25 @@ namespace lumora {
 
 class SafeFileWriter {
  public:
-  explicit SafeFileWriter(std::string path);
+  /// Where the new contents wait. Unnamed: a file without a name (Linux O_TMPFILE), which a
+  /// signal or a crash cannot leave behind; it gets a short name only for the instant of the
+  /// rename. Where the file system has no such files, a Named one is used, removed when
+  /// SIGHUP, SIGINT or SIGTERM ends the process.
+  enum class Temporary { Unnamed, Named };
+
+  explicit SafeFileWriter(std::string path, Temporary temporary = Temporary::Unnamed);
   ~SafeFileWriter();  // an uncommitted write is thrown away
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
   /// Checks the target and creates the temporary file. An existing target that is read-only
   /// fails with EACCES, also for the superuser: a file without any write permission is not
-  /// replaced, as a read-only file is not on Windows. A target that is not a regular file (a
-  /// device such as /dev/full) is written directly.
+  /// replaced, as a read-only file is not on Windows. A symbolic link is followed: its target is
+  /// replaced (or created, for a dangling link) and the link stays. The target is written in
+  /// place (truncated, written, flushed) when it has further hard links, which must stay one
+  /// file, or when its folder refuses a temporary file but the file itself is writable. A target
+  /// that is not a regular file (a device, a pipe) is written directly; a pipe without a reader
+  /// fails with ENXIO rather than wait for one.
   bool Open();
   bool Write(std::string_view bytes);
   /// Flushes to the disk and puts the new file in place of the target.
@@ -27,16 +38,30 @@ class SafeFileWriter {
   int Error() const { return error_; }
 
  private:
+  enum class Mode { None, Unnamed, Named, InPlace, Direct };
+
   bool Fail(int error);
   void Discard();
+  bool CreateTemporary();
+  bool OpenInPlace();
+  bool OpenDirect();
+  bool CommitUnnamed();
 
   std::string path_;
-  std::string target_;     // the file to replace (a symbolic link's target)
-  std::string temporary_;  // empty when writing directly
+  std::string target_;     // the file to replace: path_ with symbolic links followed
+  std::string temporary_;  // the Named temporary file
+  Temporary kind_;
+  Mode mode_ = Mode::None;
   int fd_ = -1;
-  long long written_ = 0;  // bytes written to the temporary file
+  int pending_ = -1;  // the Named file's slot in the list of files a signal removes
+  long long written_ = 0;
   int error_ = 0;
   bool committed_ = false;
 };
+
+/// Opens /dev/null on each standard descriptor (0-2) that is closed, so that no file opened
+/// later takes its number and receives what is meant for the terminal. True when standard
+/// output was open.
+bool ReserveStandardDescriptors();
 
 }  // namespace lumora

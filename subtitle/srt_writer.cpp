@@ -1,10 +1,41 @@
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "subtitle/row_text.h"
 #include "subtitle/subtitle_output.h"
 #include "subtitle/subtitle_writer.h"
 
 namespace lumora {
+
+namespace {
+
+// One line per non-empty "|"-separated part: an empty line would end the block, and a read
+// would lose the rest of the file. A text without any gives its one empty line.
+void WriteTextLines(SubtitleOutput& out, std::string_view text) {
+  constexpr char kTwoSeparators[] = {kLineSeparator, kLineSeparator};
+  const bool emptyPart = text.empty() || text.front() == kLineSeparator ||
+                         text.find(std::string_view(kTwoSeparators, 2)) != std::string_view::npos;
+  if (!emptyPart) {
+    // The usual text, in one go: only a "|" at the very end may stand for an empty part.
+    out.TextLines(text);
+    if (text.back() != kLineSeparator) out.EndLine();
+    return;
+  }
+  bool wrote = false;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find(kLineSeparator, begin), text.size());
+    if (end > begin) {
+      out.Text(text.substr(begin, end - begin));
+      out.EndLine();
+      wrote = true;
+    }
+    begin = end + 1;
+  }
+  if (!wrote) out.EndLine();
+}
+
+}  // namespace
 
 WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table, TextEncoding encoding,
                           ProgressCallback progress) {
@@ -19,9 +50,7 @@ WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table, TextEnc
     out.Ascii(" --> ");
     out.Text(row.Befejezes);
     out.EndLine();
-    // One line per "|"-separated part; a "|" at the very end starts no further line.
-    out.TextLines(row.Szoveg);
-    if (row.Szoveg.empty() || row.Szoveg.back() != kLineSeparator) out.EndLine();
+    WriteTextLines(out, row.Szoveg);
     out.EndLine();
   });
   if (!ok) return out.Failure();

@@ -23,8 +23,8 @@ struct WriteOutcome {
 };
 
 /// SRT: for each row with both values, numbered 1, 2, 3... over the rows written: the number, the
-/// time line, the text split at "|" (an empty text gives one empty line, a "|" at the very end
-/// adds none), an empty line. On success each written row's Sorszam becomes its number (rows
+/// time line, the text's non-empty "|"-separated parts, one per line (a text without any gives
+/// one empty line; an empty line inside a block would end it), an empty line. On success each written row's Sorszam becomes its number (rows
 /// left out keep theirs) and the cursor goes to the first row; the table's listeners are not told
 /// of the new numbers. A failure leaves the table as it was.
 WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table,

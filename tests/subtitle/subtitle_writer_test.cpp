@@ -1,14 +1,21 @@
 #include "subtitle/subtitle_writer.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <thread>
+#include <tuple>
 
+#include "subtitle/safe_file.h"
 #include "subtitle/subtitle_reader.h"
 #include "tests/subtitle/file_test_support.h"
 
@@ -60,11 +67,48 @@ TEST(WriteSrtFile, writes_numbered_blocks_with_the_text_split_at_bars) {
             "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKettő\r\n\r\n"
             "2\r\n00:00:04,000 --> 00:00:05,000\r\n\r\n\r\n"
             "3\r\n00:00:06,000 --> 00:00:07,000\r\ntrailing bar\r\n\r\n"
-            "4\r\n00:00:09,000 --> 00:00:10,000\r\na\r\n\r\nb\r\n\r\n"
+            "4\r\n00:00:09,000 --> 00:00:10,000\r\na\r\nb\r\n\r\n"
             "5\r\n00:00:11,000 --> 00:00:12,000\r\n\r\n\r\n");
   // Written rows take their SRT number; rows left out keep theirs.
   EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 2, 3, 5, 4, 5}));
   EXPECT_EQ(table.RecNo(), 1u);
+}
+
+// An empty line inside a block would end it, and the next read would stop at the following
+// text line and lose the rest of the file: empty parts are left out.
+TEST(WriteSrtFile, texts_with_empty_parts_read_back_whole_and_so_does_every_later_row) {
+  struct Case {
+    const char* text;
+    const char* readBack;
+  };
+  const Case cases[] = {
+      {"| don't know.", " don't know."},
+      {"a||b", "a|b"},
+      {"||", ""},  // "[br][br]" of a time-range file
+      {"Egy[br]|[br]kettő", "Egy[br]|[br]kettő"},
+      {"a|", "a"},
+      {"|a|", "a"},
+      {"|", ""},
+      {"|||", ""},
+      {"a|||b||", "a|b"},
+      {"", ""},
+  };
+  TempDir dir;
+  for (const TextEncoding encoding : {TextEncoding::Windows1250, TextEncoding::Utf16LE}) {
+    std::vector<SubtitleRow> rows;
+    for (const Case& c : cases) rows.push_back(Row(1, "00:00:01,000", "00:00:02,000", c.text));
+    rows.push_back(Row(1, "00:00:03,000", "00:00:04,000", "utolsó"));
+    SubtitleTable table = TableOf(rows);
+    ASSERT_TRUE(WriteSrtFile(dir.File("out.srt"), table, encoding).ok);
+    SubtitleTable back;
+    const ReadOutcome read = ReadSubtitleFile(dir.File("out.srt"), back);
+    EXPECT_EQ(read.status, ReadStatus::Complete) << EncodingName(encoding);
+    ASSERT_EQ(back.RecordCount(), std::size(cases) + 1) << EncodingName(encoding);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      EXPECT_EQ(back.At(i).Szoveg, std::string(cases[i].readBack)) << cases[i].text;
+    }
+    EXPECT_EQ(back.At(std::size(cases)).Szoveg, "utolsó");
+  }
 }
 
 TEST(WriteSubFile, writes_one_line_per_row_keeping_bars) {
@@ -141,6 +185,7 @@ class SafeSave : public ::testing::Test {
   std::string target = dir.File("film.srt");
   SubtitleTable table = TableOf({Row(1, "00:00:01,000", "00:00:02,000", "új szöveg")});
   const std::string oldBytes = "old contents\r\n";
+  const std::string newBytes = "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xFAj sz\xF6veg\r\n\r\n";
 
   void ExpectUnchangedAndAlone() {
     EXPECT_EQ(ReadBytes(target), oldBytes);
@@ -149,15 +194,55 @@ class SafeSave : public ::testing::Test {
   }
 };
 
+constexpr SafeFileWriter::Temporary kBothTemporaries[] = {SafeFileWriter::Temporary::Unnamed,
+                                                          SafeFileWriter::Temporary::Named};
+
+bool SaveWith(SafeFileWriter::Temporary temporary, const std::string& path, const std::string& bytes) {
+  SafeFileWriter file(path, temporary);
+  return file.Open() && file.Write(bytes) && file.Commit();
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
 TEST_F(SafeSave, replaces_the_file_keeping_its_permissions) {
   WriteBytes(target, oldBytes);
   ::chmod(target.c_str(), 0640);
   ASSERT_TRUE(WriteSrtFile(target, table).ok);
-  EXPECT_EQ(ReadBytes(target), "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xFAj sz\xF6veg\r\n\r\n");
+  EXPECT_EQ(ReadBytes(target), newBytes);
   struct stat st {};
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"film.srt"});
+}
+
+TEST_F(SafeSave, either_temporary_file_replaces_the_file_and_keeps_its_extended_attributes_and_acl) {
+  // An ACL naming user 1234 (user rw, user 1234 r, group r, mask r, others r), as setfacl stores it.
+  std::string acl("\x02\0\0\0", 4);
+  for (const auto& [tag, permissions, id] : {std::tuple{1, 6, -1}, {2, 4, 1234}, {4, 4, -1}, {0x10, 4, -1}, {0x20, 4, -1}}) {
+    const std::uint16_t entry[2] = {static_cast<std::uint16_t>(tag), static_cast<std::uint16_t>(permissions)};
+    const auto who = static_cast<std::uint32_t>(id);
+    acl.append(reinterpret_cast<const char*>(entry), sizeof entry).append(reinterpret_cast<const char*>(&who), sizeof who);
+  }
+  const auto attribute = [](const std::string& path, const char* name) {
+    std::string value(256, '\0');
+    const ssize_t length = ::getxattr(path.c_str(), name, value.data(), value.size());
+    return length < 0 ? std::string("(none)") : value.substr(0, static_cast<std::size_t>(length));
+  };
+  for (const auto temporary : kBothTemporaries) {
+    WriteBytes(target, oldBytes);
+    ASSERT_EQ(::setxattr(target.c_str(), "user.lumora.note", "kedvenc", 7, 0), 0);
+    const bool hasAcl = ::setxattr(target.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0;
+    ASSERT_TRUE(SaveWith(temporary, target, "new")) << static_cast<int>(temporary);
+    EXPECT_EQ(ReadBytes(target), "new");
+    EXPECT_EQ(attribute(target, "user.lumora.note"), "kedvenc");
+    if (hasAcl) {
+      EXPECT_EQ(attribute(target, "system.posix_acl_access"), acl);
+    }
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"film.srt"});
+  }
 }
 
 TEST_F(SafeSave, a_read_only_target_fails_and_stays_as_it_was) {
@@ -199,6 +284,24 @@ TEST_F(SafeSave, running_out_of_space_midway_leaves_the_old_file_and_no_partial_
   EXPECT_EQ(table.At(1).Sorszam, 1);  // not renumbered: nothing was saved
 }
 
+TEST_F(SafeSave, a_stop_signal_in_the_middle_of_a_save_leaves_no_temporary_file) {
+  WriteBytes(target, oldBytes);
+  for (const auto temporary : kBothTemporaries) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+      EXPECT_EXIT(
+          {
+            SafeFileWriter file(target, temporary);
+            if (!file.Open() || !file.Write(std::string(1 << 20, 'x'))) std::_Exit(1);
+            ::raise(signal);
+            std::_Exit(2);
+          },
+          ::testing::KilledBySignal(signal), "")
+          << static_cast<int>(temporary);
+      ExpectUnchangedAndAlone();
+    }
+  }
+}
+
 TEST_F(SafeSave, a_missing_folder_or_a_folder_as_target_fails) {
   const std::string inMissing = dir.File("nincs/film.srt");
   EXPECT_EQ(WriteSrtFile(inMissing, table).message, ReadOnlyMessage("film.srt"));
@@ -209,28 +312,99 @@ TEST_F(SafeSave, a_missing_folder_or_a_folder_as_target_fails) {
   EXPECT_EQ(outcome.reason, "Ez nem file, hanem mappa.");
 }
 
-TEST_F(SafeSave, a_symbolic_link_stays_a_link_to_the_new_contents) {
-  WriteBytes(target, oldBytes);
-  const std::string link = dir.File("link.srt");
-  std::filesystem::create_symlink(target, link);
-  ASSERT_TRUE(WriteSrtFile(link, table).ok);
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadBytes(target).substr(0, 3), "1\r\n");
+TEST_F(SafeSave, names_up_to_the_longest_legal_one_save) {
+  for (const auto temporary : kBothTemporaries) {
+    for (const std::size_t length : {241, 250, 255}) {
+      const std::string path = dir.File(std::string(length - 4, 'n') + ".srt");
+      EXPECT_TRUE(SaveWith(temporary, path, "new")) << length;  // a new file
+      EXPECT_TRUE(SaveWith(temporary, path, "newer")) << length;  // replacing it
+      EXPECT_EQ(ReadBytes(path), "newer") << length;
+      std::filesystem::remove(path);
+    }
+  }
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{});
 }
 
-TEST_F(SafeSave, a_read_only_folder_stops_an_ordinary_user) {
+TEST_F(SafeSave, symbolic_links_stay_links_and_their_targets_get_the_contents) {
+  WriteBytes(target, oldBytes);
+  const std::string link = dir.File("link.srt");
+  const std::string linkToLink = dir.File("link2.srt");
+  std::filesystem::create_symlink(target, link);
+  std::filesystem::create_symlink("link.srt", linkToLink);
+  ASSERT_TRUE(WriteSrtFile(linkToLink, table).ok);
+  EXPECT_EQ(ReadBytes(target), newBytes);
+  EXPECT_EQ(std::filesystem::read_symlink(link), target);
+  EXPECT_EQ(std::filesystem::read_symlink(linkToLink), "link.srt");
+  // A dangling link, relative to its own folder: the file it names is created.
+  std::filesystem::create_directory(dir.File("sub"));
+  const std::string dangling = dir.File("sub/dangling.srt");
+  std::filesystem::create_symlink("../új.srt", dangling);
+  ASSERT_TRUE(WriteSrtFile(dangling, table).ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(ReadBytes(dir.File("új.srt")), newBytes);
+}
+
+TEST_F(SafeSave, a_file_with_further_hard_links_is_written_in_place_and_stays_one_file) {
+  WriteBytes(target, oldBytes);
+  const std::string other = dir.File("másik.srt");
+  ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+  const ino_t inode = InodeOf(target);
+  ASSERT_TRUE(WriteSrtFile(target, table).ok);
+  EXPECT_EQ(ReadBytes(other), newBytes);
+  EXPECT_EQ(InodeOf(target), inode);
+  EXPECT_EQ(InodeOf(other), inode);
+}
+
+TEST_F(SafeSave, a_read_only_folder_lets_an_ordinary_user_save_a_writable_file_in_place_only) {
   WriteBytes(target, oldBytes);
   ::chmod(target.c_str(), 0666);
+  const ino_t inode = InodeOf(target);
   ::chmod(dir.Path().c_str(), 0555);
-  // The superuser may write into any folder, so the save runs as an ordinary user.
+  // The superuser may write into any folder, so the saves run as an ordinary user.
   EXPECT_EXIT(
       {
         if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
-        const WriteOutcome outcome = WriteSrtFile(target, table);
-        std::_Exit(!outcome.ok && outcome.message == ReadOnlyMessage("film.srt") ? 0 : 1);
+        const WriteOutcome saved = WriteSrtFile(target, table);
+        const WriteOutcome created = WriteSrtFile(dir.File("új.srt"), table);
+        std::_Exit(saved.ok && !saved.message && !created.ok && created.message == ReadOnlyMessage("új.srt") ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
-  ExpectUnchangedAndAlone();
+  EXPECT_EQ(ReadBytes(target), newBytes);
+  EXPECT_EQ(InodeOf(target), inode);
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"film.srt"});
+}
+
+TEST_F(SafeSave, a_pipe_is_written_whole_however_slowly_it_is_read_and_one_without_a_reader_fails_at_once) {
+  const std::string pipe = dir.File("cső.srt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const WriteOutcome lonely = WriteSrtFile(pipe, table);
+  EXPECT_FALSE(lonely.ok);
+  EXPECT_EQ(lonely.reason, "A csővezetéket senki sem olvassa, vagy az eszköz nem érhető el.");
+
+  // Far more than a pipe holds, so the writer must wait for the reader again and again.
+  table = TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
+  ASSERT_TRUE(WriteSrtFile(target, table).ok);
+  const std::string expected = ReadBytes(target);
+  const int readEnd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(readEnd, 0);
+  std::string received;
+  std::thread reader([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    char chunk[4096];
+    while (received.size() < expected.size() && std::chrono::steady_clock::now() < deadline) {
+      const ssize_t n = ::read(readEnd, chunk, sizeof chunk);
+      if (n > 0) {
+        received.append(chunk, static_cast<std::size_t>(n));
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // empty, or no writer yet
+      }
+    }
+  });
+  const WriteOutcome outcome = WriteSrtFile(pipe, table);
+  reader.join();
+  ::close(readEnd);
+  EXPECT_TRUE(outcome.ok) << outcome.reason;
+  EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
 }
 
 }  // namespace
