@@ -29,7 +29,8 @@ const std::array kCommands = {
     Command{"shift", "BE KI --by ÉRTÉK", 2, {"--by"}, {}, "minden kezdő és befejező érték eltolása",
             "Beolvassa a BE feliratot, minden sor kezdő és befejező értékét eltolja, és a KI file-ba\n"
             "menti. Az ÉRTÉK képkocka alapú feliratnál képkockaszám (pl. 25), idő alapúnál\n"
-            "ÓÓ:PP:MM,EEE alakú idő (pl. 00:00:01,500); egy \"-\" elöl korábbra tol.\n"
+            "ÓÓ:PP:MM,EEE alakú idő (pl. 00:00:01,500); egy \"-\" elöl korábbra tol, egy \"+\"\n"
+            "(vagy semmi) későbbre.\n"
             "Az eredmény 0 és 999999, illetve 00:00:00,000 és 24:00:00,000 közé esik.\n",
             Shift},
     Command{"fps", "BE KI --from FPS --to FPS", 2, {"--from", "--to"}, {},
@@ -66,6 +67,10 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
       }
       if (i + 1 == words.size()) {
         err << "Hibás használat: a(z) " << word << " kapcsoló után érték kell.\n";
+        return std::nullopt;
+      }
+      if (arguments.Option(word)) {
+        err << "Hibás használat: a(z) " << word << " kapcsoló csak egyszer adható meg.\n";
         return std::nullopt;
       }
       // The value is taken as it stands, so "--by -00:00:01,000" moves earlier.

@@ -30,6 +30,7 @@ int Dump(const Arguments& arguments, Streams streams) {
   const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table);
   std::string line;
   for (const TableRow& row : table.Rows()) {
+    if (!streams.out) break;  // a full disk or a closed stream: the rest would not arrive either
     line.clear();
     if (row.Sorszam) line += std::to_string(*row.Sorszam);
     line.append("\t").append(row.Kezdes).append("\t").append(row.Befejezes).append("\t").append(row.Szoveg);
@@ -57,6 +58,8 @@ int Check(const Arguments& arguments, Streams streams) {
 }
 
 int Convert(const Arguments& arguments, Streams streams) {
+  // A wrong rate is refused even where no conversion needs it: it was meant for something.
+  if (!CheckRateOption(arguments, "--fps", streams)) return kWrongUsage;
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   const std::string_view wanted = ModeForFileName(arguments.files[1]);
@@ -68,10 +71,7 @@ int Convert(const Arguments& arguments, Streams streams) {
                                  "Az időalap váltásához meg kell adni a képkockasebességet: --fps FPS"});
       return kWrongUsage;
     }
-    if (!SwitchTimingMode(rewrite.table, rewrite.mode, wanted, *rate)) {
-      PrintMessage(streams.err, {"Hiba!", "hiba", "Hibás FPS érték: " + *rate, "Helyes megadás pl: 25 vagy 23,976"});
-      return kWrongUsage;
-    }
+    SwitchTimingMode(rewrite.table, rewrite.mode, wanted, *rate);
     rewrite.mode = wanted;
   }
   return rewrite.Write(arguments.files[1], streams);

@@ -1,9 +1,12 @@
 // lumora-cli: reads, checks and converts subtitle files with the editor's own core.
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
+#include "subtitle/safe_file.h"
+#include "subtitle/system_error_text.h"
 
 namespace {
 
@@ -28,11 +31,18 @@ void PrintUsage(std::ostream& out, const Command& c) {
   out << "Használat: lumora-cli " << c.name << ' ' << c.arguments << '\n';
 }
 
-}  // namespace
+// The exit status once what went to standard output has arrived: a full disk or a closed
+// stream turns any run into a failure, as the output is lost.
+int WithOutputChecked(int status, bool outputOpen) {
+  std::cout.flush();
+  if (outputOpen && std::cout) return status;
+  const int error = errno;  // of the write that failed: nothing was written after it
+  std::cerr << "Hiba\nNem sikerült kiírni az eredményt a szabványos kimenetre.\n"
+            << (outputOpen ? lumora::SystemErrorText(error) : "A szabványos kimenet le van zárva.") << '\n';
+  return lumora::cli::kCannotReadOrWrite;
+}
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  const std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (args.empty()) {
     PrintOverview(std::cerr);
     return lumora::cli::kWrongUsage;
@@ -61,4 +71,13 @@ int main(int argc, char** argv) {
   std::cerr << "Ismeretlen parancs: " << args[0] << "\n\n";
   PrintOverview(std::cerr);
   return lumora::cli::kWrongUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before any file is opened, so that none takes the number of a closed standard stream.
+  const bool outputOpen = lumora::ReserveStandardDescriptors();
+  std::ios::sync_with_stdio(false);
+  return WithOutputChecked(Run(std::vector<std::string>(argv + 1, argv + argc)), outputOpen);
 }

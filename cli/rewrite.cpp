@@ -2,8 +2,11 @@
 
 #include <ostream>
 
+#include "subtitle/frame_rate.h"
 #include "subtitle/subtitle_writer.h"
+#include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
+#include "timing/timing_values.h"
 
 namespace lumora::cli {
 
@@ -17,6 +20,14 @@ int ExitStatusOf(ReadStatus status) {
   return kCannotReadOrWrite;
 }
 
+bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams) {
+  const std::string* rate = arguments.Option(option);
+  if (!rate || ParseFrameRate(*rate)) return true;
+  PrintMessage(streams.err, {"Hiba!", "hiba", "Hibás FPS érték a(z) " + std::string(option) + " kapcsolónál: " + *rate,
+                             "Helyes megadás pl: 25 vagy 23,976"});
+  return false;
+}
+
 int Rewrite::Read(const std::string& path, Streams streams) {
   const ReadOutcome outcome = ReadSubtitleFile(path, table);
   if (outcome.status != ReadStatus::Complete) {
@@ -26,7 +37,24 @@ int Rewrite::Read(const std::string& path, Streams streams) {
   }
   mode = outcome.loadedKind;
   encoding = outcome.encoding;
+  Note(outcome.cutTexts,
+       "szövege hosszabb volt " + std::to_string(table.Shape().textWidth) + " karakternél, a végét levágtam");
+  Note(outcome.zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
   return kDone;
+}
+
+void Rewrite::NoteUnreadableValues(std::string_view left) {
+  const bool time = mode == kTimeMode;
+  const auto unreadable = [time](std::string_view value) {
+    if (value.empty()) return false;
+    return time ? !ReadTimeValue(value) : !ReadFrameValue(value);
+  };
+  RowTally rows;
+  for (std::size_t i = 0; i < table.RecordCount(); ++i) {
+    const TableRow& row = table.At(i);
+    if (unreadable(row.Kezdes) || unreadable(row.Befejezes)) rows.Add(i + 1);
+  }
+  Note(rows, "hibás értékét " + std::string(left));
 }
 
 int Rewrite::Write(const std::string& path, Streams streams) {
@@ -37,14 +65,35 @@ int Rewrite::Write(const std::string& path, Streams streams) {
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
     return kWrongUsage;
   }
+  // Counted before the save, which moves the cursor but changes no value.
+  RowTally leftOut;
+  RowTally pastDayEnd;
+  for (std::size_t i = 0; i < table.RecordCount(); ++i) {
+    const TableRow& row = table.At(i);
+    if (row.Kezdes.empty() || row.Befejezes.empty()) leftOut.Add(i + 1);
+    if (frames) continue;
+    for (const std::string_view value : {std::string_view(row.Kezdes), std::string_view(row.Befejezes)}) {
+      const auto millis = ReadTimeValue(value);
+      if (millis && *millis > kMillisPerDay) pastDayEnd.Add(i + 1);
+    }
+  }
   const WriteOutcome written = frames ? WriteSubFile(path, table, encoding) : WriteSrtFile(path, table, encoding);
   if (!written.ok) {
     if (written.message) PrintMessage(streams.err, *written.message);
     streams.err << written.reason << '\n';
     return kCannotReadOrWrite;
   }
+  Note(leftOut, "kimaradt a file-ból, mert nincs kezdő vagy befejező értéke");
+  Note(pastDayEnd, "értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz");
+  for (const std::string& note : notes_) streams.err << note << '\n';
   streams.out << "A file-t elmentettem!\n";
   return kDone;
+}
+
+void Rewrite::Note(const RowTally& rows, std::string_view what) {
+  if (rows.rows == 0) return;
+  notes_.push_back("Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) + " (első: " +
+                   std::to_string(rows.firstRow) + ". sor).");
 }
 
 }  // namespace lumora::cli

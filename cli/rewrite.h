@@ -1,16 +1,23 @@
 #pragma once
 // What the commands that write a new file share: a read that must reach the end of the file,
-// and a save in the layout of the timing mode, under a name that fits it.
+// a save in the layout of the timing mode, under a name that fits it, and word of every row
+// that the read, a pass or the save changed or left out without a message of its own.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/commands.h"
+#include "subtitle/row_tally.h"
 #include "subtitle/subtitle_reader.h"
 
 namespace lumora::cli {
 
 /// The exit status of a read: 0 complete, 3 stopped at a bad line, 4 nothing recognised, 1 unreadable.
 int ExitStatusOf(ReadStatus status);
+
+/// True when the option is not given or its value reads as a frame rate; otherwise false, with a
+/// message naming the option and its value on the error stream.
+bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams);
 
 struct Rewrite {
   SubtitleTable table;
@@ -20,9 +27,18 @@ struct Rewrite {
   /// Reads the file as the editor does. Anything short of a complete read prints the message and
   /// gives the exit status; kDone otherwise.
   int Read(const std::string& path, Streams streams);
+  /// Notes the rows with a value that the timing passes cannot read in the table's mode and so
+  /// leave as it is; `left` says what was not done to it ("nem toltam el"). Empty values are not
+  /// counted: their rows are left out of the file and noted then.
+  void NoteUnreadableValues(std::string_view left);
   /// Saves the table in the layout of its mode, in the encoding it came in, when the name fits the
-  /// mode; the exit status.
+  /// mode; the exit status. After a save the notes go to the error stream, one line per kind.
   int Write(const std::string& path, Streams streams);
+
+ private:
+  void Note(const RowTally& rows, std::string_view what);
+
+  std::vector<std::string> notes_;
 };
 
 }  // namespace lumora::cli

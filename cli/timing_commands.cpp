@@ -11,10 +11,11 @@ namespace lumora::cli {
 int Shift(const Arguments& arguments, Streams streams) {
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
-  // A leading "-" is the sign box's "-": the value itself is checked as the shift field's text.
+  // A leading "-" or "+" is the sign box's: the value itself is checked as the shift field's text.
   std::string_view value = *arguments.Option("--by");
   const bool earlier = value.starts_with('-');
-  if (earlier) value.remove_prefix(1);
+  if (earlier || value.starts_with('+')) value.remove_prefix(1);
+  rewrite.NoteUnreadableValues("nem toltam el");
   const ShiftAllResult result = ShiftAllRows(rewrite.table, rewrite.mode, value, earlier ? "-" : "+");
   if (result.outcome != ShiftOutcome::Shifted) {
     PrintMessage(streams.err, result.message);
@@ -24,14 +25,12 @@ int Shift(const Arguments& arguments, Streams streams) {
 }
 
 int Fps(const Arguments& arguments, Streams streams) {
+  if (!CheckRateOption(arguments, "--from", streams) || !CheckRateOption(arguments, "--to", streams)) return kWrongUsage;
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
-  const FrameRateChangeResult result =
-      ConvertFrameRate(rewrite.table, rewrite.mode, *arguments.Option("--from"), *arguments.Option("--to"));
-  if (!result.converted) {
-    PrintMessage(streams.err, result.message);
-    return kWrongUsage;
-  }
+  rewrite.NoteUnreadableValues("nem számoltam át");
+  // Both rates were checked above, so the conversion runs.
+  ConvertFrameRate(rewrite.table, rewrite.mode, *arguments.Option("--from"), *arguments.Option("--to"));
   return rewrite.Write(arguments.files[1], streams);
 }
 

@@ -26,10 +26,12 @@ class Cli : public ::testing::Test {
  protected:
   TempDir dir;
 
-  CliRun Call(const std::string& arguments) {
+  /// Runs lumora-cli; its standard output goes to a file unless stdoutTo redirects it (">&-").
+  CliRun Call(const std::string& arguments, const std::string& stdoutTo = "") {
     const std::string out = dir.File("stdout.txt");
     const std::string err = dir.File("stderr.txt");
-    const std::string command = std::string("'") + LUMORA_CLI + "' " + arguments + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = std::string("'") + LUMORA_CLI + "' " + arguments + " " +
+                                (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) + " 2>'" + err + "'";
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -57,6 +59,7 @@ TEST_F(Cli, dump_exit_statuses_and_messages) {
     std::string err;
   };
   WriteBytes(dir.File("garbage.bin"), std::string("\x00\x01\x02 no subtitle here\n", 21));
+  WriteBytes(dir.File("utf32.srt"), std::string("\xFF\xFE\0\0" "1\0\0\0\n\0\0\0", 12));
   const Case cases[] = {
       {"dump " + Quoted(DataFile("sub_trailing_empty_line.sub")), 3,
        "1\t1\t50\tElső sor\n2\t51\t100\tMásodik|sor\n", "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\n"},
@@ -72,6 +75,9 @@ TEST_F(Cli, dump_exit_statuses_and_messages) {
        "Vagy a file értelmezhetetlen típust tartalmaz!\n"},
       {"dump " + Quoted(dir.File("nincs.srt")), 1, "",
        "Hiba\nNem sikerült beolvasni a következő file-t: nincs.srt\nA file nem létezik.\n"},
+      {"check " + Quoted(dir.File("utf32.srt")), 1, "",
+       "Hiba\nNem sikerült beolvasni a következő file-t: utf32.srt\n"
+       "A file kódolása UTF-32, ezt a program nem támogatja.\n"},
   };
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
@@ -148,16 +154,24 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
   const Case cases[] = {
       {"shift " + in + " " + outSub + " --by 10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
       {"shift " + in + " " + outSub + " --by -30", "out.sub", "{0}{20}egy\r\n{70}{90}kett\xF5\r\n"},
+      {"shift " + in + " " + outSub + " --by +10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --from 25 --to 30", "out.sub", "{30}{60}egy\r\n{120}{144}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --to 23,976 --from 15", "out.sub", "{39}{79}egy\r\n{159}{191}kett\xF5\r\n"},
       {"convert " + in + " " + Quoted(dir.File("out.srt")) + " --fps 25", "out.srt",
        "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:04,000 --> 00:00:04,800\r\nkett\xF5\r\n\r\n"},
+      // Empty parts of a text give no empty line, which would end the block.
+      {"convert " + Quoted(dir.File("bars.sub")) + " " + Quoted(dir.File("bars.srt")) + " --fps 25", "bars.srt",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:02,400 --> 00:00:02,800\r\na\r\nb\r\n\r\n"},
   };
+  WriteBytes(dir.File("bars.sub"), "{25}{50}|a\r\n{60}{70}a||b\r\n");
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
     EXPECT_EQ(run.status, 0) << c.arguments << run.err;
+    EXPECT_EQ(run.err, "") << c.arguments;
     EXPECT_EQ(ReadBytes(dir.File(c.out)), c.bytes) << c.arguments;
   }
+  EXPECT_EQ(Call("shift " + Quoted(dir.File("bars.srt")) + " " + Quoted(dir.File("b.srt")) + " --by +00:00:01,000").status, 0);
+  EXPECT_EQ(ReadBytes(dir.File("b.srt")).substr(0, 34), "1\r\n00:00:02,000 --> 00:00:03,000\r\n");
   // Back from time to frames at 23,976: frame 24 -> 00:00:01,001 -> 23, as in the editor.
   WriteBytes(dir.File("t.srt"), "1\r\n00:00:01,001 --> 00:00:10,000\r\nx\r\n\r\n");
   EXPECT_EQ(Call("convert " + Quoted(dir.File("t.srt")) + " " + Quoted(dir.File("t.sub")) + " --fps 23,976").status, 0);
@@ -182,7 +196,14 @@ TEST_F(Cli, timing_commands_refuse_bad_values_with_the_windows_messages) {
        "Eltérés!\nA file neve nem egyezik meg a típussal!\n"
        "Az időalap váltásához meg kell adni a képkockasebességet: --fps FPS\n"},
       {"convert " + sub + " " + Quoted(dir.File("out.srt")) + " --fps 25.0",
-       "Hiba!\nHibás FPS érték: 25.0\nHelyes megadás pl: 25 vagy 23,976\n"},
+       "Hiba!\nHibás FPS érték a(z) --fps kapcsolónál: 25.0\nHelyes megadás pl: 25 vagy 23,976\n"},
+      // Refused also where the timing mode stays and no rate is needed.
+      {"convert " + sub + " " + out + " --fps garbage",
+       "Hiba!\nHibás FPS érték a(z) --fps kapcsolónál: garbage\nHelyes megadás pl: 25 vagy 23,976\n"},
+      {"fps " + sub + " " + out + " --from 23.976 --to 25",
+       "Hiba!\nHibás FPS érték a(z) --from kapcsolónál: 23.976\nHelyes megadás pl: 25 vagy 23,976\n"},
+      {"fps " + sub + " " + out + " --from 25 --to x",
+       "Hiba!\nHibás FPS érték a(z) --to kapcsolónál: x\nHelyes megadás pl: 25 vagy 23,976\n"},
   };
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
@@ -191,18 +212,68 @@ TEST_F(Cli, timing_commands_refuse_bad_values_with_the_windows_messages) {
   }
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.sub")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
-  const CliRun rates = Call("fps " + sub + " " + out + " --from x --to 30");
-  EXPECT_EQ(rates.status, 2);
-  EXPECT_NE(rates.err.find("FPS módosítás\n"), std::string::npos);
+}
+
+// The editor takes these in silence; the command line says what the written file lacks.
+TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_row) {
+  WriteBytes(dir.File("in.srt"), "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(151, 'x') +
+                                     "\n\n2\n25:00:00,000 --> 00:00:03,000\nb\n\n3\n00:00:04,000 --> 00:00:99,000\nc\n");
+  WriteBytes(dir.File("in.sub"), "{10}{20}a\n{30}{\n{x}{60}c\n{90000}{90001}d\n{1}{2}" + std::string(160, 'y') + "\n");
+  const std::string srt = Quoted(dir.File("in.srt"));
+  const std::string sub = Quoted(dir.File("in.sub"));
+  const std::string cutSrt = "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 1. sor).\n";
+  const std::string cutSub = "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 5. sor).\n";
+  const std::string leftOut = "Figyelem: 1 sor kimaradt a file-ból, mert nincs kezdő vagy befejező értéke (első: 2. sor).\n";
+  struct Case {
+    std::string arguments;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"convert " + srt + " " + Quoted(dir.File("a.srt")),
+       cutSrt + "Figyelem: 2 sor olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem (első: 2. sor).\n"},
+      {"shift " + sub + " " + Quoted(dir.File("b.sub")) + " --by 5",
+       cutSub + "Figyelem: 1 sor hibás értékét nem toltam el (első: 3. sor).\n" + leftOut},
+      {"fps " + sub + " " + Quoted(dir.File("c.sub")) + " --from 25 --to 50",
+       cutSub + "Figyelem: 1 sor hibás értékét nem számoltam át (első: 3. sor).\n" + leftOut},
+      // 90000 frames at 1 per second are 25 hours.
+      {"convert " + sub + " " + Quoted(dir.File("d.srt")) + " --fps 1",
+       cutSub + "Figyelem: 1 sor értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz (első: 4. sor).\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Call(c.arguments);
+    EXPECT_EQ(run.status, 0) << c.arguments;
+    EXPECT_EQ(run.out, "A file-t elmentettem!\n") << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+}
+
+TEST_F(Cli, output_that_cannot_be_written_fails_the_run) {
+  const std::string file = Quoted(DataFile("srt_utf8.srt"));
+  const std::string failed = "Hiba\nNem sikerült kiírni az eredményt a szabványos kimenetre.\n";
+  for (const char* command : {"dump ", "check "}) {
+    CliRun run = Call(command + file, ">/dev/full");
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, failed + "Nincs elég hely a lemezen.\n") << command;
+    run = Call(command + file, ">&-");
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_EQ(run.err, failed + "A szabványos kimenet le van zárva.\n") << command;
+  }
+  // A closed standard output is never taken by the file being written.
+  const std::string out = dir.File("out.srt");
+  EXPECT_EQ(Call("convert " + file + " " + Quoted(out), ">&-").status, 1);
+  EXPECT_EQ(ReadBytes(out), ReadBytes(DataFile("srt_utf8.srt")));
 }
 
 TEST_F(Cli, usage_errors_and_help) {
   for (const char* wrong : {"", "dump", "dump a b", "convert a", "frobnicate x", "shift a b", "shift a b --by",
-                            "fps a b --from 25", "dump a --fps 25"}) {
+                            "fps a b --from 25", "dump a --fps 25", "fps a b --from 25 --to 30 --from 24"}) {
     const CliRun run = Call(wrong);
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.err.find("lumora-cli"), std::string::npos) << wrong;
   }
+  EXPECT_EQ(Call("shift a b --by 1 --by 2").err,
+            "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
+            "Használat: lumora-cli shift BE KI --by ÉRTÉK\n");
   for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
