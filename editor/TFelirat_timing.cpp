@@ -75,7 +75,10 @@ void TFelirat::ShiftRunInEditor(const RowRun& runFromCurrent, const std::string&
   DetachGrid();
   ShiftFromCurrentRow(cds, run, mode, amount, sign, progress);
   AttachGrid();
+  ctx_.state.BusyFlag = false;
   Bmentes->setEnabled(true);
+  // The fields show the shifted values, so that a later apply cannot write the old ones back.
+  RefreshRowFields();
 }
 
 void TFelirat::BreszletesClick() {

@@ -278,3 +278,69 @@ TEST_F(TimingWindows, frame_rate_window_without_rates_changes_nothing_and_says_s
 
 }  // namespace
 }  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+// After every pass that changes rows, the fields show the current row as stored, so that a
+// later "Értékek beállítása" cannot write old values back.
+TEST_F(TimingWindows, fields_show_the_stored_current_row_after_every_pass) {
+  struct Pass {
+    const char* name;
+    std::function<void(TFelirat&)> run;
+    bool movesValues = true;
+  };
+  const std::vector<Pass> passes = {
+      {"shift of all rows",
+       [](TFelirat& editor) {
+         editor.Emodositas->setText("5");
+         editor.Bmodok->click();
+       }},
+      {"detailed shift",
+       [this](TFelirat& editor) {
+         TReszletes& window = *Windows().reszletes;
+         modal_.Then("TReszletes", [&window](Form&) {
+           window.Emodositas2->setText("7");
+           window.RBApont->click();
+           window.Lefele->click();
+           window.RB4->click();
+           QTest::keyClicks(window.Edit2, "3");
+           window.Bmodok->click();
+         });
+         editor.Breszletes->click();
+       }},
+      {"Frame/Time switch",
+       [](TFelirat& editor) {
+         editor.cbFps->setCurrentText("25");
+         editor.beosztas->setCurrentIndex(1);
+         emit editor.beosztas->textActivated("Time");
+       }},
+      {"frame-rate change",
+       [this](TFelirat& editor) {
+         TFpsValtas& window = *Windows().fpsValtas;
+         modal_.Then("TFpsValtas", [&window](Form&) {
+           window.cb1->setCurrentText("25");
+           emit window.cb1->activated(window.cb1->currentIndex());
+           window.cb2->setCurrentText("30");
+           window.Button1->click();
+         });
+         editor.Batvaltas->click();
+       }},
+      {"renumbering", [](TFelirat& editor) { editor.Bujra->click(); }, false},
+  };
+  for (const Pass& pass : passes) {
+    TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+    ClickGridRow(editor.racs, 9);
+    ASSERT_EQ(editor.kezdes->text(), "100") << pass.name;
+    pass.run(editor);
+    ASSERT_TRUE(editor.isVisible()) << pass.name;
+    const TableRow& row = editor.cds.Current();
+    EXPECT_EQ(editor.kezdes->text().toStdString(), row.Kezdes.str()) << pass.name;
+    EXPECT_EQ(editor.befejezes->text().toStdString(), row.Befejezes.str()) << pass.name;
+    EXPECT_EQ(editor.szoveg->toPlainText().toStdString(), std::string(row.Szoveg)) << pass.name;
+    if (pass.movesValues) EXPECT_NE(row.Kezdes.str(), "100") << pass.name << ": the pass changed nothing here";
+  }
+}
+
+}  // namespace
+}  // namespace lumora::testing
