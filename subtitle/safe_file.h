@@ -2,7 +2,8 @@
 // Replacing a file without ever leaving a half-written one in its place: the bytes go to a
 // temporary file beside the target, which is put in place of the target only when every byte
 // has reached the disk. A failed or interrupted save leaves the old file as it was and no
-// temporary file behind.
+// temporary file behind. The exceptions are the files that can only be written in place (see
+// Open), which a failure leaves partly written.
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Writing the editor's table as an SRT or a SUB file, in the encoding its file came in, with
-// CR LF line ends. The file is replaced safely (see safe_file.h): a failed save changes nothing.
+// CR LF line ends. The file is replaced safely (see safe_file.h): a failed save changes nothing,
+// except in the few files that can only be written in place.
 #include <functional>
 #include <optional>
 #include <string>

@@ -23,7 +23,8 @@ inline bool IsValidUtf8(std::string_view text) {
 }
 
 /// Reads the bytes (in merge mode when the first byte is odd); aborts when a row breaks the
-/// table's rules: a value over 12 or a text over 150 characters, or text that is not UTF-8.
+/// table's rules (a value over 12 or a text over 150 characters, or text that is not UTF-8) or a
+/// count of changed rows names a row outside the table.
 inline void ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   SubtitleTable table;
@@ -36,6 +37,12 @@ inline void ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const ReadOutcome outcome = ReadSubtitleBytes(bytes, table, options);
   if (outcome.rowsRead != table.RecordCount()) std::abort();
   if ((outcome.status == ReadStatus::NothingRecognised) != (outcome.kind == FormatKind::NoneRecognised)) std::abort();
+  // Counted rows lie in the table, in order, each counted once.
+  for (const RowTally& tally : {outcome.cutTexts, outcome.zeroedTimes}) {
+    if (tally.rows == 0) continue;
+    if (tally.firstRow == 0 || tally.firstRow > tally.lastRow || tally.lastRow > table.RecordCount()) std::abort();
+    if (tally.rows > tally.lastRow - tally.firstRow + 1) std::abort();
+  }
   for (const TableRow& row : table.Rows()) {
     for (const std::string_view field : {std::string_view(row.Kezdes), std::string_view(row.Befejezes), row.Szoveg}) {
       if (!IsValidUtf8(field)) std::abort();
