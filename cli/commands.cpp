@@ -24,19 +24,25 @@ const std::array kCommands = {
             ".sub nevű file-ba képkocka alapú (Frame) feliratként, a BE file kódolásával. Ha a KI\n"
             "kiterjesztése a másik időalapot kéri, minden értéket átvált az --fps képkockasebességgel\n"
             "(pl. 25 vagy 23,976). A mentés biztonságos: hiba esetén a KI file változatlan marad.\n"
-            "Hibás sornál megálló beolvasás után nem ment semmit.\n",
+            "Hibás sornál megálló beolvasás után nem ment semmit.\n"
+            "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
+            "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Convert},
     Command{"shift", "BE KI --by ÉRTÉK", 2, {"--by"}, {}, "minden kezdő és befejező érték eltolása",
             "Beolvassa a BE feliratot, minden sor kezdő és befejező értékét eltolja, és a KI file-ba\n"
             "menti. Az ÉRTÉK képkocka alapú feliratnál képkockaszám (pl. 25), idő alapúnál\n"
             "ÓÓ:PP:MM,EEE alakú idő (pl. 00:00:01,500); egy \"-\" elöl korábbra tol, egy \"+\"\n"
             "(vagy semmi) későbbre.\n"
-            "Az eredmény 0 és 999999, illetve 00:00:00,000 és 24:00:00,000 közé esik.\n",
+            "Az eredmény 0 és 999999, illetve 00:00:00,000 és 24:00:00,000 közé esik.\n"
+            "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
+            "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Shift},
     Command{"fps", "BE KI --from FPS --to FPS", 2, {"--from", "--to"}, {},
             "átváltás egyik képkockasebességről a másikra",
             "Beolvassa a BE feliratot, minden értékét átszámolja a --from sebességről a --to\n"
-            "sebességre (pl. 25 és 23,976), az időalapot megtartva, és a KI file-ba menti.\n",
+            "sebességre (pl. 25 és 23,976), az időalapot megtartva, és a KI file-ba menti.\n"
+            "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
+            "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
 };
 
