@@ -28,6 +28,7 @@ class ShowOnlyModal : public ModalSeam {
 class FixedScreen : public ScreenInfo {
  public:
   QSize ScreenSize() const override { return {1280, 1024}; }
+  QRect AvailableArea() const override { return {0, 0, 1280, 1024}; }
 };
 class NoClock : public ClockSource {
  public:

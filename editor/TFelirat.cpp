@@ -428,6 +428,8 @@ void TFelirat::ApplyTimingModeToEditor(const QString& mode) {
   Emodositas->setText(ToQt(rule->shiftZeroText));
 }
 
+QRect TFelirat::GridOnScreen() const { return QRect(racs->mapToGlobal(QPoint(0, 0)), racs->size()); }
+
 void TFelirat::ShowModelInGrid(QAbstractItemModel* model) {
   if (racs->model() == model) return;
   // The view makes a new selection model for every model it is given; the old one is ours to free.

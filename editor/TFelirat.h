@@ -68,6 +68,8 @@ class TFelirat : public Form {
   void ArrangeEditor1024(bool switching);
   void ArrangeEditor800(bool switching);
   void SetLayoutMenuItems(bool layout800InForce);
+  /// Where the grid is on the screen, for windows that must not cover it.
+  QRect GridOnScreen() const;
 
   // Top.
   QMenuBar* menu;

@@ -49,6 +49,8 @@ void TFelirat::BbeszurasClick() {
   Bmentes->setEnabled(true);
   RefreshRowFields();
   UpdateEditorScrollBar();
+  // The new row is there to be written: typing goes straight into its text.
+  szoveg->setFocus();
 }
 
 void TFelirat::BelemogeMouseDown() { PopupMenuEM->popup(QCursor::pos()); }

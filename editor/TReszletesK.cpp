@@ -8,6 +8,7 @@
 #include "editor/text_search.h"
 #include "shell/app_context.h"
 #include "shell/widget_factory.h"
+#include "shell/window_placement.h"
 
 namespace lumora {
 
@@ -29,7 +30,10 @@ TReszletesK::TReszletesK(AppContext& context) : Form(context, "TReszletesK", "RÃ
 }
 
 void TReszletesK::FormActivate() {
-  ERkereses->setText(ctx_.forms.felirat->Ekereses->text());
+  const TFelirat& editor = *ctx_.forms.felirat;
+  // Beside or below the grid, so that the row it finds stays in sight.
+  move(PlaceClearOf(editor.GridOnScreen(), frameGeometry().size(), ctx_.screen.AvailableArea()));
+  ERkereses->setText(editor.Ekereses->text());
   ERkereses->setFocus();
 }
 

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -37,9 +39,28 @@ FolderBrowser::FolderBrowser(QComboBox* drives, QListWidget* folders, QListWidge
   connect(folders_, &QListWidget::itemClicked, this, [this] { emit FolderClicked(); });
   connect(folders_, &QListWidget::itemActivated, this, &FolderBrowser::FolderActivated);
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit FileClicked(item->text()); });
+  // A file or folder reached with the keyboard counts as clicked, and Enter opens as a double click does.
+  connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item && !listing_) emit FileClicked(item->text());
+  });
+  connect(folders_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    if (item && !listing_) emit FolderClicked();
+  });
+  files_->installEventFilter(this);
   connect(files_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { emit FileActivated(item->text()); });
   connect(filters_, &QComboBox::activated, this, &FolderBrowser::RereadFiles);
+}
+
+bool FolderBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == files_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && files_->currentItem()) {
+      emit FileActivated(files_->currentItem()->text());
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void FolderBrowser::ListDrives() {
@@ -77,6 +98,7 @@ void FolderBrowser::SetDirectory(const QString& path) {
 }
 
 void FolderBrowser::ListFolders() {
+  const QScopedValueRollback quiet(listing_, true);
   folders_->clear();
   // The folders from the root down to the current one, then the current one's subfolders.
   QStringList chain;
@@ -104,6 +126,7 @@ void FolderBrowser::ListFolders() {
 void FolderBrowser::FolderActivated(QListWidgetItem* item) { SetDirectory(item->data(kPathRole).toString()); }
 
 void FolderBrowser::RereadFiles() {
+  const QScopedValueRollback quiet(listing_, true);
   files_->clear();
   if (directory_.isEmpty()) return;
   QDir dir(directory_);

@@ -34,6 +34,9 @@ class FolderBrowser : public QObject {
   void FileClicked(const QString& name);
   void FileActivated(const QString& name);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ListFolders();
   void FolderActivated(QListWidgetItem* item);
@@ -43,6 +46,8 @@ class FolderBrowser : public QObject {
   QListWidget* files_;
   QComboBox* filters_;
   QString directory_;
+  // Filling a list moves its current item; only the user's moves count as choices.
+  bool listing_ = false;
 };
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "shell/app_context.h"
+#include "shell/window_placement.h"
 
 namespace lumora {
 
@@ -37,7 +38,8 @@ void Form::SetFixedClientSize(int width, int height) { setFixedSize(width, heigh
 
 void Form::CentreOnScreen() {
   const QSize screen = ctx_.screen.ScreenSize();
-  move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+  const QRect centred(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2), frameGeometry().size());
+  move(PullInside(centred, ctx_.screen.AvailableArea()));
 }
 
 void Form::SetTranslucent(bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); }
@@ -47,8 +49,10 @@ void Form::EnableKeyPreview() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  // An open menu, pop-up or combo-box list takes its keys first: Escape closes only it.
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget()) {
+  // An open menu, pop-up or combo-box list is a window of its own and takes its keys first:
+  // Escape there closes only it.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget() &&
+      static_cast<QWidget*>(watched)->window() == this) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (FormKeyPreview(static_cast<QWidget*>(watched), key)) return true;
     if (PressesFocusedButton(watched, *key)) return true;

@@ -31,6 +31,11 @@ QSize QtScreenInfo::ScreenSize() const {
   return screen ? screen->size() : QSize(1024, 768);
 }
 
+QRect QtScreenInfo::AvailableArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), ScreenSize());
+}
+
 QString QtClockSource::NowText() const {
   return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }

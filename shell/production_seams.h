@@ -13,6 +13,7 @@ class QtModalSeam : public ModalSeam {
 class QtScreenInfo : public ScreenInfo {
  public:
   QSize ScreenSize() const override;
+  QRect AvailableArea() const override;
 };
 
 class QtClockSource : public ClockSource {

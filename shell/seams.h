@@ -1,6 +1,7 @@
 #pragma once
 // The seams between the windows and the platform. Production implementations show real windows;
 // tests put in their own to answer questions, set the screen size and read what was shown.
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,8 @@ class ScreenInfo {
   virtual ~ScreenInfo() = default;
   /// The screen size in pixels.
   virtual QSize ScreenSize() const = 0;
+  /// The part of the screen that windows may use (without panels and docks), in pixels.
+  virtual QRect AvailableArea() const = 0;
 };
 
 class ClockSource {

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -155,6 +158,42 @@ TEST_F(EditorFields, escape_closes_the_editor) {
   QTest::keyClick(editor.kezdes, Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(State().RouteState, "ki");
+}
+
+TEST_F(EditorFields, escape_in_an_open_menu_or_list_closes_only_that) {
+  TFelirat& editor = Open("{1}{2}a\r\n", "film.sub");
+  QMenu* infoMenu = nullptr;
+  for (QAction* top : editor.menu->actions()) {
+    if (top->text() == "Info") infoMenu = top->menu();
+  }
+  ASSERT_NE(infoMenu, nullptr);
+  for (QMenu* open : {infoMenu, editor.RacsPM}) {
+    open->popup(editor.mapToGlobal(QPoint(300, 300)));
+    ASSERT_TRUE(open->isVisible());
+    QTest::keyClick(open, Qt::Key_Escape);
+    EXPECT_FALSE(open->isVisible()) << open->objectName().toStdString();
+    EXPECT_TRUE(editor.isVisible()) << open->objectName().toStdString();
+  }
+  editor.cbFps->showPopup();
+  QTest::keyClick(editor.cbFps->view(), Qt::Key_Escape);
+  EXPECT_FALSE(editor.cbFps->view()->isVisible());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_TRUE(modal_.Messages().isEmpty());
+}
+
+TEST_F(EditorFields, enter_chain_from_start_to_end_ends_in_applying) {
+  TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
+  editor.kezdes->setFocus();
+  QTest::keyClick(editor.kezdes, Qt::Key_Return);
+  EXPECT_TRUE(editor.befejezes->hasFocus());
+  editor.befejezes->setCursorPosition(2);
+  QTest::keyClicks(editor.befejezes, "5");
+  QTest::keyClick(editor.befejezes, Qt::Key_Return);
+  ASSERT_TRUE(editor.Bertek->hasFocus());
+  QTest::keyClick(editor.Bertek, Qt::Key_Return);
+  EXPECT_EQ(editor.cds.Current().Befejezes, "205");
+  EXPECT_FALSE(editor.Bertek->isEnabled());
+  EXPECT_TRUE(editor.Bmentes->isEnabled());
 }
 
 TEST_F(EditorFields, arrangements_follow_the_screen) {

@@ -123,6 +123,12 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   EXPECT_EQ(editor.cds.Current().Szoveg, "Szia|világ");
   EXPECT_EQ(editor.sordarab->text(), "4+5=9 betű");
 
+  modal_.Then("TFileneve", [&editor](Form& form) {
+    // Every row field is emptied while the name is asked, the difference too.
+    for (QLineEdit* field : {editor.kezdes, editor.befejezes, editor.kulonbseg}) EXPECT_EQ(field->text(), "");
+    form.Close();  // no name: nothing is written
+  });
+  editor.Bmentes->click();
   NameInFileNameWindow("uj");
   editor.Bmentes->click();
   EXPECT_EQ(ReadBytes(PathOf("uj.sub")), QByteArray("{0}{10}Szia|vil\xE1g\r\n"));

@@ -36,6 +36,7 @@ TEST_F(EditorRows, append_takes_the_last_rows_end_and_marks_the_subtitle_changed
   EXPECT_EQ(editor.cds.Current().Sorszam, 4);
   EXPECT_TRUE(editor.Bmentes->isEnabled());
   EXPECT_EQ(editor.racs->model()->rowCount(), 4);
+  EXPECT_EQ(editor.focusWidget(), editor.szoveg);  // typing goes into the new row
 
   editor.cburessor->setChecked(true);
   editor.Bbeszuras->click();
@@ -169,6 +170,10 @@ TEST_F(EditorRows, detailed_search_runs_beside_the_editor_with_its_options) {
   search.Bkeresok->click();  // "hatalom" holds "hat" only inside a word
   EXPECT_EQ(editor.cds.RecNo(), 2u);
   EXPECT_EQ(modal_.Messages(), QStringList{"Információ|info|Nincs (több) ilyen: |hat"});
+
+  // Placed clear of the grid, so that the found row stays in sight.
+  EXPECT_FALSE(search.frameGeometry().intersects(editor.GridOnScreen()));
+  EXPECT_TRUE(QRect(QPoint(0, 0), QSize(1024, 768)).contains(search.frameGeometry()));
 
   editor.Show();  // the editor's activation closes the search window
   EXPECT_FALSE(search.isVisible());

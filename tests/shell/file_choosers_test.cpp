@@ -147,6 +147,38 @@ TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancel
   EXPECT_EQ(State().SubtitleName, "valtozatlan");
 }
 
+TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highlighted_file) {
+  TKereses& dialog = *Windows().kereses;
+  State().OpenTarget = "Felirat";
+  dialog.Show();
+  dialog.browser->SetDirectory(dir_.path());
+  ClickListItem(dialog.filelistbox, "a.srt");
+  QTest::keyClick(dialog.filelistbox, Qt::Key_Down);
+  EXPECT_EQ(dialog.e1->text(), "b.sub");
+  EXPECT_EQ(State().SubtitlePath, PathOf("b.sub").toStdString());
+  QTest::keyClick(dialog.filelistbox, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Windows().felirat->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
+  EXPECT_EQ(Windows().felirat->Efilenev->text(), "b.sub");
+}
+
+TEST_F(FileNameWindow, keyboard_choice_fills_the_name_and_enter_chain_ends_in_ok) {
+  Ask("Time", [](TFileneve& window) {
+    window.flb->setFocus();
+    window.flb->setCurrentRow(0);
+    QTest::keyClick(window.flb, Qt::Key_Down);
+    EXPECT_EQ(window.e1->text(), "film");
+    window.e1->clear();
+    QTest::keyClicks(window.e1, "uj");
+    QTest::keyClick(window.e1, Qt::Key_Return);
+    EXPECT_TRUE(window.Bok->hasFocus());
+    QTest::keyClick(window.Bok, Qt::Key_Return);
+  });
+  EXPECT_FALSE(Windows().fileneve->isVisible());
+  EXPECT_FALSE(State().SaveCancelled);
+  EXPECT_EQ(State().SubtitleName, "uj.srt");
+}
+
 TEST_F(FileChoosers, information_windows_close_with_escape_and_keep_their_text) {
   TLeiras& description = *Windows().leiras;
   description.Show();

@@ -9,6 +9,7 @@ class FixedScreen : public ScreenInfo {
   explicit FixedScreen(QSize size = {1024, 768}) : size_(size) {}
   void Set(QSize size) { size_ = size; }
   QSize ScreenSize() const override { return size_; }
+  QRect AvailableArea() const override { return QRect(QPoint(0, 0), size_); }
 
  private:
   QSize size_;
