@@ -330,6 +330,7 @@ void TFelirat::ResetForOpening() {
 
 void TFelirat::FormActivate() {
   AppState& state = ctx_.state;
+  if (FillsScreen800()) FillScreen800();
   Fszazalek->hide();
   Timer1.start();
   if (ctx_.forms.reszletesK->isVisible()) ctx_.forms.reszletesK->Close();

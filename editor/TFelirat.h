@@ -207,8 +207,13 @@ class TFelirat : public Form {
   void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  void PlaceControls800(int clientWidth);
+  /// On an 800 x 600 screen the editor fills the usable area, as a maximised window does.
+  void FillScreen800();
+  bool FillsScreen800() const;
   class CurrentRowObserver;
 
   void BuildControls();

@@ -1,4 +1,6 @@
 // The editor's two arrangements: for screens of 1024 x 768 or more, and for 800 x 600.
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 
 #include "editor/TFelirat.h"
 #include "editor/editor_arrangement.h"
+#include "shell/TFoForm.h"
 #include "shell/TKiszoveg.h"
 #include "shell/app_context.h"
 #include "shell/startup_rules.h"
@@ -79,10 +82,10 @@ void TFelirat::ArrangeEditor1024(bool switching) {
          {Bki, at(72, 640, 118, 30)},
          {racs, at(224, 32, 745, 487 + b)},
          {Belso, at(921, 10, 72, 22)},
-         {Butolso, at(913, 519 + b, 80, 22)},
+         {Butolso, at(913, 519 + b, 80, 17)},  // low enough to end where the row group starts
          {Bvegelso, at(200, 260, 22, 24)},
          {RB1, at(224, 520 + b, 240, 16)},
-         {RB12, at(784, 520 + b, 180, 16)},
+         {RB12, at(784, 520 + b, 120, 16)},  // ends before "Utolsó sor"
          {GB1, at(224, 536 + b, 745, kContentHeight1024 - 536)},
          {GB12, at(224, 536 + b, 745, kContentHeight1024 - 536)}});
   Apply({{Lbeosztas, {8, 26, 0, 0}},
@@ -130,12 +133,54 @@ void TFelirat::ArrangeEditor1024(bool switching) {
 
 void TFelirat::ArrangeEditor800(bool switching) {
   const QSize screen = ctx_.screen.ScreenSize();
-  const int top = menu->sizeHint().height();
-  const auto at = [top](int x, int y, int w = 0, int h = 0) { return QRect(x, y + top, w, h); };
   // Rearranging a shown window is done out of sight, so it does not flicker through the moves.
   const bool wasVisible = isVisible();
   if (switching && wasVisible) hide();
   SetPointSize({Lbeosztas, Lfps, Lmodositas, Lkereses}, 10);
+  if (screen == QSize(800, 600)) {
+    FillScreen800();
+  } else {
+    PlaceControls800(kWindowWidth800);
+    SetClientSize(kWindowWidth800, kContentHeight800);
+    CentreOnScreen();
+  }
+  if (switching) {
+    UpdateEditorScrollBar();
+    if (wasVisible) show();
+  }
+}
+
+void TFelirat::FillScreen800() {
+  // The frame is known once a window has been on the screen: this one's, or the main menu's,
+  // which has the same decorations.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isEmpty()) frame = ctx_.forms.foForm->frameGeometry().size() - ctx_.forms.foForm->size();
+  const QRect area = ctx_.screen.AvailableArea();
+  const QSize client = area.size() - frame;
+  if (size() != client) {
+    PlaceControls800(client.width());
+    setFixedSize(client);
+  }
+  if (pos() != area.topLeft()) move(area.topLeft());
+}
+
+bool TFelirat::FillsScreen800() const {
+  return ctx_.state.LayoutMode != kLayout1024 && ctx_.screen.ScreenSize() == QSize(800, 600);
+}
+
+void TFelirat::moveEvent(QMoveEvent* event) {
+  Form::moveEvent(event);
+  // The window manager has framed the window: fill the screen again with the real frame.
+  if (FillsScreen800() && isVisible()) FillScreen800();
+}
+
+void TFelirat::PlaceControls800(int clientWidth) {
+  // On an 800-pixel screen the window fills the screen and is narrower than the designed 808
+  // pixels: the grid, the lower panel and the controls at their right edge give up the difference.
+  const int dx = std::clamp(kWindowWidth800 - clientWidth, 0, 20);
+  const int top = menu->sizeHint().height();
+  menu->setGeometry(0, 0, clientWidth, top);
+  const auto at = [top](int x, int y, int w = 0, int h = 0) { return QRect(x, y + top, w, h); };
   Apply({{ido, at(16, 2, 170, 16)},
          {Lfeliratnev, at(200, 10)},
          {Efilenev, at(296, 8, 296, 22)},
@@ -149,14 +194,14 @@ void TFelirat::ArrangeEditor800(bool switching) {
          {Bugras, at(70, 368, 40, 24)},
          {Bki, at(24, 416, 84, 28)},
          {Bvissza, at(4, 472, 104, 28)},
-         {racs, at(192, 48, 609, 273)},
-         {Belso, at(736, 24, 66, 22)},
-         {Butolso, at(724, 322, 78, 22)},
+         {racs, at(192, 48, 609 - dx, 273)},
+         {Belso, at(736 - dx, 24, 66, 22)},
+         {Butolso, at(724 - dx, 322, 78, 22)},
          {Bvegelso, at(458, 322, 22, 20)},
          {RB1, at(112, 344, 240, 16)},
-         {RB12, at(672, 344, 130, 16)},
-         {GB1, at(112, 360, 690, kContentHeight800 - 360)},
-         {GB12, at(112, 360, 690, kContentHeight800 - 360)}});
+         {RB12, at(672 - dx, 344, 130, 16)},
+         {GB1, at(112, 360, 690 - dx, kContentHeight800 - 360)},
+         {GB12, at(112, 360, 690 - dx, kContentHeight800 - 360)}});
   Apply({{Lbeosztas, {6, 22, 0, 0}},
          {beosztas, {96, 18, 89, 22}},
          {Lfps, {6, 46, 0, 0}},
@@ -178,29 +223,19 @@ void TFelirat::ArrangeEditor800(bool switching) {
          {befejezes, {212, 16, 84, 22}},
          {Lkulonbseg, {302, 20, 0, 0}},
          {kulonbseg, {370, 16, 100, 22}},
-         {szoveg, {8, 44, 462, 84}},
+         {szoveg, {8, 44, 462 - dx, 84}},
          {Label3, {8, 136, 0, 0}},
-         {sordarab, {92, 136, 86, 16}},
-         {Cbtobb, {160, 134, 164, 20}},
-         {CB3sor, {326, 134, 150, 20}},
-         {Bertek, {480, 14, 202, 26}},
-         {Bmentes, {480, 44, 80, 26}},
-         {BMMN, {564, 44, 118, 26}},
-         {Bbeszuras, {480, 76, 32, 26}},
-         {Belemoge, {516, 76, 32, 26}},
-         {Btorles, {552, 76, 32, 26}},
-         {Bujra, {480, 106, 202, 24}},
-         {cburessor, {480, 134, 202, 18}}});
-  SetClientSize(kWindowWidth800, kContentHeight800);
-  if (screen == QSize(800, 600)) {
-    move(0, 0);
-  } else {
-    CentreOnScreen();
-  }
-  if (switching) {
-    UpdateEditorScrollBar();
-    if (wasVisible) show();
-  }
+         {sordarab, {84, 136, 94, 16}},
+         {Cbtobb, {180, 134, 144, 20}},
+         {CB3sor, {326, 134, 132, 20}},
+         {Bertek, {480 - dx, 14, 202, 26}},
+         {Bmentes, {480 - dx, 44, 80, 26}},
+         {BMMN, {564 - dx, 44, 118, 26}},
+         {Bbeszuras, {480 - dx, 76, 32, 26}},
+         {Belemoge, {516 - dx, 76, 32, 26}},
+         {Btorles, {552 - dx, 76, 32, 26}},
+         {Bujra, {480 - dx, 106, 202, 24}},
+         {cburessor, {480 - dx, 134, 202, 18}}});
 }
 
 void TFelirat::SetLayoutMenuItems(bool layout800InForce) {

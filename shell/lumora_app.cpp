@@ -1,5 +1,8 @@
 #include "shell/lumora_app.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include "editor/TFelirat.h"
 #include "editor/TReszletesK.h"
 #include "shell/TFileneve.h"
@@ -23,6 +26,12 @@ T* LumoraApp::Create(Args&&... args) {
 }
 
 LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : context_(context) {
+  // The windows' fixed geometry was measured with this font (Debian's fonts-liberation2): a
+  // narrow sans serif at the size of a classic desktop dialog font, so every caption fits.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+
   Forms& forms = context_.forms;
   const QString first = arguments.value(0);
   const QString second = arguments.value(1);

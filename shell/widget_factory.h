@@ -29,8 +29,11 @@ W* Named(W* widget, const char* name) {
 inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   return Named(new QPushButton(caption, parent), name);
 }
+/// A label as large as its caption, so that it covers none of its neighbours.
 inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
-  return Named(new QLabel(caption, parent), name);
+  auto* label = Named(new QLabel(caption, parent), name);
+  label->adjustSize();
+  return label;
 }
 inline QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength = 32767) {
   auto* edit = Named(new QLineEdit(parent), name);

@@ -4,7 +4,7 @@ LUMORA_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   googletest libgtest-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 
 lumora_install_deps() {

@@ -201,7 +201,10 @@ TEST_F(EditorFields, arrangements_follow_the_screen) {
   EXPECT_EQ(Open("{1}{2}a\r\n", "a.sub", {1280, 1024}).racs->geometry().size(), QSize(745, 515));
   EXPECT_EQ(Open("{1}{2}a\r\n", "a.sub", {1100, 700}).racs->geometry().size(), QSize(745, 487));
   TFelirat& small = Open("{1}{2}a\r\n", "a.sub", {800, 600});
-  EXPECT_EQ(small.racs->geometry().size(), QSize(609, 273));
+  // It fills the screen as a maximised window, so the grid gives up what the frame takes.
+  EXPECT_EQ(small.frameGeometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(small.racs->height(), 273);
+  EXPECT_EQ(small.racs->geometry().right(), small.width() - 8);  // the designed margin on the right
   EXPECT_FALSE(small.Felbonts1->isEnabled());
   EXPECT_TRUE(small.Felbonts2->isEnabled());
 }
