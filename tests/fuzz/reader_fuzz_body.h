@@ -36,7 +36,9 @@ inline void ReadOneInput(const std::uint8_t* data, std::size_t size) {
   }
   const ReadOutcome outcome = ReadSubtitleBytes(bytes, table, options);
   if (outcome.rowsRead != table.RecordCount()) std::abort();
-  if ((outcome.status == ReadStatus::NothingRecognised) != (outcome.kind == FormatKind::NoneRecognised)) std::abort();
+  // Bytes in memory are unreadable only in an encoding the program refuses (UTF-32).
+  const bool noLayout = outcome.status == ReadStatus::NothingRecognised || outcome.status == ReadStatus::Unreadable;
+  if (noLayout != (outcome.kind == FormatKind::NoneRecognised)) std::abort();
   // Counted rows lie in the table, in order, each counted once.
   for (const RowTally& tally : {outcome.cutTexts, outcome.zeroedTimes}) {
     if (tally.rows == 0) continue;
