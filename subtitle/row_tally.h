@@ -7,7 +7,7 @@ namespace lumora {
 
 struct RowTally {
   std::size_t rows = 0;
-  std::size_t firstRow = 0;  // 1-based position in the table; 0 while no row is counted
+  std::size_t firstRow = 0;  // 1-based position of a row; 0 while no row is counted
   std::size_t lastRow = 0;
 
   /// Counts the row at a 1-based position, once however often it is named; rows come in order.

@@ -49,9 +49,10 @@ struct ReadOutcome {
   std::string loadErrorReason;
   /// Rows added to the table (a SUB line cut short adds a row without a number).
   std::size_t rowsRead = 0;
-  /// Rows whose text was longer than the table's width and was cut to it.
+  /// Rows whose text was longer than the table's width and was cut to it, by their place among
+  /// the rows this read added (1 = its first row, also when it appended to rows already there).
   RowTally cutTexts;
-  /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000.
+  /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000; counted likewise.
   RowTally zeroedTimes;
 };
 
