@@ -15,7 +15,6 @@
 
 #include "editor/TFelirat.h"
 #include "editor/editor_arrangement.h"
-#include "shell/TFoForm.h"
 #include "shell/TKiszoveg.h"
 #include "shell/app_context.h"
 #include "shell/startup_rules.h"
@@ -151,17 +150,14 @@ void TFelirat::ArrangeEditor800(bool switching) {
 }
 
 void TFelirat::FillScreen800() {
-  // The frame is known once a window has been on the screen: this one's, or the main menu's,
-  // which has the same decorations.
-  QSize frame = frameGeometry().size() - size();
-  if (frame.isEmpty()) frame = ctx_.forms.foForm->frameGeometry().size() - ctx_.forms.foForm->size();
+  const QSize frame = FramedSize() - size();
   const QRect area = ctx_.screen.AvailableArea();
   const QSize client = area.size() - frame;
   if (size() != client) {
     PlaceControls800(client.width());
     setFixedSize(client);
   }
-  if (pos() != area.topLeft()) move(area.topLeft());
+  if (pos() != area.topLeft()) MoveFrameTo(area.topLeft());
 }
 
 bool TFelirat::FillsScreen800() const {

@@ -32,7 +32,7 @@ TReszletesK::TReszletesK(AppContext& context) : Form(context, "TReszletesK", "RÃ
 void TReszletesK::FormActivate() {
   const TFelirat& editor = *ctx_.forms.felirat;
   // Beside or below the grid, so that the row it finds stays in sight.
-  move(PlaceClearOf(editor.GridOnScreen(), frameGeometry().size(), ctx_.screen.AvailableArea()));
+  MoveFrameTo(PlaceClearOf(editor.GridOnScreen(), FramedSize(), ctx_.screen.AvailableArea()));
   ERkereses->setText(editor.Ekereses->text());
   ERkereses->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // What every window is given: the shared state, the seams, and the other windows.
+#include <QMargins>
 #include <QString>
 
 #include "shell/app_state.h"
@@ -47,6 +48,8 @@ struct AppContext {
   /// Only the full program has the film player.
   bool hasFilmPlayer = false;
   FilmPlayerProbe* filmProbe = nullptr;
+  /// The window manager's frame around a window, as last seen on a shown window.
+  QMargins frameMargins;
   Forms forms;
 };
 

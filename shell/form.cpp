@@ -36,10 +36,35 @@ void Form::ReleaseOwner() {
 
 void Form::SetFixedClientSize(int width, int height) { setFixedSize(width, height); }
 
+bool Form::IsFramed() const { return frameGeometry() != geometry(); }
+
+QSize Form::FramedSize() const {
+  if (IsFramed()) return frameGeometry().size();
+  const QMargins& frame = ctx_.frameMargins;
+  return size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+void Form::MoveFrameTo(const QPoint& topLeft) {
+  // Until the window manager has framed a window, a position places its client area.
+  move(IsFramed() ? topLeft : topLeft + QPoint(ctx_.frameMargins.left(), ctx_.frameMargins.top()));
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window is moved when the window manager frames it: remember the frame, so that windows not
+  // yet framed can be placed with their frame inside the screen.
+  if (isVisible() && IsFramed()) {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    ctx_.frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                 frame.right() - client.right(), frame.bottom() - client.bottom());
+  }
+}
+
 void Form::CentreOnScreen() {
   const QSize screen = ctx_.screen.ScreenSize();
-  const QRect centred(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2), frameGeometry().size());
-  move(PullInside(centred, ctx_.screen.AvailableArea()));
+  const QRect centred(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2), FramedSize());
+  MoveFrameTo(PullInside(centred, ctx_.screen.AvailableArea()));
 }
 
 void Form::SetTranslucent(bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); }

@@ -39,6 +39,11 @@ class Form : public QWidget {
   /// Sees every key pressed in the window before the focused control; true swallows the key.
   virtual bool FormKeyPreview(QWidget* /*target*/, QKeyEvent* /*event*/) { return false; }
 
+  /// The window's size with its frame: the real frame once shown, else the frame last seen.
+  QSize FramedSize() const;
+  /// Puts the window's frame (not only its client area) at `topLeft`, also before the window
+  /// manager has framed it.
+  void MoveFrameTo(const QPoint& topLeft);
   void SetFixedClientSize(int width, int height);
   void CentreOnScreen();
   /// Switches the window's translucency (opacity 210 of 255) on or off.
@@ -48,10 +53,12 @@ class Form : public QWidget {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
   AppContext& ctx_;
 
  private:
+  bool IsFramed() const;
   static bool PressesFocusedButton(QObject* watched, const QKeyEvent& key);
 };
 

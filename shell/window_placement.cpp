@@ -12,7 +12,7 @@ QPoint PullInside(const QRect& window, const QRect& area) {
 }
 
 QPoint PlaceClearOf(const QRect& keepVisible, const QSize& size, const QRect& area) {
-  constexpr int kGap = 4;
+  constexpr int kGap = 2;
   const QPoint below(keepVisible.right() + 1 - size.width(), keepVisible.bottom() + 1 + kGap);
   const QPoint candidates[] = {
       {keepVisible.right() + 1 + kGap, keepVisible.top()},
