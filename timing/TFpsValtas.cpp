@@ -1,6 +1,7 @@
 #include "timing/TFpsValtas.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +33,14 @@ TFpsValtas::TFpsValtas(AppContext& context) : Form(context, "TFpsValtas", "Fps Ã
   connect(cb1, &QComboBox::activated, this, &TFpsValtas::cb1Change);
   connect(Button1, &QPushButton::clicked, this, &TFpsValtas::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &Form::Close);
+  EnableKeyPreview();
+}
+
+bool TFpsValtas::FormKeyPreview(QWidget*, QKeyEvent* event) {
+  // Escape leaves as "<<< Vissza" does; an open rate list takes it first.
+  if (event->key() != Qt::Key_Escape) return false;
+  Close();
+  return true;
 }
 
 void TFpsValtas::FormActivate() {

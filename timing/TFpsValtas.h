@@ -27,6 +27,7 @@ class TFpsValtas : public Form {
 
  protected:
   void FormActivate() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 };
 
 }  // namespace lumora

@@ -266,9 +266,11 @@ TEST_F(TimingWindows, frame_rate_window_without_rates_changes_nothing_and_says_s
   TFelirat& editor = Open("{100}{1}a\r\n", "film.sub");
   TFpsValtas& window = *Windows().fpsValtas;
   modal_.Then("TFpsValtas", [&](Form&) {
-    window.Button1->click();
+    window.Button1->setFocus();
+    QTest::keyClick(window.Button1, Qt::Key_Return);  // Enter presses the focused button
     EXPECT_TRUE(window.isVisible());
-    window.Button2->click();
+    QTest::keyClick(window.cb1, Qt::Key_Escape);  // leaves as "<<< Vissza" does
+    EXPECT_FALSE(window.isVisible());
   });
   editor.Batvaltas->click();
   EXPECT_EQ(editor.cds.At(0).Kezdes, "100");
