@@ -13,6 +13,7 @@
 #include "shell/TKereses.h"
 #include "shell/TUjFelirat.h"
 #include "shell/folder_browser.h"
+#include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
 
@@ -30,27 +31,8 @@ enum class Exit { BackButton, BackMenuItem, Kilepes, CloseBox, Escape };
 bool IsNew(Entry entry) { return entry == Entry::NewSrt || entry == Entry::NewSub; }
 bool GoesBack(Exit exit) { return exit == Exit::BackButton || exit == Exit::BackMenuItem; }
 
-class LeavingFixture : public AppFixture {
+class LeavingFixture : public EditorRouteFixture {
  protected:
-  TFelirat& Editor() { return *Windows().felirat; }
-  QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-  void ChooseInOpenDialog(const QString& name) {
-    modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
-      dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(dialog.filelistbox, name);
-      dialog.megnyitas->click();
-    });
-  }
-  void NameInFileNameWindow(const QString& name) {
-    modal_.Then("TFileneve", [this, name](Form& form) {
-      auto& window = static_cast<TFileneve&>(form);
-      window.browser->SetDirectory(dir_.path());
-      QTest::keyClicks(window.e1, name);
-      window.Bok->click();
-    });
-  }
   // The editor's script is queued first, then the editor is entered the given way.
   void Enter(Entry entry, std::function<void()> inEditor) {
     WriteBytes(PathOf("film.srt"), kTwoBlocks);
@@ -80,8 +62,6 @@ class LeavingFixture : public AppFixture {
       case Exit::Escape: QTest::keyClick(editor.racs, Qt::Key_Escape); break;
     }
   }
-
-  QTemporaryDir dir_;
 };
 
 struct LeavingCase {

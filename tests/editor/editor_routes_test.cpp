@@ -16,6 +16,7 @@
 #include "shell/TKereses.h"
 #include "shell/TUjFelirat.h"
 #include "shell/folder_browser.h"
+#include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
 
@@ -27,35 +28,7 @@ const QByteArray kThreeBlocks =
     "2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik|sor\r\n\r\n"
     "3\r\n00:00:05,000 --> 00:00:06,000\r\nHarmadik\r\n\r\n";
 
-class EditorRoutes : public AppFixture {
- protected:
-  TFelirat& Editor() { return *Windows().felirat; }
-  QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-  // Script for the open dialog: choose a file of the temporary folder and open it.
-  void ChooseInOpenDialog(const QString& name) {
-    modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
-      dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(dialog.filelistbox, name);
-      dialog.megnyitas->click();
-    });
-  }
-  // Script for a window that stays open for the test to use.
-  void LeaveOpen(const QString& window) {
-    modal_.Then(window, [](Form&) {});
-  }
-  void NameInFileNameWindow(const QString& name) {
-    modal_.Then("TFileneve", [this, name](Form& form) {
-      auto& window = static_cast<TFileneve&>(form);
-      window.browser->SetDirectory(dir_.path());
-      QTest::keyClicks(window.e1, name);
-      window.Bok->click();
-    });
-  }
-
-  QTemporaryDir dir_;
-};
+using EditorRoutes = EditorRouteFixture;
 
 TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   WriteBytes(PathOf("film.srt"), kThreeBlocks);

@@ -1,9 +1,15 @@
 #pragma once
 // A fixture that opens a subtitle's bytes in the editor, as the open dialog would.
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "editor/TFelirat.h"
+#include "shell/TFileneve.h"
+#include "shell/TKereses.h"
+#include "shell/folder_browser.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
 
@@ -25,6 +31,37 @@ class EditorFixture : public AppFixture {
     return editor;
   }
   QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+  QTemporaryDir dir_;
+};
+
+/// The whole program, entered through its windows: scripts for the choosers and a temporary folder.
+class EditorRouteFixture : public AppFixture {
+ protected:
+  TFelirat& Editor() { return *Windows().felirat; }
+  QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+  // Script for the open dialog: choose a file of the temporary folder and open it.
+  void ChooseInOpenDialog(const QString& name) {
+    modal_.Then("TKereses", [this, name](Form& form) {
+      auto& dialog = static_cast<TKereses&>(form);
+      dialog.browser->SetDirectory(dir_.path());
+      ClickListItem(dialog.filelistbox, name);
+      dialog.megnyitas->click();
+    });
+  }
+  // Script for a window that stays open for the test to use.
+  void LeaveOpen(const QString& window) {
+    modal_.Then(window, [](Form&) {});
+  }
+  void NameInFileNameWindow(const QString& name) {
+    modal_.Then("TFileneve", [this, name](Form& form) {
+      auto& window = static_cast<TFileneve&>(form);
+      window.browser->SetDirectory(dir_.path());
+      QTest::keyClicks(window.e1, name);
+      window.Bok->click();
+    });
+  }
 
   QTemporaryDir dir_;
 };
