@@ -3,20 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-// GCC and Clang on x86-64 compile code for a newer processor into functions of their own and
-// tell at run time whether this one has it. Not GCC on Windows: it does not align the stack for
-// 64-byte vectors there.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && !(defined(_WIN32) && !defined(__clang__))
-#define LUMORA_BYTE_VECTORS 1
-#include <immintrin.h>
-#else
-#define LUMORA_BYTE_VECTORS 0
 #endif
 
 #include "subtitle/row_text.h"
@@ -259,245 +249,14 @@ void EncodeCharWindows1250(const Windows1250Bytes& bytes, std::string_view utf8,
   }
 }
 
-#if LUMORA_BYTE_VECTORS
-// Where the processor has them (AVX-512 with byte compress and permute, checked once at run
-// time), the Windows-1250 encoder takes 64 bytes at a time with no branch per character. In
-// accented text, a two-byte letter every few bytes, the character loop spends most of its time
-// waiting: each run's end is found from a load that waits on the end of the run before.
-// Elsewhere the character loop runs.
-#define LUMORA_BYTE_VECTORS_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi,avx512vbmi2,bmi,bmi2,popcnt")))
-
-// LUMORA_NO_AVX512=1 in the environment keeps the character loops on any processor: the tests
-// run both ways, and a user has a way round a fault in either.
-bool HasByteVectors() {
-  static const bool has = std::getenv("LUMORA_NO_AVX512") == nullptr &&
-                          __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                          __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
-                          __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
-                          __builtin_cpu_supports("popcnt");
-  return has;
-}
-
-struct alignas(64) Windows1250Vectors {
-  // The byte of each character U+0080-U+017F, the two-byte characters whose lead byte is C2-C5,
-  // by (lead - 0xC2) * 64 + (continuation & 0x3F): every letter the code page holds.
-  unsigned char letters[256];
-  // The byte of each character U+2000-U+203F (E2 80 xx), by xx & 0x3F: the dashes, quotation
-  // marks and the ellipsis.
-  unsigned char punctuation[64];
-};
-
-const Windows1250Vectors& VectorTables1250() {
-  static const Windows1250Vectors tables = [] {
-    Windows1250Vectors t{};
-    for (std::size_t c = 0; c < 256; ++c) t.letters[c] = static_cast<unsigned char>(ByteTable1250().Of(0x80 + c));
-    for (std::size_t c = 0; c < 64; ++c) t.punctuation[c] = static_cast<unsigned char>(ByteTable1250().Of(0x2000 + c));
-    return t;
-  }();
-  return tables;
-}
-
-// The bits of the first `count` lanes of 64.
-LUMORA_BYTE_VECTORS_TARGET inline std::uint64_t FirstLanes(std::size_t count) {
-  return _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(std::min<std::size_t>(count, 64)));
-}
-
-// Writes the lanes of `bytes` in `lanes`, in order, to p; returns the end. Stores nothing past it.
-LUMORA_BYTE_VECTORS_TARGET inline char* WriteLanes(__m512i bytes, std::uint64_t lanes, char* p) {
-  const unsigned count = static_cast<unsigned>(_mm_popcnt_u64(lanes));
-  _mm512_mask_storeu_epi8(p, _bzhi_u64(~std::uint64_t{0}, count), _mm512_maskz_compress_epi8(lanes, bytes));
-  return p + count;
-}
-
-// Up to `lanes` bytes of a text from `at`, of which `left` bytes remain: the masked load reads
-// nothing past the text's end.
-struct TextBlock {
-  std::size_t left;    // bytes of the text from the block's start on
-  unsigned size;       // bytes in the block
-  std::uint64_t own;   // the lanes that hold them
-  __m512i bytes;
-  std::uint64_t high;  // the lanes above 0x7F
-};
-
-LUMORA_BYTE_VECTORS_TARGET inline TextBlock LoadBlock(const unsigned char* at, std::size_t left, std::size_t lanes) {
-  const std::uint64_t own = FirstLanes(std::min(left, lanes));
-  const __m512i bytes = _mm512_maskz_loadu_epi8(own, at);
-  return {left, static_cast<unsigned>(std::min(left, lanes)), own, bytes,
-          static_cast<std::uint64_t>(_mm512_movepi8_mask(bytes))};
-}
-
-// The block's text moved on by `by` bytes (the bytes after each lane's), read as carefully.
-LUMORA_BYTE_VECTORS_TARGET inline __m512i LoadAfter(const unsigned char* at, std::size_t left, unsigned by) {
-  return _mm512_maskz_loadu_epi8(left < by ? 0 : FirstLanes(left - by), at + by);
-}
-
-template <Bars bars>
-LUMORA_BYTE_VECTORS_TARGET std::size_t EncodeWindows1250Blocks(std::string_view utf8, char* out) {
-  const Windows1250Vectors& tables = VectorTables1250();
-  const __m512i letters0 = _mm512_load_si512(tables.letters);
-  const __m512i letters1 = _mm512_load_si512(tables.letters + 64);
-  const __m512i letters2 = _mm512_load_si512(tables.letters + 128);
-  const __m512i letters3 = _mm512_load_si512(tables.letters + 192);
-  const __m512i punctuation = _mm512_load_si512(tables.punctuation);
-  const __m512i continuationEnd = _mm512_set1_epi8(static_cast<char>(0xC0));  // signed: 80-BF are below
-  const auto* d = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
-  char* p = out;
-  std::size_t i = 0;
-  // The bits of lanes 0 and 1 when they continue a character that began in the block before.
-  std::uint64_t carried = 0;
-  while (i < n) {
-    const auto [left, size, own, v, high] = LoadBlock(d + i, n - i, 64);
-    if (high == 0 && (bars == Bars::Kept || _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(kLineSeparator)) == 0)) {
-      // Plain ASCII, as English text mostly is: written as it is.
-      _mm512_mask_storeu_epi8(p, own, v);
-      p += size;
-      i += size;
-      carried = 0;
-      continue;
-    }
-    const __m512i next = LoadAfter(d + i, left, 1);
-    const __m512i afterNext = LoadAfter(d + i, left, 2);
-    const std::uint64_t continuation = _mm512_cmplt_epi8_mask(v, continuationEnd);
-    // Two-byte characters: lead C2-DF, then a continuation byte. The code page holds none with
-    // lead C6-DF but five with CB: those go the long way.
-    const __m512i fromC2 = _mm512_sub_epi8(v, _mm512_set1_epi8(static_cast<char>(0xC2)));
-    const std::uint64_t letter = _mm512_cmplt_epu8_mask(fromC2, _mm512_set1_epi8(0x1E)) &
-                                 ~_mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xCB))) &
-                                 _mm512_cmplt_epi8_mask(next, continuationEnd) & own;
-    // E2 80 xx: U+2000-U+203F.
-    const std::uint64_t mark = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xE2))) &
-                               _mm512_cmpeq_epi8_mask(next, _mm512_set1_epi8(static_cast<char>(0x80))) &
-                               _mm512_cmplt_epi8_mask(afterNext, continuationEnd) & own;
-    // The block takes ASCII and those characters up to its first other byte.
-    const std::uint64_t taken = letter | letter << 1 | mark | mark << 1 | mark << 2 | carried;
-    const std::uint64_t stops = high & ~taken;
-    const unsigned end = static_cast<unsigned>(_tzcnt_u64(stops));  // 64 when none
-    // A letter's byte: from the table when its lead is C2-C5, else "?".
-    const __m512i index = _mm512_or_si512(_mm512_slli_epi16(_mm512_and_si512(fromC2, _mm512_set1_epi8(3)), 6),
-                                          _mm512_and_si512(next, _mm512_set1_epi8(0x3F)));
-    __m512i found = _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), _mm512_permutex2var_epi8(letters0, index, letters1),
-                                           _mm512_permutex2var_epi8(letters2, index, letters3));
-    found = _mm512_mask_blend_epi8(_mm512_cmplt_epu8_mask(fromC2, _mm512_set1_epi8(4)), _mm512_set1_epi8('?'), found);
-    __m512i bytes = _mm512_mask_blend_epi8(letter, v, found);
-    bytes = _mm512_mask_permutexvar_epi8(bytes, mark, afterNext, punctuation);
-    // Continuation bytes write nothing.
-    std::uint64_t keep = ~continuation & own & FirstLanes(end);
-    if constexpr (bars == Bars::EndLines) {
-      // A "|" is written as CR, and the lanes up to it go out before the LF.
-      std::uint64_t lineEnds = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(kLineSeparator)) & keep;
-      if (lineEnds != 0) {
-        bytes = _mm512_mask_mov_epi8(bytes, lineEnds, _mm512_set1_epi8('\r'));
-        do {
-          const std::uint64_t through = _blsmsk_u64(lineEnds);
-          p = WriteLanes(bytes, keep & through, p);
-          *p++ = '\n';
-          keep &= ~through;
-          lineEnds &= ~through;
-        } while (lineEnds != 0);
-      }
-    }
-    p = WriteLanes(bytes, keep, p);
-    if (end >= size) {
-      // Always the whole block on, so the next load waits on nothing: a character across its
-      // end is written with it, and its continuation bytes left out of the next.
-      i += size;
-      carried = letter >> 63 | (mark >> 62 & 1) | (mark >> 63) * 3;
-      continue;
-    }
-    i += end;
-    carried = 0;
-    EncodeCharWindows1250(ByteTable1250(), utf8, i, p);
-  }
-  return static_cast<std::size_t>(p - out);
-}
-
-// Writes lanes from..to of `bytes` to p, as they are; returns the end.
-LUMORA_BYTE_VECTORS_TARGET inline char* WriteSpan(__m512i bytes, unsigned from, unsigned to, char* p) {
-  // Lane k goes to p - from + k: the lanes before `from` are not stored.
-  _mm512_mask_storeu_epi8(p - from, FirstLanes(to) & ~FirstLanes(from), bytes);
-  return p + (to - from);
-}
-
-// The same blocks for UTF-8 text written as UTF-8: valid characters of up to three bytes are
-// written as they are, without a branch each; four-byte and malformed ones the long way.
-template <Bars bars>
-LUMORA_BYTE_VECTORS_TARGET std::size_t SanitizeUtf8Blocks(std::string_view utf8, char* out) {
-  const __m512i continuationEnd = _mm512_set1_epi8(static_cast<char>(0xC0));  // signed: 80-BF are below
-  const auto* d = reinterpret_cast<const unsigned char*>(utf8.data());
-  const std::size_t n = utf8.size();
-  char* p = out;
-  std::size_t i = 0;
-  std::uint64_t carried = 0;
-  while (i < n) {
-    const auto [left, size, own, v, high] = LoadBlock(d + i, n - i, 64);
-    const std::uint64_t lineEnds =
-        bars == Bars::EndLines ? _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(kLineSeparator)) : 0;
-    if ((high | lineEnds) == 0) {
-      _mm512_mask_storeu_epi8(p, own, v);
-      p += size;
-      i += size;
-      carried = 0;
-      continue;
-    }
-    const __m512i next = LoadAfter(d + i, left, 1);
-    const __m512i afterNext = LoadAfter(d + i, left, 2);
-    const std::uint64_t nextContinues = _mm512_cmplt_epi8_mask(next, continuationEnd);
-    const std::uint64_t two = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(static_cast<char>(0xC2))),
-                                                     _mm512_set1_epi8(0x1E)) &
-                              nextContinues & own;
-    // Three bytes, lead E0-EF: after E0 the second is A0-BF (shorter forms are overlong), after
-    // ED 80-9F (higher ones are surrogates).
-    const std::uint64_t overlong = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xE0))) &
-                                   _mm512_cmplt_epu8_mask(next, _mm512_set1_epi8(static_cast<char>(0xA0)));
-    const std::uint64_t surrogate = _mm512_cmpeq_epi8_mask(v, _mm512_set1_epi8(static_cast<char>(0xED))) &
-                                    _mm512_cmpgt_epu8_mask(next, _mm512_set1_epi8(static_cast<char>(0x9F)));
-    const std::uint64_t three = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(v, _mm512_set1_epi8(static_cast<char>(0xE0))),
-                                                       _mm512_set1_epi8(0x10)) &
-                                nextContinues & _mm512_cmplt_epi8_mask(afterNext, continuationEnd) &
-                                ~(overlong | surrogate) & own;
-    const std::uint64_t taken = two | two << 1 | three | three << 1 | three << 2 | carried;
-    const unsigned end = static_cast<unsigned>(_tzcnt_u64(high & ~taken));  // 64 when none
-    const unsigned upTo = std::min(end, size);
-    unsigned from = 0;
-    if constexpr (bars == Bars::EndLines) {
-      // Each "|" within becomes CR LF.
-      for (std::uint64_t ends = lineEnds & FirstLanes(upTo); ends != 0; ends &= ends - 1) {
-        const unsigned at = static_cast<unsigned>(_tzcnt_u64(ends));
-        p = WriteSpan(v, from, at, p);
-        std::memcpy(p, "\r\n", 2);
-        p += 2;
-        from = at + 1;
-      }
-    }
-    p = WriteSpan(v, from, upTo, p);
-    if (end >= size) {
-      i += size;
-      carried = two >> 63 | (three >> 62 & 1) | (three >> 63) * 3;
-      continue;
-    }
-    i += end;
-    carried = 0;
-    SanitizeChar(utf8, i, p);
-  }
-  return static_cast<std::size_t>(p - out);
-}
-#endif
-
 // UTF-8 text with each malformed byte written as U+FFFD.
 template <Bars bars>
 std::size_t SanitizeUtf8(std::string_view utf8, char* out) {
-#if LUMORA_BYTE_VECTORS
-  if (HasByteVectors()) return SanitizeUtf8Blocks<bars>(utf8, out);
-#endif
   return EncodeRuns<bars>(utf8, out, [&](const unsigned char*, std::size_t& i, char*& p) { SanitizeChar(utf8, i, p); });
 }
 
 template <Bars bars>
 std::size_t EncodeWindows1250(std::string_view utf8, char* out) {
-#if LUMORA_BYTE_VECTORS
-  if (HasByteVectors()) return EncodeWindows1250Blocks<bars>(utf8, out);
-#endif
   const Windows1250Bytes& bytes = ByteTable1250();
   const std::size_t n = utf8.size();
   return EncodeRuns<bars>(utf8, out, [&](const unsigned char* d, std::size_t& i, char*& p) {
@@ -659,72 +418,10 @@ char* DecodeWindows1250Bytes(const Utf8Forms& forms, const unsigned char* d, std
   return p;
 }
 
-#if LUMORA_BYTE_VECTORS
-struct alignas(64) Utf8FormVectors {
-  // The two bytes of the UTF-8 form of each byte 0x80-0xFF, by byte & 0x7F. The lead byte of
-  // the three-byte forms (the punctuation) is E2.
-  unsigned char leads[128];
-  unsigned char continuations[128];
-  // Lane 2k takes byte k of the first operand, lane 2k + 1 byte k of the second.
-  unsigned char pairing[64];
-};
-
-const Utf8FormVectors& DecodeTables1250() {
-  static const Utf8FormVectors tables = [] {
-    Utf8FormVectors t{};
-    for (std::size_t b = 0; b < 128; ++b) {
-      t.leads[b] = static_cast<unsigned char>(Forms().bytes[0x80 + b][0]);
-      t.continuations[b] = static_cast<unsigned char>(Forms().bytes[0x80 + b][1]);
-    }
-    for (unsigned k = 0; k < 32; ++k) {
-      t.pairing[2 * k] = static_cast<unsigned char>(k);
-      t.pairing[2 * k + 1] = static_cast<unsigned char>(64 + k);
-    }
-    return t;
-  }();
-  return tables;
-}
-
-// 32 bytes at a time: each becomes a byte pair (the ASCII byte and a spare, or a letter's lead
-// and continuation byte), the pairs are laid side by side and the spares compressed away. A
-// block holding a three-byte form (the punctuation) goes the byte-by-byte way.
-LUMORA_BYTE_VECTORS_TARGET std::size_t DecodeWindows1250Blocks(std::string_view bytes, char* out) {
-  const Utf8FormVectors& tables = DecodeTables1250();
-  const __m512i leads0 = _mm512_load_si512(tables.leads);
-  const __m512i leads1 = _mm512_load_si512(tables.leads + 64);
-  const __m512i continuations0 = _mm512_load_si512(tables.continuations);
-  const __m512i continuations1 = _mm512_load_si512(tables.continuations + 64);
-  const __m512i pairs = _mm512_load_si512(tables.pairing);
-  const auto* d = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t n = bytes.size();
-  char* p = out;
-  std::size_t i = 0;
-  for (; i < n; i += 32) {
-    const auto [left, count, own, v, high] = LoadBlock(d + i, n - i, 32);
-    const __m512i leads = _mm512_permutex2var_epi8(leads0, v, leads1);  // by the low seven bits
-    if (high == 0) {
-      _mm512_mask_storeu_epi8(p, own, v);
-      p += count;
-    } else if ((_mm512_cmpge_epu8_mask(leads, _mm512_set1_epi8(static_cast<char>(0xE0))) & high) != 0) {
-      p = DecodeWindows1250Bytes(Forms(), d + i, count, p);
-    } else {
-      const __m512i firsts = _mm512_mask_blend_epi8(high, v, leads);
-      const __m512i seconds = _mm512_permutex2var_epi8(continuations0, v, continuations1);
-      const __m512i paired = _mm512_permutex2var_epi8(firsts, pairs, seconds);
-      p = WriteLanes(paired, _pdep_u64(own, 0x5555555555555555ull) | _pdep_u64(high, 0xAAAAAAAAAAAAAAAAull), p);
-    }
-  }
-  return static_cast<std::size_t>(p - out);
-}
-#endif
 
 }  // namespace
 
 std::size_t Windows1250ToUtf8(std::string_view bytes, char* out) {
-  // Every line of an accented subtitle comes through here.
-#if LUMORA_BYTE_VECTORS
-  if (HasByteVectors()) return DecodeWindows1250Blocks(bytes, out);
-#endif
   const char* end = DecodeWindows1250Bytes(Forms(), reinterpret_cast<const unsigned char*>(bytes.data()),
                                            bytes.size(), out);
   return static_cast<std::size_t>(end - out);

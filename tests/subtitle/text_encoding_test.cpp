@@ -44,8 +44,8 @@ TEST(Windows1250, every_byte_survives_a_decode_and_an_encode) {
   EXPECT_EQ(FromWindows1250("\x81\x83\x88\x90\x98"), "\u0081\u0083\u0088\u0090\u0098");
 }
 
-// Decoding runs in blocks of 32 bytes where the processor allows: every mix of ASCII, letters
-// and the three-byte punctuation, cut at every length, must read as its bytes one by one.
+// Every mix of ASCII, letters and the three-byte punctuation, cut at every length, reads as its
+// bytes one by one.
 TEST(Windows1250, a_text_decodes_as_its_bytes_one_by_one_at_every_length) {
   std::vector<std::string> single(256);
   for (int b = 0; b < 256; ++b) single[b] = FromWindows1250(std::string(1, static_cast<char>(b)));
