@@ -47,7 +47,7 @@ void Rewrite::NoteUnreadableValues(std::string_view left) {
   const bool time = mode == kTimeMode;
   const auto unreadable = [time](std::string_view value) {
     if (value.empty()) return false;
-    return time ? !ReadTimeValue(value) : !ReadFrameValue(value);
+    return time ? !StrictTimeCodeToMillis(value) : !StrictParseFrameNumber(value);
   };
   RowTally rows;
   for (std::size_t i = 0; i < table.RecordCount(); ++i) {
@@ -73,7 +73,7 @@ int Rewrite::Write(const std::string& path, Streams streams) {
     if (row.Kezdes.empty() || row.Befejezes.empty()) leftOut.Add(i + 1);
     if (frames) continue;
     for (const std::string_view value : {std::string_view(row.Kezdes), std::string_view(row.Befejezes)}) {
-      const auto millis = ReadTimeValue(value);
+      const auto millis = StrictTimeCodeToMillis(value);
       if (millis && *millis > kMillisPerDay) pastDayEnd.Add(i + 1);
     }
   }

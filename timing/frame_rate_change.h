@@ -16,7 +16,7 @@ namespace lumora {
 /// exact. "0" stays "0"; no upper limit but the field's twelve digits. False, so the value stays as
 /// it is, for an empty text or one not made of digits.
 inline bool ConvertFrameValue(std::string_view frameText, const RateScale& fromTo, ValueText& result) {
-  const auto frames = ReadFrameValue(frameText);
+  const auto frames = StrictParseFrameNumber(frameText);
   if (!frames) return false;
   result.SetFrames(fromTo(*frames));
   return true;
@@ -26,7 +26,7 @@ inline bool ConvertFrameValue(std::string_view frameText, const RateScale& fromT
 /// ceiling (at most 99:59:59,999, the largest TimeCode). False, so the value stays as it is, for an
 /// empty text or one that is not a TimeCode.
 inline bool ConvertTimeValue(std::string_view timeCode, const RateScale& fromTo, ValueText& result) {
-  const auto millis = ReadTimeValue(timeCode);
+  const auto millis = StrictTimeCodeToMillis(timeCode);
   if (!millis) return false;
   result.SetTime(fromTo(*millis));
   return true;

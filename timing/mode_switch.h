@@ -18,7 +18,7 @@ inline bool TimeValueToFrames(std::string_view timeCode, const RateScale& millis
     result.SetFrames(0);
     return true;
   }
-  const auto millis = ReadTimeValue(timeCode);
+  const auto millis = StrictTimeCodeToMillis(timeCode);
   if (!millis) return false;
   result.SetFrames(millisToFrames(*millis));
   return true;
@@ -28,7 +28,7 @@ inline bool TimeValueToFrames(std::string_view timeCode, const RateScale& millis
 /// (framesToMillis = RateScale(rate, kMillisecondRate); at
 /// most 99:59:59,999). False for an empty text or one not made of digits.
 inline bool FrameValueToTime(std::string_view frameText, const RateScale& framesToMillis, ValueText& result) {
-  const auto frames = ReadFrameValue(frameText);
+  const auto frames = StrictParseFrameNumber(frameText);
   if (!frames) return false;
   result.SetTime(framesToMillis(*frames));
   return true;

@@ -26,7 +26,7 @@ inline constexpr Frames kLargestShiftedFrame = 999'999;
 /// A frame value moved by `amount` frames into `result`: below 0 gives "0", above 999999 gives
 /// "999999". False, so the value stays as it is, when the text is empty or not made of digits.
 inline bool ShiftFrameValue(std::string_view frameText, Frames amount, ShiftSign sign, ValueText& result) {
-  const auto value = ReadFrameValue(frameText);
+  const auto value = StrictParseFrameNumber(frameText);
   if (!value) return false;
   result.SetFrames(std::min(sign == ShiftSign::Add ? *value + amount : *value - amount, kLargestShiftedFrame));
   return true;
@@ -36,7 +36,7 @@ inline bool ShiftFrameValue(std::string_view frameText, Frames amount, ShiftSign
 /// 24 hours or more gives 24:00:00,000. False, so the value stays as it is, when the text is not
 /// a TimeCode.
 inline bool ShiftTimeValue(std::string_view timeCode, Millis amount, ShiftSign sign, ValueText& result) {
-  const auto value = ReadTimeValue(timeCode);
+  const auto value = StrictTimeCodeToMillis(timeCode);
   if (!value) return false;
   result.SetTime(std::min(sign == ShiftSign::Add ? *value + amount : *value - amount, kMillisPerDay));
   return true;

@@ -24,32 +24,34 @@ TEST(ValueText, writes_and_reads_back_every_kind_of_time) {
   for (Millis millis = 0; millis <= kLargestTimeValue; millis += 9'973) {
     const ValueText text = TimeValueText(millis);
     ASSERT_EQ(text.View(), MillisToTimeCode(millis));
-    ASSERT_EQ(ReadTimeValue(text.View()), millis);
+    ASSERT_EQ(StrictTimeCodeToMillis(text.View()), millis);
   }
   EXPECT_EQ(TimeValueText(-1).View(), "00:00:00,000");
   EXPECT_EQ(TimeValueText(kLargestTimeValue + 1).View(), "99:59:59,999");
   EXPECT_EQ(TimeValueText(kMillisPerDay).View(), "24:00:00,000");
 }
 
-TEST(ReadTimeValue, refuses_anything_but_a_whole_timecode) {
+TEST(StrictTimeCodeToMillis, refuses_anything_but_a_whole_timecode) {
   for (const char* bad : {"", "00:00:01,000 ", "0:00:01,000", "00:00:01.000", "00.00:01,000", "00:00;01,000",
                           "0a:00:01,000", "00:00:01,00/", "00:00:01,:00", "00:0é:01,00", "xx:xx:xx,xxx"}) {
-    EXPECT_EQ(ReadTimeValue(bad), std::nullopt) << bad;
+    EXPECT_EQ(StrictTimeCodeToMillis(bad), std::nullopt) << bad;
   }
-  EXPECT_EQ(ReadTimeValue("01:02:03,004"), 3'723'004);
+  EXPECT_EQ(StrictTimeCodeToMillis("01:02:03,004"), 3'723'004);
 }
 
 TEST(RateScale, is_exact_for_every_pair_of_offered_rates) {
-  __extension__ typedef __int128 Wide;
   for (std::string_view fromText : kFpsChoices) {
     for (std::string_view toText : kFpsChoices) {
       const FrameRate from = *ParseFrameRate(fromText);
       const FrameRate to = *ParseFrameRate(toText);
       const RateScale scale(from, to);
+      const std::int64_t multiplier = to.numerator * from.denominator;
+      const std::int64_t divisor = to.denominator * from.numerator;
       for (std::int64_t value = 0; value < 400'000'000; value += 104'729) {
-        const Wide exact = static_cast<Wide>(value) * to.numerator * from.denominator /
-                           (static_cast<Wide>(to.denominator) * from.numerator);
-        ASSERT_EQ(scale(value), static_cast<std::int64_t>(exact)) << fromText << "->" << toText << " " << value;
+        // Whole divisors and the remainder's share; the offered rates keep both below 2^25, so the
+        // remainder times the multiplier stays far inside 64 bits.
+        const std::int64_t exact = value / divisor * multiplier + value % divisor * multiplier / divisor;
+        ASSERT_EQ(scale(value), exact) << fromText << "->" << toText << " " << value;
       }
     }
   }
@@ -58,6 +60,32 @@ TEST(RateScale, is_exact_for_every_pair_of_offered_rates) {
   EXPECT_EQ(RateScale(Rate("25"), kMillisecondRate)(26), 1040);
   EXPECT_EQ(RateScale(Rate("15"), Rate("30"))(kLargestFrameValue), 1'999'999'999'998);
   EXPECT_EQ(RateScale(Rate("15"), Rate("29,976"))(kLargestFrameValue), 1'998'399'999'998);  // past 2^53
+  // The largest rates a text can give: products past 64 bits.
+  const RateScale extreme(Rate("0,000001"), Rate("999999,999999"));
+  EXPECT_EQ(extreme(1'000'000), 999'999'999'999'000'000);
+  EXPECT_EQ(extreme(kLargestFrameValue), INT64_MAX);
+}
+
+TEST(ScaleExactly, is_exact_past_64_bits_and_clamps_beyond) {
+  struct Case {
+    std::int64_t value, multiplier, divisor, scaled;
+  };
+  const Case cases[] = {
+      {7, 3, 2, 10},
+      {1'000'000'000'000, 1'000'000'000'000, 1'000'000, 1'000'000'000'000'000'000},
+      {123'456'789'012, 987'654'321'098, 1'000'003, 121'932'265'339'789'866},
+      {INT64_MAX, 1000, 1000, INT64_MAX},
+      {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX},
+      {INT64_MAX, 3, 2, INT64_MAX},                        // the quotient needs the 64th bit
+      {std::int64_t{1} << 62, 12, 3, INT64_MAX},           // 2^64: beyond 64 bits
+      {0, INT64_MAX, 1, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaleExactly(c.value, c.multiplier, c.divisor), c.scaled) << c.value << " " << c.multiplier;
+  }
+  const WideProduct largest = MultiplyWide(UINT64_MAX, UINT64_MAX);  // 2^128 - 2^65 + 1
+  EXPECT_EQ(largest.high, UINT64_MAX - 1);
+  EXPECT_EQ(largest.low, 1u);
 }
 
 }  // namespace
