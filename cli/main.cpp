@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "subtitle/safe_file.h"
+#include "subtitle/file_io.h"
 #include "subtitle/system_error_text.h"
 
 namespace {
@@ -78,7 +78,7 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   // Before any file is opened, so that none takes the number of a closed standard stream.
-  const bool outputOpen = lumora::ReserveStandardDescriptors();
+  const bool outputOpen = lumora::file_io::ReserveStandardDescriptors();
   std::ios::sync_with_stdio(false);
   return WithOutputChecked(Run(std::vector<std::string>(argv + 1, argv + argc)), outputOpen);
 }

@@ -17,14 +17,6 @@ struct RowTally {
     lastRow = position;
   }
 
-  /// Takes the rows counted further down the table, their positions counted on from base.
-  void Append(const RowTally& later, std::size_t base) {
-    if (later.rows == 0) return;
-    if (rows == 0) firstRow = later.firstRow + base;
-    rows += later.rows;
-    lastRow = later.lastRow + base;
-  }
-
   friend bool operator==(const RowTally&, const RowTally&) = default;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "subtitle/file_io.h"
+
 namespace lumora {
 
 class SafeFileWriter {
@@ -53,16 +55,11 @@ class SafeFileWriter {
   std::string temporary_;  // the Named temporary file
   Temporary kind_;
   Mode mode_ = Mode::None;
-  int fd_ = -1;
+  file_io::FileHandle fd_ = file_io::kNoFile;
   int pending_ = -1;  // the Named file's slot in the list of files a signal removes
   long long written_ = 0;
   int error_ = 0;
   bool committed_ = false;
 };
-
-/// Opens /dev/null on each standard descriptor (0-2) that is closed, so that no file opened
-/// later takes its number and receives what is meant for the terminal. True when standard
-/// output was open.
-bool ReserveStandardDescriptors();
 
 }  // namespace lumora

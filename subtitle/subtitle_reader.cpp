@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
-#include <limits>
-#include <memory>
 #include <new>
-#include <thread>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include "subtitle/progress_gauge.h"
 #include "subtitle/row_text.h"
@@ -96,20 +93,6 @@ class RowBuilder {
     table.TakeRows(std::move(rows_), std::move(texts_));
   }
 
-  /// Takes the rows another builder read from a later part of the file, their numbers counted
-  /// on from numberBase.
-  void Append(RowBuilder&& later, std::int32_t numberBase) {
-    cutTexts_.Append(later.cutTexts_, rows_.size());
-    zeroedTimes_.Append(later.zeroedTimes_, rows_.size());
-    rows_.reserve(rows_.size() + later.rows_.size());
-    for (TableRow& row : later.rows_) {
-      if (row.Sorszam) row.Sorszam = static_cast<std::int32_t>(std::int64_t{*row.Sorszam} + numberBase);
-      rows_.push_back(std::move(row));
-    }
-    later.rows_.clear();
-    texts_.Adopt(std::move(later.texts_));
-  }
-
  private:
   TableShape shape_;
   RowVector rows_;
@@ -171,8 +154,6 @@ class SubLayout {
 
   void Finish() {}
   std::int64_t Progress() const { return lineIndex_; }
-  /// The Sorszam the next line would give its row.
-  std::int32_t NextRowNumber() const { return static_cast<std::int32_t>(options_.firstRowNumber + lineIndex_); }
 
  private:
   // In merge mode every value moves by target - first start value, in whole frames; a value
@@ -264,8 +245,6 @@ class SrtLayout {
   }
 
   std::int64_t Progress() const { return 1 + linesRead_; }
-  /// The Sorszam the next block would get.
-  std::int32_t NextRowNumber() const { return rowNumber_; }
 
  private:
   enum class State { ExpectTime, ExpectFirstText, InText, BetweenBlocks };
@@ -363,137 +342,23 @@ std::size_t ExpectedRows(FormatKind kind, const TextScan& scan) {
   return static_cast<std::size_t>(std::max<std::int64_t>(blocks, 0));
 }
 
-// Feeds the layout the rest of the file's lines; false when it stopped at one.
+// Feeds the layout the rest of the file's lines, until it stops at one.
 template <typename Layout>
-bool FeedLines(Layout& layout, TextLineReader& reader, ProgressGauge& gauge) {
+void FeedLines(Layout& layout, TextLineReader& reader, ProgressGauge& gauge) {
   std::string_view line;
   while (reader.Next(line)) {
     const bool goOn = layout.Line(line);
     gauge.Show(layout.Progress());
-    if (!goOn) return false;
+    if (!goOn) return;
   }
   layout.Finish();
-  return true;
-}
-
-// A big SRT or SUB file is read in two parts at once, the second from a line near the middle:
-// reading is nearly all the time of opening a big file, and a second core halves it.
-constexpr std::int64_t kSplitBytes = std::int64_t{1} << 20;
-constexpr int kPartSearchLines = 1000;
-
-// Where the second part of each layout may start, and what its reader has taken by then.
-struct SrtParts {
-  using Layout = SrtLayout;
-  // A counter line right after a blank line: after a blank line an SRT read is always between
-  // blocks (or has stopped), and the counter line takes it to the time line, where a fresh
-  // layout starts.
-  static bool StartsPart(bool afterBlank, std::string_view line) { return afterBlank && ReadsAsWholeNumber(line); }
-  static constexpr bool kLayoutReadsStartLine = false;
-  static constexpr FormatKind kKind = FormatKind::SrtBlocks;
-};
-
-struct SubParts {
-  using Layout = SubLayout;
-  // Every line stands alone.
-  static bool StartsPart(bool, std::string_view) { return true; }
-  static constexpr bool kLayoutReadsStartLine = true;
-  static constexpr FormatKind kKind = FormatKind::SubFrames;
-};
-
-struct SecondPart {
-  std::unique_ptr<TextLineReader> reader;  // past the part's first line
-  std::string_view startLine;              // that line, valid until the reader reads on
-  std::int64_t start = 0;                  // its offset: the first part ends there
-};
-
-template <typename Parts>
-std::optional<SecondPart> FindSecondPart(const TextLineReader& reader, std::int64_t bytes) {
-  if (bytes < kSplitBytes || !reader.CanSplit() || std::thread::hardware_concurrency() < 2) return std::nullopt;
-  std::unique_ptr<TextLineReader> part = reader.ReaderFrom(bytes / 2);
-  std::string_view line;
-  if (part->Error() != 0 || !part->Next(line)) return std::nullopt;  // the rest of a line
-  bool afterBlank = false;
-  for (int i = 0; i < kPartSearchLines; ++i) {
-    const std::int64_t start = part->Offset();
-    if (!part->Next(line)) return std::nullopt;
-    if (Parts::StartsPart(afterBlank, line)) {
-      if (start <= reader.Offset()) return std::nullopt;
-      return SecondPart{std::move(part), line, start};
-    }
-    afterBlank = line.empty();
-  }
-  return std::nullopt;
-}
-
-// Reads the file in two parts when it is big enough; false when it is read in one. firstLine
-// is the line that announced the layout, when the layout reads it as a row. The first part
-// decides: when it stops, the second is dropped, as a read in one would never have reached it.
-// The second part's rows are numbered on from the first part's. readError receives the second
-// part's read error.
-template <typename Parts>
-bool ReadInTwoParts(TextLineReader& reader, const TextScan& scan, std::optional<std::string_view> firstLine,
-                    RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options, const TableShape& shape,
-                    int& readError) {
-  using Layout = typename Parts::Layout;
-  if (options.mergeMode) return false;
-  std::optional<SecondPart> second = FindSecondPart<Parts>(reader, scan.byteCount);
-  if (!second) return false;
-  reader.StopAt(second->start);
-
-  const std::int64_t share = std::max<std::int64_t>(scan.byteCount - second->start, 0);
-  const auto laterRows = static_cast<std::int64_t>(ExpectedRows(Parts::kKind, scan)) * share /
-                         std::max<std::int64_t>(scan.byteCount, 1);
-  // What the second part reads is built on its own thread's stack and handed over at the end.
-  struct Later {
-    std::optional<RowBuilder> rows;
-    ReadOutcome outcome;
-    bool outOfMemory = false;
-  };
-  Later later;
-  {
-    std::jthread worker([&] {
-      try {
-        RowBuilder partRows(shape, static_cast<std::size_t>(laterRows) + 16, static_cast<std::size_t>(share));
-        ReadOutcome partOutcome;
-        partOutcome.status = ReadStatus::Complete;
-        ReadOptions partOptions;
-        partOptions.firstRowNumber = 0;
-        Layout layout(partRows, partOutcome, partOptions);
-        ProgressGauge silent(0, {});  // the gauge belongs to the caller's thread
-        if (!Parts::kLayoutReadsStartLine || layout.Line(second->startLine)) FeedLines(layout, *second->reader, silent);
-        later.rows.emplace(std::move(partRows));
-        later.outcome = std::move(partOutcome);
-      } catch (const std::bad_alloc&) {
-        later.outOfMemory = true;
-      }
-    });
-    // The gauge follows the first part, which ends about when the second does.
-    const std::int64_t firstLines = scan.lineCount * second->start / std::max<std::int64_t>(scan.byteCount, 1);
-    ProgressGauge gauge(firstLines, options.progress);
-    Layout layout(rows, outcome, options);
-    const bool goOn = !firstLine || layout.Line(*firstLine);
-    gauge.Show(layout.Progress());
-    if (goOn) FeedLines(layout, reader, gauge);
-    worker.join();
-    if (outcome.status != ReadStatus::Complete || reader.Error() != 0) return true;
-    if (later.outOfMemory) throw std::bad_alloc();
-    readError = second->reader->Error();
-    rows.Append(std::move(*later.rows), layout.NextRowNumber());
-    gauge.Show(std::numeric_limits<std::int64_t>::max() / 2);
-  }
-  outcome.status = later.outcome.status;
-  outcome.message = std::move(later.outcome.message);
-  outcome.loadErrorReason = std::move(later.outcome.loadErrorReason);
-  return true;
 }
 
 // Reads the lines after the one that announced the layout (for SUB it is the first row).
 void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, TextLineReader& reader,
-                RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options, ProgressGauge& gauge,
-                const TextScan& scan, const TableShape& shape, int& readError) {
+                RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options, ProgressGauge& gauge) {
   switch (detected.kind) {
     case FormatKind::SubFrames: {
-      if (ReadInTwoParts<SubParts>(reader, scan, firstLine, rows, outcome, options, shape, readError)) return;
       SubLayout layout(rows, outcome, options);
       const bool goOn = layout.Line(firstLine);
       gauge.Show(layout.Progress());
@@ -501,7 +366,6 @@ void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, Text
       return;
     }
     case FormatKind::SrtBlocks: {
-      if (ReadInTwoParts<SrtParts>(reader, scan, std::nullopt, rows, outcome, options, shape, readError)) return;
       SrtLayout layout(rows, outcome, options);
       gauge.Show(layout.Progress());
       FeedLines(layout, reader, gauge);
@@ -535,15 +399,15 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
     std::optional<DetectedFormat> detected;
     while (!detected && reader.Next(line)) detected = DetectFormat(line);
     std::optional<RowBuilder> rows;
-    int partError = 0;
     if (detected) {
       outcome.kind = detected->kind;
       outcome.loadedKind = std::string(detected->timingMode);
       outcome.status = ReadStatus::Complete;
       rows.emplace(table.Shape(), ExpectedRows(detected->kind, scan), static_cast<std::size_t>(scan.byteCount));
-      ReadLayout(*detected, line, reader, *rows, outcome, options, gauge, scan, table.Shape(), partError);
+      ReadLayout(*detected, line, reader, *rows, outcome, options, gauge);
     }
-    if (const int error = reader.Error() != 0 ? reader.Error() : partError; error != 0) {
+    if (reader.Error() != 0) {
+      const int error = reader.Error();
       outcome = ReadOutcome{};
       outcome.status = ReadStatus::Unreadable;
       outcome.message = UnreadableMessage(name, error);

@@ -1,9 +1,5 @@
 #include "subtitle/text_lines.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -11,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "subtitle/file_io.h"
 
 namespace lumora {
 
@@ -186,17 +184,17 @@ bool IsValidUtf8(std::string_view text) {
 }  // namespace
 
 TextLineReader::TextLineReader(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);  // a pipe must not block the open
-  if (fd_ < 0) {
+  fd_ = file_io::OpenForReading(path);
+  if (fd_ == file_io::kNoFile) {
     error_ = errno;
     return;
   }
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
+  file_io::FileKind kind;
+  if (!file_io::KindOf(fd_, kind)) {
     error_ = errno;
-  } else if (S_ISDIR(st.st_mode)) {
+  } else if (kind == file_io::FileKind::Directory) {
     error_ = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
+  } else if (kind != file_io::FileKind::Regular) {
     // A device or a pipe may never end (/dev/zero) or wait for a writer: not a subtitle.
     error_ = kNotRegularFile;
   }
@@ -204,31 +202,25 @@ TextLineReader::TextLineReader(const std::string& path) {
 
 TextLineReader::TextLineReader(std::string_view bytes) : inMemory_(true), text_(bytes) {}
 
-TextLineReader::TextLineReader(SharedFile file) : fd_(file.fd) {
-  if (fd_ < 0) error_ = errno;
-}
-
 TextLineReader::~TextLineReader() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ != file_io::kNoFile) file_io::Close(fd_);
 }
 
-bool TextLineReader::Rewind(std::int64_t offset) {
+void TextLineReader::Rewind() {
   begin_ = end_ = 0;
   atEnd_ = false;
   if (inMemory_) {
     data_ = text_.data();
-    begin_ = static_cast<std::size_t>(offset);
     end_ = text_.size();
     atEnd_ = true;
-    return true;
+    return;
   }
-  consumed_ = offset;  // reads say where they start: two readers may share the file
+  consumed_ = 0;
   if (!buffer_) {
     buffer_ = std::make_unique_for_overwrite<char[]>(kChunk);
     capacity_ = kChunk;
   }
   data_ = buffer_.get();
-  return true;
 }
 
 bool TextLineReader::Fill() {
@@ -247,16 +239,7 @@ bool TextLineReader::Fill() {
     capacity_ *= 2;
   }
   data_ = buffer_.get();
-  std::size_t wanted = capacity_ - end_;
-  if (limit_ >= 0) wanted = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(wanted), limit_ - consumed_));
-  if (wanted == 0) {
-    atEnd_ = true;
-    return false;
-  }
-  ssize_t n;
-  do {
-    n = ::pread(fd_, buffer_.get() + end_, wanted, consumed_);
-  } while (n < 0 && errno == EINTR);
+  const std::int64_t n = file_io::ReadAt(fd_, buffer_.get() + end_, capacity_ - end_, consumed_);
   if (n < 0) {
     error_ = errno;
     atEnd_ = true;
@@ -271,41 +254,9 @@ bool TextLineReader::Fill() {
   return true;
 }
 
-std::int64_t TextLineReader::Offset() const {
-  if (inMemory_) return static_cast<std::int64_t>(begin_);
-  return consumed_ - static_cast<std::int64_t>(end_ - begin_);
-}
-
-bool TextLineReader::CanSplit() const {
-  return scanned_ && secondPass_ && error_ == 0 && !scan_.crEnds && utf16Text_.empty();
-}
-
-void TextLineReader::StopAt(std::int64_t offset) {
-  if (inMemory_) {
-    end_ = std::min(end_, static_cast<std::size_t>(offset));
-    return;
-  }
-  limit_ = offset;
-  if (consumed_ > offset) {  // bytes past it are read already
-    end_ -= static_cast<std::size_t>(consumed_ - offset);
-    consumed_ = offset;
-    atEnd_ = true;
-  }
-}
-
-std::unique_ptr<TextLineReader> TextLineReader::ReaderFrom(std::int64_t offset) const {
-  // The same open file, not the same name: the file may have been replaced since.
-  std::unique_ptr<TextLineReader> other(inMemory_ ? new TextLineReader(text_)
-                                                  : new TextLineReader(SharedFile{::fcntl(fd_, F_DUPFD_CLOEXEC, 0)}));
-  other->scan_ = scan_;
-  other->fileIsValidUtf8_ = fileIsValidUtf8_;
-  other->scanned_ = other->secondPass_ = true;
-  if (other->error_ == 0) other->Rewind(offset);
-  return other;
-}
-
 bool TextLineReader::Scan() {
-  if (error_ != 0 || !Rewind(0)) return false;
+  if (error_ != 0) return false;
+  Rewind();
   while (end_ - begin_ < 4 && Fill()) {
   }
   if (error_ != 0) return false;
@@ -404,7 +355,7 @@ bool TextLineReader::Next(std::string_view& line) {
   if (!scanned_ || error_ != 0) return false;
   if (!secondPass_) {
     secondPass_ = true;
-    if (!Rewind(0)) return false;
+    Rewind();
     if (scan_.encoding == TextEncoding::Utf8Bom) {
       while (end_ - begin_ < 3 && Fill()) {
       }

@@ -392,9 +392,8 @@ TEST(ReadSubtitleFile, appends_to_a_table_that_has_rows) {
   EXPECT_EQ(table.CopyRows(), (std::vector{Row(1, "0", "5", "first disc"), Row(2, "10", "20", "a")}));
 }
 
-// An SRT file of a megabyte and more is read in two parts at once, the second from a block start
-// near the middle. The same blocks with CR line ends are read in one part: both must give the
-// same rows and the same stop.
+// A big SRT file with CR LF line ends, the same blocks with CR line ends and the same bytes held
+// in memory give the same rows and the same stop, wherever the stop is.
 std::string BigSrt(int blocks, int badBlock, const std::string& badLine, const char* lineEnd) {
   std::string file;
   for (int n = 1; n <= blocks; ++n) {
@@ -410,7 +409,7 @@ std::string BigSrt(int blocks, int badBlock, const std::string& badLine, const c
   return file;
 }
 
-TEST(ReadSubtitleFile, a_big_srt_read_in_two_parts_reads_as_in_one) {
+TEST(ReadSubtitleFile, a_big_srt_reads_alike_with_either_line_end_and_from_memory) {
   struct Case {
     const char* what;
     int badBlock;
@@ -435,17 +434,17 @@ TEST(ReadSubtitleFile, a_big_srt_read_in_two_parts_reads_as_in_one) {
     SubtitleTable table;
     ReadOptions options;
     options.progress = [&](int value) { gauge.push_back(value); };
-    const ReadOutcome twoParts = ReadSubtitleFile(dir.File("big.srt"), table, options);
-    const Read onePart = ReadPath(dir.File("cr.srt"));
+    const ReadOutcome crLf = ReadSubtitleFile(dir.File("big.srt"), table, options);
+    const Read cr = ReadPath(dir.File("cr.srt"));
     const Read fromMemory = ReadText(lf);
-    EXPECT_EQ(twoParts.status, c.status) << c.what;
+    EXPECT_EQ(crLf.status, c.status) << c.what;
     EXPECT_EQ(table.RecordCount(), c.rows) << c.what;
-    EXPECT_EQ(twoParts.rowsRead, c.rows) << c.what;
-    EXPECT_EQ(twoParts.message, onePart.outcome.message) << c.what;
-    EXPECT_EQ(twoParts.loadErrorReason, onePart.outcome.loadErrorReason) << c.what;
-    EXPECT_TRUE(table.CopyRows() == onePart.rows) << c.what;
-    EXPECT_TRUE(fromMemory.rows == onePart.rows) << c.what;
-    EXPECT_EQ(fromMemory.outcome.message, onePart.outcome.message) << c.what;
+    EXPECT_EQ(crLf.rowsRead, c.rows) << c.what;
+    EXPECT_EQ(crLf.message, cr.outcome.message) << c.what;
+    EXPECT_EQ(crLf.loadErrorReason, cr.outcome.loadErrorReason) << c.what;
+    EXPECT_TRUE(table.CopyRows() == cr.rows) << c.what;
+    EXPECT_TRUE(fromMemory.rows == cr.rows) << c.what;
+    EXPECT_EQ(fromMemory.outcome.message, cr.outcome.message) << c.what;
     ASSERT_FALSE(table.IsEmpty());
     EXPECT_EQ(table.At(table.RecordCount() - 1).Sorszam, static_cast<int>(c.rows)) << c.what;
     EXPECT_TRUE(std::is_sorted(gauge.begin(), gauge.end())) << c.what;
@@ -470,7 +469,7 @@ std::string BigSub(int lines, int badLine, const char* lineEnd) {
   return file;
 }
 
-TEST(ReadSubtitleFile, a_big_sub_read_in_two_parts_reads_as_in_one) {
+TEST(ReadSubtitleFile, a_big_sub_reads_alike_with_either_line_end_and_from_memory) {
   const int lines = 60'000;  // about 1.5 MB
   struct Case {
     const char* what;
@@ -489,18 +488,18 @@ TEST(ReadSubtitleFile, a_big_sub_read_in_two_parts_reads_as_in_one) {
     ASSERT_GT(lf.size(), 1u << 20);
     WriteBytes(dir.File("big.sub"), lf);
     WriteBytes(dir.File("cr.sub"), BigSub(lines, c.badLine, "\r"));
-    const Read twoParts = ReadPath(dir.File("big.sub"));
-    const Read onePart = ReadPath(dir.File("cr.sub"));
-    EXPECT_EQ(twoParts.outcome.status, c.status) << c.what;
-    EXPECT_EQ(twoParts.rows.size(), c.rows) << c.what;
-    EXPECT_EQ(twoParts.outcome.message, onePart.outcome.message) << c.what;
-    EXPECT_TRUE(twoParts.rows == onePart.rows) << c.what;
-    EXPECT_TRUE(ReadText(lf).rows == onePart.rows) << c.what;
-    EXPECT_EQ(twoParts.rows.back().Sorszam, static_cast<int>(c.rows)) << c.what;
+    const Read crLf = ReadPath(dir.File("big.sub"));
+    const Read cr = ReadPath(dir.File("cr.sub"));
+    EXPECT_EQ(crLf.outcome.status, c.status) << c.what;
+    EXPECT_EQ(crLf.rows.size(), c.rows) << c.what;
+    EXPECT_EQ(crLf.outcome.message, cr.outcome.message) << c.what;
+    EXPECT_TRUE(crLf.rows == cr.rows) << c.what;
+    EXPECT_TRUE(ReadText(lf).rows == cr.rows) << c.what;
+    EXPECT_EQ(crLf.rows.back().Sorszam, static_cast<int>(c.rows)) << c.what;
   }
 }
 
-TEST(ReadSubtitleFile, a_big_file_read_in_two_parts_counts_losses_by_their_place_in_the_whole) {
+TEST(ReadSubtitleFile, a_big_file_counts_losses_by_their_place_in_the_whole) {
   std::string file;
   const int blocks = 30'000;
   for (int n = 1; n <= blocks; ++n) {
