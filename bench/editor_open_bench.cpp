@@ -10,10 +10,10 @@
 
 #include "bench/subtitle_generator.h"
 #include "editor/TFelirat.h"
-#include "shell/TKereses.h"
-#include "shell/app_context.h"
-#include "shell/folder_browser.h"
-#include "shell/lumora_app.h"
+#include "ui/TKereses.h"
+#include "ui/app_context.h"
+#include "ui/folder_browser.h"
+#include "app/lumora_app.h"
 #include "subtitle/subtitle_reader.h"
 
 namespace lumora::bench {
@@ -62,8 +62,8 @@ void BM_OpenFromDialog(benchmark::State& state) {
   NoClock clock;
   AppContext context(modal, screen, clock);
   LumoraApp app(context, {});
-  TFelirat& editor = *context.forms.felirat;
-  TKereses& dialog = *context.forms.kereses;
+  TFelirat& editor = *app.AllWindows().felirat;
+  TKereses& dialog = *app.AllWindows().kereses;
   editor.Show();
   const QString folder = QString::fromStdString(BigSrt().parent_path().string());
   for (auto _ : state) {

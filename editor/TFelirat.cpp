@@ -9,18 +9,17 @@
 #include <QTextEdit>
 
 #include "editor/TReszletesK.h"
-#include "editor/subtitle_table_model.h"
-#include "editor/wheel_to_arrow_keys.h"
-#include "shell/TFoForm.h"
-#include "shell/TInfo.h"
-#include "shell/TKereses.h"
-#include "shell/TKiszoveg.h"
-#include "shell/TLeiras.h"
-#include "shell/app_context.h"
-#include "shell/pictures.h"
-#include "shell/qt_text.h"
-#include "shell/startup_rules.h"
-#include "shell/widget_factory.h"
+#include "ui/subtitle_table_model.h"
+#include "ui/wheel_to_arrow_keys.h"
+#include "ui/TInfo.h"
+#include "ui/TKereses.h"
+#include "ui/TKiszoveg.h"
+#include "ui/TLeiras.h"
+#include "ui/app_context.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "subtitle/startup_rules.h"
+#include "ui/widget_factory.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/row_text.h"
 #include "subtitle/timing_mode.h"
@@ -333,7 +332,7 @@ void TFelirat::FormActivate() {
   if (FillsScreen800()) FillScreen800();
   Fszazalek->hide();
   Timer1.start();
-  if (ctx_.forms.reszletesK->isVisible()) ctx_.forms.reszletesK->Close();
+  if (links_.searchWindow->isVisible()) links_.searchWindow->Close();
   if (state.EditorEntry != "uj") {
     state.BusyFlag = true;
     GB1->show();
@@ -347,10 +346,21 @@ void TFelirat::FormActivate() {
   if (state.RouteState == "be" && state.EditorEntry == "megnyitas") {
     state.OpenTarget = "Felirat";
     state.EditorEntry = "mas";
-    ctx_.forms.kereses->ShowModal();
+    links_.openDialog->ShowModal();
   }
   state.BusyFlag = false;
 }
+
+void TFelirat::StartNew(const QString& mode) {
+  beosztas->setCurrentText(mode);
+  // The table's timing mode, so that a later switch of the mode converts the new subtitle.
+  ctx_.state.LoadedKind = ToStd(mode);
+  ApplyTimingModeToEditor(mode);
+  RB1->setEnabled(true);
+  ShowModal();
+}
+
+QString TFelirat::QuickSearchText() const { return Ekereses->text(); }
 
 void TFelirat::StartNewSubtitle() {
   AppState& state = ctx_.state;
@@ -387,7 +397,7 @@ void TFelirat::LoadStartupFile() {
   state.LastDirectory = ExtractDirOnly(state.StartupFile);
   state.SubtitleName = ExtractNameOnly(state.StartupFile);
   Efilenev->setText(ToQt(state.SubtitleName));
-  ctx_.forms.kereses->e1->setText(ToQt(state.SubtitleName));
+  links_.openDialog->ShowChosenName(ToQt(state.SubtitleName));
   PrepareEditorForLoad(ToQt(state.SubtitleName));
   LoadIntoEditor();
   state.StartupFile.clear();
@@ -404,19 +414,19 @@ void TFelirat::BvisszaClick() {
     state.BusyFlag = false;
     return;
   }
-  ctx_.forms.foForm->Show();
+  links_.showMainMenu();
 }
 
 void TFelirat::BkiClick() { Close(); }
 
-void TFelirat::Info1Click() { ctx_.forms.leiras->ShowModal(); }
+void TFelirat::Info1Click() { links_.description->ShowModal(); }
 
-void TFelirat::Info2Click() { ctx_.forms.info->ShowModal(); }
+void TFelirat::Info2Click() { links_.about->ShowModal(); }
 
 void TFelirat::atlatszoClick() { SetTranslucent(atlatszo->isChecked()); }
 
 void TFelirat::ShowMessage(const QString& caption, const QString& kind, const QString& line1, const QString& line2) {
-  ctx_.forms.kiszoveg->ShowMessageBox(caption, kind, line1, false, false, true, line2);
+  ctx_.messages->ShowMessageBox(caption, kind, line1, false, false, true, line2);
 }
 
 QString TFelirat::TimingMode() const { return beosztas->currentText(); }

@@ -2,17 +2,19 @@
 // The editor window: one subtitle in the table cds, shown in the grid racs, its current row in
 // the fields below. The handlers read controls, call the core and update controls.
 #include <QTimer>
+#include <functional>
 #include <memory>
 
-#include "editor/row_display.h"
+#include "subtitle/row_display.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
-#include "shell/form.h"
+#include "ui/form.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "timing/detailed_shift.h"
 #include "timing/frame_rate_change.h"
 #include "timing/time_shift.h"
+#include "timing/timing_target.h"
 
 class QAbstractItemModel;
 class QAction;
@@ -32,14 +34,48 @@ class QTextEdit;
 namespace lumora {
 
 class SubtitleTableModel;
+class TFileneve;
+class TInfo;
+class TKereses;
+class TLeiras;
+class TReszletesK;
 class WheelToArrowKeys;
 
-class TFelirat : public Form {
+/// The windows and actions the editor uses, handed to it by the app assembly.
+struct EditorLinks {
+  TKereses* openDialog = nullptr;
+  TFileneve* nameWindow = nullptr;
+  TInfo* about = nullptr;
+  TLeiras* description = nullptr;
+  TReszletesK* searchWindow = nullptr;
+  std::function<void()> showMainMenu;
+  /// Shows the detailed shift window, which starts from the given shift value.
+  std::function<void(const QString& shiftText)> showDetailedShift;
+  std::function<void()> showFrameRateChange;
+};
+
+class TFelirat : public Form, public TimingTarget {
   Q_OBJECT
 
  public:
   explicit TFelirat(AppContext& context);
   ~TFelirat() override;
+
+  void Use(EditorLinks links) { links_ = std::move(links); }
+  /// Shows the editor modally with a new subtitle of the given timing mode ("Frame" or "Time").
+  void StartNew(const QString& mode);
+  /// The quick search field's text, where the detailed search starts from.
+  QString QuickSearchText() const;
+
+  // What the timing windows ask of the editor.
+  std::string CurrentTimingMode() const override;
+  SubtitleRow CurrentRow() const override;
+  ShiftAllResult ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) override;
+  void ShiftRun(const RowRun& run, const std::string& mode, std::int64_t amount, ShiftSign sign,
+                const ProgressCallback& progress) override;
+  FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
+                                        const ProgressCallback& progress) override;
+  void ShowAgain() override { Show(); }
 
   // The subtitle and its encoding (kept so that a save writes the file back as it came).
   SubtitleTable cds;
@@ -188,16 +224,10 @@ class TFelirat : public Form {
   void BeillesztesClick();
   void BkeresokClick();
   /// The shift of every row by the shift field's value and sign ("Módosítás").
-  ShiftAllResult ShiftAllRowsInEditor();
-  /// The detailed shift of a run of rows starting at the current row, which stays current.
-  void ShiftRunInEditor(const RowRun& run, const std::string& mode, std::int64_t amount, ShiftSign sign,
-                        const ProgressCallback& progress);
+  ShiftAllResult ShiftAllRowsInEditor(const ProgressCallback& progress = {});
   void BreszletesClick();
   /// The user chose the other timing mode: every value is converted at the chosen frame rate.
   void beosztasChange(const QString& newMode);
-  /// Rescales every value from one frame rate to another; the outcome's message says how it went.
-  FrameRateChangeResult ConvertFrameRateInEditor(const QString& fromRate, const QString& toRate,
-                                                 const ProgressCallback& progress);
   /// Moves to the next row whose text matches, or says that none does.
   void SearchRows(const QString& text, const SearchOptions& options);
 
@@ -239,6 +269,8 @@ class TFelirat : public Form {
   bool ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event);
   void szovegKeyRelease();
   bool RunWriter(bool frameMode);
+  /// Asks the file-name window for a name of the current timing mode.
+  void AskFileName();
   void ShowMessage(const QString& caption, const QString& kind, const QString& line1, const QString& line2 = {});
 
   std::unique_ptr<CurrentRowObserver> rowObserver_;
@@ -246,6 +278,7 @@ class TFelirat : public Form {
   QAbstractItemModel* emptyModel_;
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
   bool selectingFromTable_ = false;
+  EditorLinks links_;
 };
 
 }  // namespace lumora

@@ -11,12 +11,12 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "editor/subtitle_table_model.h"
-#include "shell/TFileneve.h"
-#include "shell/TKereses.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/qt_text.h"
+#include "ui/subtitle_table_model.h"
+#include "ui/TFileneve.h"
+#include "ui/TKereses.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timing_mode.h"
@@ -68,14 +68,14 @@ void TFelirat::LoadIntoEditor() {
     SetCounter("0=0 betű");
     MentM1->setEnabled(false);
     BMMN->setEnabled(false);
-    if (outcome.message) ctx_.forms.kiszoveg->ShowMessage(*outcome.message);
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   } else if (outcome.kind != FormatKind::NoneRecognised) {
     const QString mode = ToQt(outcome.loadedKind);
     beosztas->setCurrentText(mode);
     ApplyTimingModeToEditor(mode);
     state.LoadedKind = outcome.loadedKind;
     MentM1->setEnabled(true);
-    if (outcome.message) ctx_.forms.kiszoveg->ShowMessage(*outcome.message);
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     RefreshRowFields();
     UpdateFormatMarks();
     EnableRowEditing();
@@ -104,7 +104,7 @@ void TFelirat::LoadIntoEditor() {
     for (QAction* item : {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas, Beillesztes}) {
       item->setEnabled(false);
     }
-    if (outcome.message) ctx_.forms.kiszoveg->ShowMessage(*outcome.message);
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   }
   Fszazalek->hide();
   state.BusyFlag = false;
@@ -124,7 +124,7 @@ bool TFelirat::RunWriter(bool frameMode) {
   if (model_->IsAttached()) AttachGrid();
   state.BusyFlag = false;
   if (!outcome.ok) {
-    if (outcome.message) ctx_.forms.kiszoveg->ShowMessage(*outcome.message);
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     Bmentes->setEnabled(true);
   }
   return outcome.ok;
@@ -132,7 +132,6 @@ bool TFelirat::RunWriter(bool frameMode) {
 
 bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   AppState& state = ctx_.state;
-  TFileneve& nameWindow = *ctx_.forms.fileneve;
   state.SaveCancelled = false;
   szoveg->clear();
   kezdes->clear();
@@ -140,18 +139,13 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   kulonbseg->clear();
   state.SaveTarget = "Felirat";
   bool saved = false;
-  if (askName) {
-    nameWindow.Edit1->setText(TimingMode());
-    nameWindow.ShowModal();
-  }
+  if (askName) AskFileName();
   if (!state.SaveCancelled) {
     Bmentes->setEnabled(false);
     const bool frameMode = TimingMode() == QLatin1String(kFrameMode.data());
-    // A ".sub" name ends in "b", a ".srt" name in "t".
-    const char fittingLast = frameMode ? 'b' : 't';
     bool written = false;
     bool ok = false;
-    if (!state.SubtitlePath.empty() && state.SubtitlePath.back() == fittingLast) {
+    if (NameFitsMode(state.SubtitlePath, ToStd(TimingMode()))) {
       ok = RunWriter(frameMode);
       written = true;
       if (frameMode) Mentes1->setEnabled(false);
@@ -159,8 +153,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       state.SaveCancelled = true;
       ShowMessage("Eltérés!", "info", "A file neve nem egyezik meg a típussal!", "Következmény: filenév bekérés");
       state.SaveTarget = "Felirat";
-      nameWindow.Edit1->setText(ToQt(frameMode ? kFrameMode : kTimeMode));
-      nameWindow.ShowModal();
+      AskFileName();
       if (!state.SaveCancelled) {
         ok = RunWriter(frameMode);
         written = true;
@@ -177,6 +170,11 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   RefreshRowFields();
   if (state.SaveCancelled) Bmentes->setEnabled(true);
   return saved;
+}
+
+void TFelirat::AskFileName() {
+  links_.nameWindow->AskFileName(TimingMode());
+  if (!ctx_.state.SaveCancelled) MentM1->setEnabled(true);
 }
 
 void TFelirat::Mentes1Click() {
@@ -202,7 +200,7 @@ bool TFelirat::FormCloseQuery() {
   AppState& state = ctx_.state;
   state.DialogAnswer = "mentes2";
   if (Bmentes->isEnabled()) {
-    ctx_.forms.kiszoveg->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", true, true, false,
+    ctx_.messages->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", true, true, false,
                                         "Elmenti?");
   }
   // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.
@@ -219,7 +217,7 @@ void TFelirat::BtallozasClick() {
   state.LoadPending = false;
   Ekereses->clear();
   state.OpenTarget = "Felirat";
-  ctx_.forms.kereses->ShowBeside(*this);
+  links_.openDialog->ShowBeside(*this);
 }
 
 }  // namespace lumora

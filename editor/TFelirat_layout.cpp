@@ -15,9 +15,9 @@
 
 #include "editor/TFelirat.h"
 #include "editor/editor_arrangement.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/startup_rules.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "subtitle/startup_rules.h"
 
 namespace lumora {
 
@@ -240,7 +240,7 @@ void TFelirat::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void TFelirat::Felbonts1Click() {
-  const std::string answer = ctx_.forms.kiszoveg->Ask(
+  const std::string answer = ctx_.messages->Ask(
       "felbontas", "Felbontás átállítása!", "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
   if (answer != "igen") return;
   ctx_.state.LayoutMode = std::string(kLayout800);
@@ -256,7 +256,7 @@ void TFelirat::Felbonts2Click() {
                 "hogy átállítsam a program felbontását!");
     return;
   }
-  const std::string answer = ctx_.forms.kiszoveg->Ask(
+  const std::string answer = ctx_.messages->Ask(
       "felbontas", "Felbontás átállítása!", "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
   if (answer != "igen") return;
   ctx_.state.LayoutMode = std::string(kLayout1024);

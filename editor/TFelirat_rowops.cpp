@@ -15,9 +15,9 @@
 #include "editor/row_formatting.h"
 #include "editor/row_operations.h"
 #include "editor/text_search.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/qt_text.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
 
 namespace lumora {
 
@@ -37,7 +37,7 @@ void TFelirat::ConnectRowOperations() {
   connect(Masolas, &QAction::triggered, this, &TFelirat::MasolasClick);
   connect(Beillesztes, &QAction::triggered, this, &TFelirat::BeillesztesClick);
   connect(Bkeresok, &QPushButton::clicked, this, &TFelirat::BkeresokClick);
-  connect(BKreszletes, &QPushButton::clicked, this, [this] { ctx_.forms.reszletesK->ShowBeside(*this); });
+  connect(BKreszletes, &QPushButton::clicked, this, [this] { links_.searchWindow->ShowBeside(*this); });
 }
 
 void TFelirat::BbeszurasClick() {
@@ -73,7 +73,7 @@ void TFelirat::pmsormogeClick() {
 void TFelirat::BtorlesClick() {
   ctx_.state.BusyFlag = true;
   const std::optional<Message> refusal = DeleteCurrentRow(cds);
-  if (refusal) ctx_.forms.kiszoveg->ShowMessage(*refusal);
+  if (refusal) ctx_.messages->ShowMessage(*refusal);
   Bmentes->setEnabled(true);
   if (cds.IsEmpty()) {
     Btorles->setEnabled(false);
@@ -97,7 +97,7 @@ void TFelirat::BujraClick() {
 
 void TFelirat::ToggleTags(TagPair tags) {
   const ToggleResult result = ToggleTagPair(cds, tags);
-  if (result.refusal) ctx_.forms.kiszoveg->ShowMessage(*result.refusal);
+  if (result.refusal) ctx_.messages->ShowMessage(*result.refusal);
   RefreshRowFields();
   UpdateFormatMarks();
   if (result.changed) Bmentes->setEnabled(true);
@@ -135,7 +135,7 @@ void TFelirat::SearchRows(const QString& text, const SearchOptions& options) {
   DetachGrid();
   const SearchOutcome outcome = SearchFromCurrentRow(cds, ToStd(text), options);
   AttachGrid();
-  if (outcome == SearchOutcome::NotFound) ctx_.forms.kiszoveg->ShowMessage(NotFoundMessage(ToStd(text)));
+  if (outcome == SearchOutcome::NotFound) ctx_.messages->ShowMessage(NotFoundMessage(ToStd(text)));
   ctx_.state.BusyFlag = false;
   RefreshRowFields();
 }

@@ -12,13 +12,13 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "editor/row_display.h"
+#include "subtitle/row_display.h"
 #include "editor/row_operations.h"
-#include "editor/row_values.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/key_events.h"
-#include "shell/qt_text.h"
+#include "subtitle/row_values.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
 #include "subtitle/key_filters.h"
 #include "subtitle/row_text.h"
 #include "subtitle/timing_mode.h"
@@ -76,7 +76,7 @@ void TFelirat::BertekClick() {
   const RowValues fields{ToStd(kezdes->text()), ToStd(befejezes->text())};
   const CheckResult check = CheckRowValues(ToStd(TimingMode()), fields);
   if (!check) {
-    ctx_.forms.kiszoveg->ShowMessage(check.message);
+    ctx_.messages->ShowMessage(check.message);
   } else if (!cds.IsEmpty()) {
     ctx_.state.BusyFlag = true;
     cds.Edit();

@@ -10,14 +10,12 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/key_events.h"
-#include "shell/qt_text.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
 #include "subtitle/key_filters.h"
 #include "subtitle/timing_mode.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
 
@@ -26,23 +24,28 @@ namespace lumora {
 void TFelirat::ConnectTimingTools() {
   connect(Bmodok, &QPushButton::clicked, this, [this] { ShiftAllRowsInEditor(); });
   connect(Breszletes, &QPushButton::clicked, this, &TFelirat::BreszletesClick);
-  connect(Batvaltas, &QPushButton::clicked, this, [this] { ctx_.forms.fpsValtas->ShowModal(); });
+  connect(Batvaltas, &QPushButton::clicked, this, [this] { links_.showFrameRateChange(); });
   // Only the user's choice switches the mode; the program sets the box without converting.
   connect(beosztas, &QComboBox::textActivated, this, &TFelirat::beosztasChange);
 }
 
-ShiftAllResult TFelirat::ShiftAllRowsInEditor() {
+ShiftAllResult TFelirat::ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) {
+  Emodositas->setText(ToQt(valueText));
+  CbPM->setCurrentText(sign == ShiftSign::Add ? "+" : "-");
+  return ShiftAllRowsInEditor(progress);
+}
+
+ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) {
   AppState& state = ctx_.state;
   const std::string mode = ToStd(TimingMode());
   state.BusyFlag = true;
   Fszazalek->setValue(0);
   Fszazalek->show();
   DetachGrid();
-  TReszletes& detailed = *ctx_.forms.reszletes;
   const ShiftAllResult result = ShiftAllRows(cds, mode, ToStd(Emodositas->text()), ToStd(CbPM->currentText()),
-                                             [this, &detailed](int gauge) {
+                                             [this, &progress](int gauge) {
                                                SetGaugeValue(gauge);
-                                               detailed.MirrorProgress(gauge);
+                                               if (progress) progress(gauge);
                                              });
   Fszazalek->hide();
   if (result.outcome == ShiftOutcome::Shifted) cds.First();
@@ -50,12 +53,11 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor() {
   if (result.outcome == ShiftOutcome::Refused) {
     // The field keeps the refused text so that the user can mend it.
     state.BusyFlag = false;
-    ctx_.forms.kiszoveg->ShowMessage(result.message);
+    ctx_.messages->ShowMessage(result.message);
     return result;
   }
   if (result.outcome == ShiftOutcome::ZeroValue) {
-    detailed.szazalek->hide();
-    ctx_.forms.kiszoveg->ShowMessage(result.message);
+    ctx_.messages->ShowMessage(result.message);
   } else {
     RefreshRowFields();
     Bmentes->setEnabled(true);
@@ -66,7 +68,7 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor() {
   return result;
 }
 
-void TFelirat::ShiftRunInEditor(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount,
+void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount,
                                 ShiftSign sign, const ProgressCallback& progress) {
   if (cds.IsEmpty()) return;
   ctx_.state.BusyFlag = true;
@@ -86,10 +88,12 @@ void TFelirat::BreszletesClick() {
   if (TimingMode() == QLatin1String(kTimeMode.data()) && Emodositas->text().size() != 12) {
     Emodositas->setText(ToQt(kZeroTimeCode));
   }
-  TReszletes& detailed = *ctx_.forms.reszletes;
-  detailed.Emodositas2->setText(Emodositas->text());
-  detailed.ShowModal();
+  links_.showDetailedShift(Emodositas->text());
 }
+
+std::string TFelirat::CurrentTimingMode() const { return ToStd(TimingMode()); }
+
+SubtitleRow TFelirat::CurrentRow() const { return cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow(); }
 
 void TFelirat::beosztasChange(const QString& newMode) {
   AppState& state = ctx_.state;
@@ -118,12 +122,12 @@ void TFelirat::beosztasChange(const QString& newMode) {
   Fszazalek->hide();
 }
 
-FrameRateChangeResult TFelirat::ConvertFrameRateInEditor(const QString& fromRate, const QString& toRate,
-                                                         const ProgressCallback& progress) {
+FrameRateChangeResult TFelirat::ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
+                                                const ProgressCallback& progress) {
   ctx_.state.BusyFlag = true;
   DetachGrid();
   const FrameRateChangeResult result =
-      ConvertFrameRate(cds, ToStd(TimingMode()), ToStd(fromRate), ToStd(toRate), progress);
+      ConvertFrameRate(cds, ToStd(TimingMode()), fromRate, toRate, progress);
   ctx_.state.BusyFlag = false;
   cds.First();
   AttachGrid();

@@ -6,9 +6,9 @@
 
 #include "editor/TFelirat.h"
 #include "editor/text_search.h"
-#include "shell/app_context.h"
-#include "shell/widget_factory.h"
-#include "shell/window_placement.h"
+#include "ui/app_context.h"
+#include "ui/widget_factory.h"
+#include "ui/window_placement.h"
 
 namespace lumora {
 
@@ -30,10 +30,10 @@ TReszletesK::TReszletesK(AppContext& context) : Form(context, "TReszletesK", "RÃ
 }
 
 void TReszletesK::FormActivate() {
-  const TFelirat& editor = *ctx_.forms.felirat;
+  const TFelirat& editor = *editor_;
   // Beside or below the grid, so that the row it finds stays in sight.
   MoveFrameTo(PlaceClearOf(editor.GridOnScreen(), FramedSize(), ctx_.screen.AvailableArea()));
-  ERkereses->setText(editor.Ekereses->text());
+  ERkereses->setText(editor.QuickSearchText());
   ERkereses->setFocus();
 }
 
@@ -42,7 +42,7 @@ void TReszletesK::BkeresokClick() {
   options.wholeWords = cbteljes->isChecked();
   options.backwards = cbvissza->isChecked();
   options.caseSensitive = cbkisnagy->isChecked();
-  ctx_.forms.felirat->SearchRows(ERkereses->text(), options);
+  editor_->SearchRows(ERkereses->text(), options);
 }
 
 bool TReszletesK::FormKeyPreview(QWidget*, QKeyEvent* event) {

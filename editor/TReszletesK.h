@@ -1,7 +1,7 @@
 #pragma once
 // The detailed search window: whole words, backwards, case-sensitive. Shown beside the editor
 // without blocking it.
-#include "shell/form.h"
+#include "ui/form.h"
 
 class QCheckBox;
 class QLabel;
@@ -10,11 +10,16 @@ class QPushButton;
 
 namespace lumora {
 
+class TFelirat;
+
 class TReszletesK : public Form {
   Q_OBJECT
 
  public:
   explicit TReszletesK(AppContext& context);
+
+  /// The editor whose rows it searches.
+  void Use(TFelirat& editor) { editor_ = &editor; }
 
   QLabel* Label7;
   QLineEdit* ERkereses;
@@ -29,6 +34,9 @@ class TReszletesK : public Form {
  protected:
   void FormActivate() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
+  TFelirat* editor_ = nullptr;
 };
 
 }  // namespace lumora

@@ -1,6 +1,6 @@
 #include "editor/editor_arrangement.h"
 
-#include "shell/startup_rules.h"
+#include "subtitle/startup_rules.h"
 
 namespace lumora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/row_values.h"
+#include "subtitle/row_values.h"
 #include "subtitle/message.h"
 #include "subtitle/subtitle_row.h"
 #include "subtitle/subtitle_table.h"

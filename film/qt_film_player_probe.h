@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/seams.h"
+#include "ui/seams.h"
 
 namespace lumora {
 

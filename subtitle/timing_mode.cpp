@@ -14,6 +14,10 @@ std::optional<EditorModeRule> TimingModeRule(std::string_view mode) {
 
 std::string_view ExtensionForMode(std::string_view mode) { return mode == kTimeMode ? ".srt" : ".sub"; }
 
+bool NameFitsMode(std::string_view path, std::string_view mode) {
+  return !path.empty() && path.back() == ExtensionForMode(mode).back();
+}
+
 std::string_view ModeForFileName(std::string_view path) {
   if (path.size() < 4) return {};
   std::string extension(path.substr(path.size() - 4));

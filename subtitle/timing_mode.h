@@ -24,6 +24,11 @@ std::string_view ZeroValue(std::string_view mode);
 /// The file extension of a mode: ".srt" for "Time", ".sub" for any other mode.
 std::string_view ExtensionForMode(std::string_view mode);
 
+/// Whether a save may write a file of this mode under this name without asking for another one:
+/// the name ends in the extension's last letter ("t" for Time, "b" for any other mode). The loose
+/// test is the program's own: a name like "film.txt" passes as an SRT name.
+bool NameFitsMode(std::string_view path, std::string_view mode);
+
 /// The mode a file name asks for: "Time" for a ".srt" name, "Frame" for ".sub" (either case), or "".
 std::string_view ModeForFileName(std::string_view path);
 

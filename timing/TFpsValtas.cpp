@@ -6,11 +6,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "editor/TFelirat.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/qt_text.h"
-#include "shell/widget_factory.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/widget_factory.h"
 #include "subtitle/frame_rate.h"
 
 namespace lumora {
@@ -63,9 +62,9 @@ void TFpsValtas::Button1Click() {
     FPSszazalek->repaint();
   };
   const FrameRateChangeResult result =
-      ctx_.forms.felirat->ConvertFrameRateInEditor(cb1->currentText(), cb2->currentText(), progress);
+      target_->ChangeFrameRate(ToStd(cb1->currentText()), ToStd(cb2->currentText()), progress);
   if (result.converted) Close();
-  ctx_.forms.kiszoveg->ShowMessage(result.message);
+  ctx_.messages->ShowMessage(result.message);
 }
 
 }  // namespace lumora

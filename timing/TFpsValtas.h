@@ -1,6 +1,7 @@
 #pragma once
 // The frame-rate conversion window: rescales every value from one frame rate to another.
-#include "shell/form.h"
+#include "timing/timing_target.h"
+#include "ui/form.h"
 
 class QComboBox;
 class QLabel;
@@ -22,12 +23,18 @@ class TFpsValtas : public Form {
   QPushButton* Button1;  // "Végrehajt"
   QPushButton* Button2;  // "<<< Vissza"
 
+  /// The window whose frame rate it changes.
+  void Use(TimingTarget& target) { target_ = &target; }
+
   void cb1Change();
   void Button1Click();
 
  protected:
   void FormActivate() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
+  TimingTarget* target_ = nullptr;
 };
 
 }  // namespace lumora

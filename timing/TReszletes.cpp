@@ -10,12 +10,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "editor/TFelirat.h"
-#include "shell/TKiszoveg.h"
-#include "shell/app_context.h"
-#include "shell/key_events.h"
-#include "shell/qt_text.h"
-#include "shell/widget_factory.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
+#include "ui/widget_factory.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/key_filters.h"
 #include "timing/detailed_shift.h"
@@ -121,16 +120,20 @@ void TReszletes::BuildControls() {
   CentreOnScreen();
 }
 
+void TReszletes::ShowFor(const QString& shiftText) {
+  Emodositas2->setText(shiftText);
+  ShowModal();
+}
+
 void TReszletes::FormActivate() {
   for (QGroupBox* group : {GBFL, GBF, GBL}) group->setEnabled(false);
   szazalek->hide();
-  TFelirat& editor = *ctx_.forms.felirat;
-  Edit3->setText(editor.TimingMode());
+  Edit3->setText(ToQt(target_->CurrentTimingMode()));
   if (!RBEgesz->isChecked()) {
     RBEgesz->setChecked(true);
     RBEgeszClick();
   }
-  const SubtitleRow row = editor.cds.IsEmpty() ? SubtitleRow{} : editor.cds.Current().ToRow();
+  const SubtitleRow row = target_->CurrentRow();
   Edit4->setText(ToQt(row.Kezdes));
   Edit5->setText(ToQt(row.Befejezes));
   Edit6->setText(ToQt(row.Szoveg));
@@ -189,24 +192,21 @@ void TReszletes::BmodokClick() {
 }
 
 void TReszletes::ShiftWhole() {
-  TFelirat& editor = *ctx_.forms.felirat;
   szazalek->setValue(0);
   szazalek->show();
-  editor.Emodositas->setText(Emodositas2->text());
-  editor.CbPM->setCurrentText(CbPMR->currentText());
-  const ShiftAllResult result = editor.ShiftAllRowsInEditor();
+  const ShiftAllResult result = target_->ShiftAll(ToStd(Emodositas2->text()), ShiftSignOf(ToStd(CbPMR->currentText())),
+                                                  [this](int gauge) { MirrorProgress(gauge); });
   szazalek->hide();
   if (WholeShiftClosesWindow(result, ToStd(Emodositas2->text()))) BackToEditor();
 }
 
 void TReszletes::ShiftRun() {
-  TFelirat& editor = *ctx_.forms.felirat;
   std::optional<std::string> countText;
   if (RB2->isChecked()) countText = ToStd(Edit1->text());
   if (RB4->isChecked()) countText = ToStd(Edit2->text());
   const std::string mode = ToStd(Edit3->text());
   const RunShiftPlan plan = CheckRunShift(mode, ToStd(Emodositas2->text()), countText);
-  for (const Message& message : plan.messages) ctx_.forms.kiszoveg->ShowMessage(message);
+  for (const Message& message : plan.messages) ctx_.messages->ShowMessage(message);
   if (!plan.Ok()) return;
 
   RowRun run;
@@ -216,7 +216,7 @@ void TReszletes::ShiftRun() {
   run.changeBefejezes = cbBefejezo->isChecked();
   szazalek->setValue(0);
   szazalek->show();
-  editor.ShiftRunInEditor(run, mode, plan.amount, ShiftSignOf(ToStd(CbPMR->currentText())),
+  target_->ShiftRun(run, mode, plan.amount, ShiftSignOf(ToStd(CbPMR->currentText())),
                           [this](int gauge) { MirrorProgress(gauge); });
   szazalek->hide();
   BackToEditor();
@@ -225,7 +225,7 @@ void TReszletes::ShiftRun() {
 void TReszletes::Button1Click() { BackToEditor(); }
 
 void TReszletes::BackToEditor() {
-  ctx_.forms.felirat->Show();
+  target_->ShowAgain();
   Close();
 }
 

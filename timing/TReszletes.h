@@ -1,7 +1,8 @@
 #pragma once
 // The detailed shift window: the whole subtitle, or a run of rows from the editor's current row
 // upwards or downwards, start values, end values or both.
-#include "shell/form.h"
+#include "timing/timing_target.h"
+#include "ui/form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,11 @@ class TReszletes : public Form {
 
  public:
   explicit TReszletes(AppContext& context);
+
+  /// The window whose rows it shifts.
+  void Use(TimingTarget& target) { target_ = &target; }
+  /// Shows the window modally, starting from the given shift value.
+  void ShowFor(const QString& shiftText);
 
   QLabel* Label2;
   QLineEdit* Edit4;
@@ -68,6 +74,8 @@ class TReszletes : public Form {
   void ShiftWhole();
   void ShiftRun();
   void BackToEditor();
+
+  TimingTarget* target_ = nullptr;
 };
 
 }  // namespace lumora

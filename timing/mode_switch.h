@@ -2,7 +2,7 @@
 // Switching a table between frame numbers (Frame) and TimeCodes (Time) at a frame rate.
 #include <string_view>
 
-#include "editor/row_values.h"
+#include "subtitle/row_values.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/progress_gauge.h"

@@ -8,11 +8,11 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "shell/TFileneve.h"
-#include "shell/TFoForm.h"
-#include "shell/TKereses.h"
-#include "shell/TUjFelirat.h"
-#include "shell/folder_browser.h"
+#include "ui/TFileneve.h"
+#include "app/TFoForm.h"
+#include "ui/TKereses.h"
+#include "app/TUjFelirat.h"
+#include "ui/folder_browser.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "editor/TFelirat.h"
-#include "shell/TFileneve.h"
-#include "shell/TKereses.h"
-#include "shell/folder_browser.h"
+#include "ui/TFileneve.h"
+#include "ui/TKereses.h"
+#include "ui/folder_browser.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
 

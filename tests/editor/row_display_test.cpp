@@ -1,10 +1,10 @@
-#include "editor/row_display.h"
+#include "subtitle/row_display.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/row_values.h"
+#include "subtitle/row_values.h"
 
 namespace lumora {
 namespace {

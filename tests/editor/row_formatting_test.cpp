@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editor/row_display.h"
+#include "subtitle/row_display.h"
 #include "tests/editor/test_tables.h"
 
 namespace lumora {

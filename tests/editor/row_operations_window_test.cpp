@@ -9,7 +9,7 @@
 #include <QTextEdit>
 
 #include "editor/TReszletesK.h"
-#include "shell/TUjFelirat.h"
+#include "app/TUjFelirat.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace lumora::testing {

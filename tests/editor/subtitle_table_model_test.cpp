@@ -1,4 +1,4 @@
-#include "editor/subtitle_table_model.h"
+#include "ui/subtitle_table_model.h"
 
 #include <QAbstractItemModelTester>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/support/app_fixture.h"
 
-#include "shell/TFoForm.h"
+#include "app/TFoForm.h"
 
 namespace lumora::testing {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "shell/app_context.h"
-#include "shell/lumora_app.h"
+#include "ui/app_context.h"
+#include "app/lumora_app.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_modal.h"
 
@@ -19,7 +19,7 @@ class AppFixture : public ::testing::Test {
   void Start(QSize screen = {1024, 768}, QStringList arguments = {});
 
   AppState& State() { return context_->state; }
-  Forms& Windows() { return context_->forms; }
+  const AppWindows& Windows() { return app_->AllWindows(); }
 
   ScriptedModal modal_;
   FixedScreen screen_;

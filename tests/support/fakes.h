@@ -1,6 +1,6 @@
 #pragma once
 // Settable stand-ins for the screen, the clock and the film player check.
-#include "shell/seams.h"
+#include "ui/seams.h"
 
 namespace lumora::testing {
 

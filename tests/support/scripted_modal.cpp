@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "shell/TKiszoveg.h"
-#include "shell/form.h"
+#include "ui/TKiszoveg.h"
+#include "ui/form.h"
 
 namespace lumora::testing {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/seams.h"
+#include "ui/seams.h"
 
 namespace lumora::testing {
 

@@ -10,8 +10,8 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "shell/TFileneve.h"
-#include "shell/folder_browser.h"
+#include "ui/TFileneve.h"
+#include "ui/folder_browser.h"
 #include "tests/editor/editor_test_support.h"
 #include "timing/TFpsValtas.h"
 #include "timing/TReszletes.h"

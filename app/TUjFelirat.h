@@ -1,0 +1,43 @@
+#pragma once
+// The new-subtitle window: a new subtitle counts time in seconds (SRT) or in frames (SUB).
+#include "ui/form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace lumora {
+
+class TFelirat;
+class TFoForm;
+
+class TUjFelirat : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TUjFelirat(AppContext& context);
+
+  /// The editor it starts and the main menu it returns to.
+  void Use(TFelirat& editor, TFoForm& mainMenu);
+
+  QLabel* Label1;
+  QPushButton* Button1;  // "Másodperc alapú (.srt)"
+  QPushButton* Button2;  // "Képkocka alapján (.sub)"
+  QPushButton* Button3;  // "Vissza"
+
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+
+ protected:
+  void FormClose() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
+  void StartEditor(std::string_view mode);
+
+  bool startingEditor_ = false;
+  TFelirat* editor_ = nullptr;
+  TFoForm* mainMenu_ = nullptr;
+};
+
+}  // namespace lumora

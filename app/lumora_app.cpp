@@ -1,0 +1,85 @@
+#include "app/lumora_app.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "app/TFoForm.h"
+#include "app/TUjFelirat.h"
+#include "editor/TFelirat.h"
+#include "editor/TReszletesK.h"
+#include "timing/TFpsValtas.h"
+#include "timing/TReszletes.h"
+#include "ui/TFileneve.h"
+#include "ui/TInfo.h"
+#include "ui/TKereses.h"
+#include "ui/TKiszoveg.h"
+#include "ui/TLeiras.h"
+
+namespace lumora {
+
+template <typename T, typename... Args>
+T* LumoraApp::Create(Args&&... args) {
+  auto window = std::make_unique<T>(context_, std::forward<Args>(args)...);
+  T* raw = window.get();
+  owned_.push_back(std::move(window));
+  return raw;
+}
+
+LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : context_(context) {
+  // The windows' fixed geometry was measured with this font (Debian's fonts-liberation2): a
+  // narrow sans serif at the size of a classic desktop dialog font, so every caption fits.
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(11);
+  QApplication::setFont(font);
+
+  AppWindows& w = windows_;
+  const QString first = arguments.value(0);
+  const QString second = arguments.value(1);
+  // The order matters: each window's set-up may read what the ones before it decided.
+  w.foForm = Create<TFoForm>(first, second);
+  w.reszletes = Create<TReszletes>();
+  w.kereses = Create<TKereses>();
+  w.fileneve = Create<TFileneve>();
+  w.kiszoveg = Create<TKiszoveg>();
+  context_.messages = w.kiszoveg;
+  w.info = Create<TInfo>();
+  w.ujFelirat = Create<TUjFelirat>();
+  w.leiras = Create<TLeiras>();
+  w.felirat = Create<TFelirat>();
+  w.reszletesK = Create<TReszletesK>();
+  w.fpsValtas = Create<TFpsValtas>();
+  Connect();
+}
+
+void LumoraApp::Connect() {
+  AppWindows& w = windows_;
+  w.foForm->Use(*w.felirat, *w.ujFelirat);
+  w.ujFelirat->Use(*w.felirat, *w.foForm);
+  EditorLinks links;
+  links.openDialog = w.kereses;
+  links.nameWindow = w.fileneve;
+  links.about = w.info;
+  links.description = w.leiras;
+  links.searchWindow = w.reszletesK;
+  links.showMainMenu = [&w] { w.foForm->Show(); };
+  links.showDetailedShift = [&w](const QString& shiftText) { w.reszletes->ShowFor(shiftText); };
+  links.showFrameRateChange = [&w] { w.fpsValtas->ShowModal(); };
+  w.felirat->Use(links);
+  w.reszletesK->Use(*w.felirat);
+  w.reszletes->Use(*w.felirat);
+  w.fpsValtas->Use(*w.felirat);
+  w.kereses->SetEditorLoad([&w](const QString& name) { w.felirat->PrepareEditorForLoad(name); },
+                           [&w] { w.felirat->LoadIntoEditor(); });
+  w.kiszoveg->SetOverwriteAcceptedAction([&w] { w.fileneve->Close(); });
+  w.kiszoveg->SetSaveOnCloseAction([&w] { return w.felirat->SaveOnClose(); });
+}
+
+LumoraApp::~LumoraApp() {
+  // Windows are destroyed in reverse order of creation, none by a window it was shown beside.
+  for (const auto& window : owned_) window->ReleaseOwner();
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+void LumoraApp::Start() { windows_.foForm->Show(); }
+
+}  // namespace lumora

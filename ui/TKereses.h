@@ -1,0 +1,51 @@
+#pragma once
+// The open dialog: picks an existing subtitle file for the editor.
+#include <functional>
+
+#include "ui/form.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lumora {
+
+class FolderBrowser;
+
+class TKereses : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TKereses(AppContext& context);
+
+  /// What opening a file for the editor does: prepare the editor with the file's name when it is
+  /// chosen, and read it once the dialog has closed.
+  void SetEditorLoad(std::function<void(const QString&)> prepareLoad, std::function<void()> load);
+  /// Shows a name chosen elsewhere (the command-line file) in the name field.
+  void ShowChosenName(const QString& name);
+
+  QComboBox* DriveComboBox1;
+  QListWidget* DirectoryListBox1;
+  QListWidget* filelistbox;
+  QComboBox* FilterComboBox1;
+  QLineEdit* e1;
+  QPushButton* megnyitas;
+  FolderBrowser* browser;
+
+  void megnyitasClick();
+
+ protected:
+  void FormActivate() override;
+  void FormClose() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
+  void DirectoryClick();
+  void FileClick(const QString& name);
+
+  std::function<void(const QString&)> prepareLoad_;
+  std::function<void()> load_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,33 @@
+#pragma once
+// What every window is given: the shared state, the seams and the shared message window.
+// The other windows a window uses are handed to it by the app assembly, one by one.
+#include <QMargins>
+#include <QString>
+
+#include "ui/app_state.h"
+#include "ui/seams.h"
+
+namespace lumora {
+
+class TKiszoveg;
+
+struct AppContext {
+  AppContext(ModalSeam& modalSeam, const ScreenInfo& screenInfo, const ClockSource& clockSource)
+      : modal(modalSeam), screen(screenInfo), clock(clockSource) {}
+
+  AppState state;
+  ModalSeam& modal;
+  const ScreenInfo& screen;
+  const ClockSource& clock;
+  /// "Lumora v3.20", or "Lumora v3.20 VN" for the program without the film player.
+  QString caption;
+  /// Only the full program has the film player.
+  bool hasFilmPlayer = false;
+  FilmPlayerProbe* filmProbe = nullptr;
+  /// The window manager's frame around a window, as last seen on a shown window.
+  QMargins frameMargins;
+  /// The message window: every message and question of the program goes through it.
+  TKiszoveg* messages = nullptr;
+};
+
+}  // namespace lumora

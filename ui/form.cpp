@@ -1,0 +1,107 @@
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/app_context.h"
+#include "ui/window_placement.h"
+
+namespace lumora {
+
+Form::Form(AppContext& context, const char* name, const QString& caption) : QWidget(nullptr), ctx_(context) {
+  setObjectName(QString::fromLatin1(name));
+  setWindowTitle(caption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+void Form::Show() {
+  if (!isVisible()) show();
+  activateWindow();
+  FormActivate();
+}
+
+void Form::ShowModal() { ctx_.modal.RunModal(*this); }
+
+void Form::ShowBeside(QWidget& owner) {
+  if (parentWidget() != &owner) setParent(&owner, windowFlags());
+  Show();
+}
+
+void Form::ReleaseOwner() {
+  if (parentWidget()) setParent(nullptr, windowFlags());
+}
+
+void Form::SetFixedClientSize(int width, int height) { setFixedSize(width, height); }
+
+bool Form::IsFramed() const { return frameGeometry() != geometry(); }
+
+QSize Form::FramedSize() const {
+  if (IsFramed()) return frameGeometry().size();
+  const QMargins& frame = ctx_.frameMargins;
+  return size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+void Form::MoveFrameTo(const QPoint& topLeft) {
+  // Until the window manager has framed a window, a position places its client area.
+  move(IsFramed() ? topLeft : topLeft + QPoint(ctx_.frameMargins.left(), ctx_.frameMargins.top()));
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // A window is moved when the window manager frames it: remember the frame, so that windows not
+  // yet framed can be placed with their frame inside the screen.
+  if (isVisible() && IsFramed()) {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    ctx_.frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                 frame.right() - client.right(), frame.bottom() - client.bottom());
+  }
+}
+
+void Form::CentreOnScreen() {
+  const QSize screen = ctx_.screen.ScreenSize();
+  const QRect centred(QPoint((screen.width() - width()) / 2, (screen.height() - height()) / 2), FramedSize());
+  MoveFrameTo(PullInside(centred, ctx_.screen.AvailableArea()));
+}
+
+void Form::SetTranslucent(bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); }
+
+void Form::EnableKeyPreview() {
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // An open menu, pop-up or combo-box list is a window of its own and takes its keys first:
+  // Escape there closes only it.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyPreview(static_cast<QWidget*>(watched), key)) return true;
+    if (PressesFocusedButton(watched, *key)) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Form::PressesFocusedButton(QObject* watched, const QKeyEvent& key) {
+  // Enter presses a focused button as Space does, so the Enter chains of the fields end in a press.
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (!button || !button->hasFocus() || !button->isEnabled()) return false;
+  if (!key.isAutoRepeat()) button->click();
+  return true;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormClose();
+  event->accept();
+  emit Closed();
+}
+
+}  // namespace lumora
