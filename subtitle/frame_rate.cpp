@@ -1,11 +1,8 @@
 #include "subtitle/frame_rate.h"
 
-namespace lumora {
+#include "subtitle/exact_scale.h"
 
-namespace {
-// 128-bit intermediates: a long time times a rate's numerator does not fit in 64 bits.
-__extension__ typedef __int128 Wide;
-}  // namespace
+namespace lumora {
 
 std::optional<FrameRate> ParseFrameRate(std::string_view text) {
   const auto comma = text.find(',');
@@ -25,14 +22,13 @@ std::optional<FrameRate> ParseFrameRate(std::string_view text) {
   return rate;
 }
 
+// A long time times a rate's numerator does not fit in 64 bits: the products are exact.
 Frames MillisToFrames(Millis millis, FrameRate rate) {
-  const Wide scaled = static_cast<Wide>(millis) * rate.numerator;
-  return static_cast<Frames>(scaled / (static_cast<Wide>(1000) * rate.denominator));
+  return ScaleExactly(millis, rate.numerator, 1000 * rate.denominator);
 }
 
 Millis FramesToMillis(Frames frames, FrameRate rate) {
-  const Wide scaled = static_cast<Wide>(frames) * 1000 * rate.denominator;
-  return static_cast<Millis>(scaled / rate.numerator);
+  return ScaleExactly(frames, 1000 * rate.denominator, rate.numerator);
 }
 
 std::optional<std::string> TimeCodeToFrameText(std::string_view timeCode, FrameRate rate) {

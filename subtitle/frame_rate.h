@@ -27,10 +27,10 @@ inline constexpr std::array<std::string_view, 7> kFpsChoices = {"15",  "20",    
 /// or a rate of zero. At most six fraction digits are taken.
 std::optional<FrameRate> ParseFrameRate(std::string_view text);
 
-/// Whole frames of a time: frames = milliseconds x rate / 1000, truncated toward zero.
+/// Whole frames of a time of milliseconds ≥ 0: frames = milliseconds x rate / 1000, truncated.
 Frames MillisToFrames(Millis millis, FrameRate rate);
 
-/// Whole milliseconds of a frame count: frames / rate, truncated toward zero.
+/// Whole milliseconds of a frame count ≥ 0: frames / rate, truncated.
 Millis FramesToMillis(Frames frames, FrameRate rate);
 
 /// Frame-number text of a TimeCode at the rate: "" and the zero TimeCode give "0";
