@@ -54,7 +54,7 @@ void BM_CoreRead(benchmark::State& state) {
     benchmark::DoNotOptimize(ReadSubtitleFile(BigSrt().string(), table));
   }
 }
-BENCHMARK(BM_CoreRead)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CoreRead)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 void BM_OpenFromDialog(benchmark::State& state) {
   ShowOnlyModal modal;
@@ -79,7 +79,7 @@ void BM_OpenFromDialog(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_OpenFromDialog)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenFromDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 }  // namespace lumora::bench

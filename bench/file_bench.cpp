@@ -120,9 +120,11 @@ void BM_Write(benchmark::State& state) {
 }
 
 #define FILE_ARGS ->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kRanges1250)
-BENCHMARK(BM_PlainRead) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadIntoTable) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write)->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kSrt1250Million)->Unit(benchmark::kMillisecond);
+// Wall time: what a user waits for, whatever runs on other threads.
+#define WALL_MS ->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_PlainRead) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
+BENCHMARK(BM_ReadIntoTable) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
+BENCHMARK(BM_Write)->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kSrt1250Million) WALL_MS;
 
 }  // namespace
 }  // namespace lumora::bench

@@ -133,8 +133,8 @@ void BM_RenumberRows(benchmark::State& state) {
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 // Medians, and the fastest run as well: on a shared machine it shows the cost without the noise.
-#define LUMORA_PASS(name)                                                                        \
-  BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true)  \
+#define LUMORA_PASS(name)                                                                          \
+  BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true) \
       ->ComputeStatistics("min", Fastest)
 LUMORA_PASS(BM_CopyTable);
 LUMORA_PASS(BM_ShiftAllRowsFrame);
