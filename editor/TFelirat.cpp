@@ -47,6 +47,23 @@ class TFelirat::CurrentRowObserver : public TableObserver {
   std::string lastKezdes_;
 };
 
+TFelirat::BulkPass::BulkPass(TFelirat& editor, Gauge gauge) : editor_(editor), busy_(editor.ctx_.state) {
+  editor_.DetachGrid();
+  if (gauge == Gauge::Shown) {
+    editor_.Fszazalek->setValue(0);
+    editor_.Fszazalek->show();
+  }
+}
+
+TFelirat::BulkPass::~BulkPass() {
+  editor_.Fszazalek->hide();
+  editor_.AttachGrid();
+}
+
+ProgressCallback TFelirat::BulkPass::Progress() const {
+  return [&editor = editor_](int gauge) { editor.SetGaugeValue(gauge); };
+}
+
 TFelirat::TFelirat(AppContext& context)
     : Form(context, "TFelirat", "Felirat megnyitása"), rowObserver_(std::make_unique<CurrentRowObserver>(*this)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -8,6 +8,7 @@
 #include "subtitle/row_display.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
+#include "ui/busy_scope.h"
 #include "ui/form.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
@@ -245,6 +246,23 @@ class TFelirat : public Form, public TimingTarget {
   void FillScreen800();
   bool FillsScreen800() const;
   class CurrentRowObserver;
+  /// One pass over the whole table: the busy flag, the grid detached so that it does not follow
+  /// row by row, and for a long pass the gauge from 0. Every way out of the scope attaches the
+  /// grid on the current row, hides the gauge and clears the flag.
+  class BulkPass {
+   public:
+    enum class Gauge { Hidden, Shown };
+    BulkPass(TFelirat& editor, Gauge gauge);
+    ~BulkPass();
+    BulkPass(const BulkPass&) = delete;
+    BulkPass& operator=(const BulkPass&) = delete;
+    /// Moves the gauge.
+    ProgressCallback Progress() const;
+
+   private:
+    TFelirat& editor_;
+    BusyScope busy_;
+  };
 
   void BuildControls();
   void BuildMenus();

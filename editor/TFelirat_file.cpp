@@ -43,19 +43,18 @@ void TFelirat::LoadIntoEditor() {
   AppState& state = ctx_.state;
   if (!state.LoadPending) return;
   state.LoadErrorReason.clear();
-  state.BusyFlag = true;
-  DetachGrid();
-  if (!cds.IsOpen()) cds.Create();
-  cds.Empty();
-
-  Fszazalek->setValue(0);
-  Fszazalek->show();
-  ReadOptions options;
-  options.progress = [this](int gauge) { SetGaugeValue(gauge); };
-  const ReadOutcome outcome = ReadSubtitleFile(state.SubtitlePath, cds, options);
-  cds.First();
-  AttachGrid();
-  Fszazalek->hide();
+  ReadOutcome outcome;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    if (!cds.IsOpen()) cds.Create();
+    cds.Empty();
+    ReadOptions options;
+    options.progress = pass.Progress();
+    outcome = ReadSubtitleFile(state.SubtitlePath, cds, options);
+    cds.First();
+  }
+  // The fields are brought up to date below without the row observer doing it again.
+  const BusyScope busy(state);
   encoding = outcome.encoding;
   state.LoadErrorReason = outcome.loadErrorReason;
   state.RowClipboard.clear();
@@ -106,23 +105,18 @@ void TFelirat::LoadIntoEditor() {
     }
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   }
-  Fszazalek->hide();
-  state.BusyFlag = false;
   UpdateEditorScrollBar();
 }
 
 bool TFelirat::RunWriter(bool frameMode) {
   AppState& state = ctx_.state;
-  state.BusyFlag = true;
-  Fszazalek->setValue(0);
-  Fszazalek->show();
-  const auto progress = [this](int gauge) { SetGaugeValue(gauge); };
-  const WriteOutcome outcome = frameMode ? WriteSubFile(state.SubtitlePath, cds, encoding, progress)
-                                         : WriteSrtFile(state.SubtitlePath, cds, encoding, progress);
-  Fszazalek->hide();
-  // The writers renumbered the rows without telling the grid.
-  if (model_->IsAttached()) AttachGrid();
-  state.BusyFlag = false;
+  WriteOutcome outcome;
+  {
+    // The writers renumber the rows: the grid takes them when it is attached again.
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    outcome = frameMode ? WriteSubFile(state.SubtitlePath, cds, encoding, pass.Progress())
+                        : WriteSrtFile(state.SubtitlePath, cds, encoding, pass.Progress());
+  }
   if (!outcome.ok) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     Bmentes->setEnabled(true);

@@ -62,34 +62,36 @@ void TFelirat::pmsoreleClick() {
 }
 
 void TFelirat::pmsormogeClick() {
-  ctx_.state.BusyFlag = true;
-  const bool inserted = InsertRowAfter(cds, ToStd(TimingMode()), cburessor->isChecked());
-  ctx_.state.BusyFlag = false;
+  bool inserted = false;
+  {
+    const BusyScope busy(ctx_.state);
+    inserted = InsertRowAfter(cds, ToStd(TimingMode()), cburessor->isChecked());
+  }
   if (!inserted) return;
   Bmentes->setEnabled(true);
   RefreshRowFields();
 }
 
 void TFelirat::BtorlesClick() {
-  ctx_.state.BusyFlag = true;
-  const std::optional<Message> refusal = DeleteCurrentRow(cds);
-  if (refusal) ctx_.messages->ShowMessage(*refusal);
-  Bmentes->setEnabled(true);
-  if (cds.IsEmpty()) {
-    Btorles->setEnabled(false);
-    Belemoge->setEnabled(false);
+  {
+    const BusyScope busy(ctx_.state);
+    const std::optional<Message> refusal = DeleteCurrentRow(cds);
+    if (refusal) ctx_.messages->ShowMessage(*refusal);
+    Bmentes->setEnabled(true);
+    if (cds.IsEmpty()) {
+      Btorles->setEnabled(false);
+      Belemoge->setEnabled(false);
+    }
   }
-  ctx_.state.BusyFlag = false;
   RefreshRowFields();
 }
 
 void TFelirat::BujraClick() {
   szoveg->clear();
-  ctx_.state.BusyFlag = true;
-  DetachGrid();
-  RenumberRows(cds);
-  AttachGrid();
-  ctx_.state.BusyFlag = false;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    RenumberRows(cds);
+  }
   Bertek->setEnabled(false);
   RefreshRowFields();
   racs->setFocus();
@@ -131,12 +133,12 @@ void TFelirat::BkeresokClick() { SearchRows(Ekereses->text(), SearchOptions{}); 
 
 void TFelirat::SearchRows(const QString& text, const SearchOptions& options) {
   if (text.isEmpty()) return;
-  ctx_.state.BusyFlag = true;
-  DetachGrid();
-  const SearchOutcome outcome = SearchFromCurrentRow(cds, ToStd(text), options);
-  AttachGrid();
+  SearchOutcome outcome;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    outcome = SearchFromCurrentRow(cds, ToStd(text), options);
+  }
   if (outcome == SearchOutcome::NotFound) ctx_.messages->ShowMessage(NotFoundMessage(ToStd(text)));
-  ctx_.state.BusyFlag = false;
   RefreshRowFields();
 }
 

@@ -32,8 +32,7 @@ std::size_t Caret(const QLineEdit* field) { return static_cast<std::size_t>(fiel
 }  // namespace
 
 void TFelirat::RefreshRowFields() {
-  AppState& state = ctx_.state;
-  state.BusyFlag = true;
+  const BusyScope busy(ctx_.state);
   const SubtitleRow row = cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow();
   kezdes->setText(ToQt(row.Kezdes));
   befejezes->setText(ToQt(row.Befejezes));
@@ -49,7 +48,6 @@ void TFelirat::RefreshRowFields() {
   } else {
     ShowRowText(row.Szoveg);
   }
-  state.BusyFlag = false;
 }
 
 void TFelirat::ShowRowText(const std::string& text) {
@@ -78,7 +76,7 @@ void TFelirat::BertekClick() {
   if (!check) {
     ctx_.messages->ShowMessage(check.message);
   } else if (!cds.IsEmpty()) {
-    ctx_.state.BusyFlag = true;
+    const BusyScope busy(ctx_.state);
     cds.Edit();
     cds.SetKezdes(fields.Kezdes);
     cds.SetBefejezes(fields.Befejezes);
@@ -86,7 +84,6 @@ void TFelirat::BertekClick() {
     cds.Post();
     Bmentes->setEnabled(true);
     Bertek->setEnabled(false);
-    ctx_.state.BusyFlag = false;
   }
   UpdateDifference();
 }
@@ -160,9 +157,8 @@ void TFelirat::szovegKeyRelease() {
   cds.Edit();
   cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
   cds.Post();
-  ctx_.state.BusyFlag = true;
+  const BusyScope busy(ctx_.state);
   SetCounter(CounterLabel(cds.Current().Szoveg));
-  ctx_.state.BusyFlag = false;
 }
 
 bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
@@ -249,11 +245,11 @@ void TFelirat::ButolsoClick() {
 
 void TFelirat::BugrasClick() {
   if (cds.IsEmpty()) return;
-  ctx_.state.BusyFlag = true;
-  DetachGrid();
-  const bool jumped = JumpToRow(cds, ToStd(Eugras->text()));
-  AttachGrid();
-  ctx_.state.BusyFlag = false;
+  bool jumped = false;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    jumped = JumpToRow(cds, ToStd(Eugras->text()));
+  }
   if (!jumped) return;
   RefreshRowFields();
   racs->setFocus();

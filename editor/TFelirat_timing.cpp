@@ -36,23 +36,20 @@ ShiftAllResult TFelirat::ShiftAll(const std::string& valueText, ShiftSign sign, 
 }
 
 ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) {
-  AppState& state = ctx_.state;
   const std::string mode = ToStd(TimingMode());
-  state.BusyFlag = true;
-  Fszazalek->setValue(0);
-  Fszazalek->show();
-  DetachGrid();
-  const ShiftAllResult result = ShiftAllRows(cds, mode, ToStd(Emodositas->text()), ToStd(CbPM->currentText()),
-                                             [this, &progress](int gauge) {
-                                               SetGaugeValue(gauge);
-                                               if (progress) progress(gauge);
-                                             });
-  Fszazalek->hide();
-  if (result.outcome == ShiftOutcome::Shifted) cds.First();
-  AttachGrid();
+  ShiftAllResult result;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    const ProgressCallback gauge = pass.Progress();
+    result = ShiftAllRows(cds, mode, ToStd(Emodositas->text()), ToStd(CbPM->currentText()),
+                          [&gauge, &progress](int value) {
+                            gauge(value);
+                            if (progress) progress(value);
+                          });
+    if (result.outcome == ShiftOutcome::Shifted) cds.First();
+  }
   if (result.outcome == ShiftOutcome::Refused) {
     // The field keeps the refused text so that the user can mend it.
-    state.BusyFlag = false;
     ctx_.messages->ShowMessage(result.message);
     return result;
   }
@@ -64,20 +61,18 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) 
     Mentes1->setEnabled(true);
   }
   Emodositas->setText(ToQt(ZeroValue(mode)));
-  state.BusyFlag = false;
   return result;
 }
 
 void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount,
                                 ShiftSign sign, const ProgressCallback& progress) {
   if (cds.IsEmpty()) return;
-  ctx_.state.BusyFlag = true;
   RowRun run = runFromCurrent;
   run.startIndex = cds.CurrentIndex();
-  DetachGrid();
-  ShiftFromCurrentRow(cds, run, mode, amount, sign, progress);
-  AttachGrid();
-  ctx_.state.BusyFlag = false;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    ShiftFromCurrentRow(cds, run, mode, amount, sign, progress);
+  }
   Bmentes->setEnabled(true);
   // The fields show the shifted values, so that a later apply cannot write the old ones back.
   RefreshRowFields();
@@ -103,34 +98,29 @@ void TFelirat::beosztasChange(const QString& newMode) {
   colours.setColor(QPalette::Base, Qt::white);
   kulonbseg->setPalette(colours);
   szoveg->clear();
-  DetachGrid();
-  state.BusyFlag = true;
-  Fszazalek->setValue(0);
-  Fszazalek->show();
-  const bool switched = SwitchTimingMode(cds, state.LoadedKind, ToStd(newMode), ToStd(cbFps->currentText()),
-                                         [this](int gauge) { SetGaugeValue(gauge); });
+  bool switched = false;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    switched = SwitchTimingMode(cds, state.LoadedKind, ToStd(newMode), ToStd(cbFps->currentText()), pass.Progress());
+    if (switched) cds.First();
+  }
   if (switched) {
     state.LoadedKind = ToStd(newMode);
-    cds.First();
     ApplyTimingModeToEditor(newMode);
     Bmentes->setEnabled(true);
     Btorles->setEnabled(true);
   }
   RefreshRowFields();
-  AttachGrid();
-  state.BusyFlag = false;
-  Fszazalek->hide();
 }
 
 FrameRateChangeResult TFelirat::ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
                                                 const ProgressCallback& progress) {
-  ctx_.state.BusyFlag = true;
-  DetachGrid();
-  const FrameRateChangeResult result =
-      ConvertFrameRate(cds, ToStd(TimingMode()), fromRate, toRate, progress);
-  ctx_.state.BusyFlag = false;
+  FrameRateChangeResult result;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    result = ConvertFrameRate(cds, ToStd(TimingMode()), fromRate, toRate, progress);
+  }
   cds.First();
-  AttachGrid();
   if (result.converted) {
     Bmentes->setEnabled(true);
     Mentes1->setEnabled(true);
