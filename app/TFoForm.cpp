@@ -72,7 +72,7 @@ void TFoForm::FormCreate(const QString& firstArgument, const QString& secondArgu
   const QSize screen = ctx_.screen.ScreenSize();
   state.LayoutMode = ChooseLayoutMode(screen.width(), screen.height());
   state.StartupFile = JoinStartupArguments(ToStd(firstArgument), ToStd(secondArgument));
-  state.RouteState = "be";
+  state.RouteState = RouteState::be;
   state.StartupOk = true;
 }
 
@@ -83,7 +83,7 @@ void TFoForm::FormActivate() {
     return;
   }
   if (state.LayoutMode == kLayoutTooSmall) {
-    ctx_.messages->ShowMessageBox("Probléma!", "hiba", "A képernyő felbontása túl kicsi!", false, false, true,
+    ctx_.messages->ShowMessageBox("Probléma!", "hiba", "A képernyő felbontása túl kicsi!", MessageButton::Ok,
                                         "Minimum felbontás:800x600");
     Close();
     return;
@@ -99,14 +99,14 @@ void TFoForm::ApplyLayoutMenuItems() {
 }
 
 void TFoForm::CloseIfRouteEnds() {
-  if (ctx_.state.RouteState == "ki") Close();
+  if (ctx_.state.RouteState == RouteState::ki) Close();
 }
 
 void TFoForm::BMegnyitasClick() {
   AppState& state = ctx_.state;
   hide();
   state.EditorEntry = "megnyitas";
-  if (state.RouteState == "vissza" || state.RouteState == "be2") state.RouteState = "be";
+  if (state.RouteState == RouteState::vissza || state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
   editor_->ResetForOpening();
   editor_->ShowModal();
   CloseIfRouteEnds();
@@ -116,12 +116,12 @@ void TFoForm::BitBtn2Click() {
   AppState& state = ctx_.state;
   hide();
   state.EditorEntry = "uj";
-  if (state.RouteState == "be2") state.RouteState = "be";
+  if (state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
   newSubtitle_->ShowModal();
-  if (state.RouteState == "ki") {
+  if (state.RouteState == RouteState::ki) {
     Close();
-  } else if (state.RouteState == "be2") {
-    state.RouteState = "be";
+  } else if (state.RouteState == RouteState::be2) {
+    state.RouteState = RouteState::be;
   }
 }
 

@@ -45,13 +45,13 @@ void TUjFelirat::Button1Click() { StartEditor(kTimeMode); }
 void TUjFelirat::Button2Click() { StartEditor(kFrameMode); }
 
 void TUjFelirat::Button3Click() {
-  ctx_.state.RouteState = "be2";
+  ctx_.state.RouteState = RouteState::be2;
   Close();
   mainMenu_->Show();
 }
 
 void TUjFelirat::FormClose() {
-  if (!startingEditor_ && ctx_.state.RouteState != "be2") ctx_.state.RouteState = "ki";
+  if (!startingEditor_ && ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;
 }
 
 bool TUjFelirat::FormKeyPreview(QWidget*, QKeyEvent* event) {

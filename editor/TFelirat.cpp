@@ -360,7 +360,7 @@ void TFelirat::FormActivate() {
   if (state.EditorEntry == "uj") StartNewSubtitle();
   if (Efilenev->text().isEmpty() && state.EditorEntry == "megnyitas") beosztas->setEnabled(false);
   if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) LoadStartupFile();
-  if (state.RouteState == "be" && state.EditorEntry == "megnyitas") {
+  if (state.RouteState == RouteState::be && state.EditorEntry == "megnyitas") {
     state.OpenTarget = "Felirat";
     state.EditorEntry = "mas";
     links_.openDialog->ShowModal();
@@ -422,9 +422,9 @@ void TFelirat::LoadStartupFile() {
 
 void TFelirat::BvisszaClick() {
   AppState& state = ctx_.state;
-  const std::string routeBefore = state.RouteState;
+  const RouteState routeBefore = state.RouteState;
   state.BusyFlag = true;
-  state.RouteState = "be2";
+  state.RouteState = RouteState::be2;
   // The closing question comes first; the main menu shows only once the editor has really closed.
   if (!Close()) {
     state.RouteState = routeBefore;
@@ -443,7 +443,7 @@ void TFelirat::Info2Click() { links_.about->ShowModal(); }
 void TFelirat::atlatszoClick() { SetTranslucent(atlatszo->isChecked()); }
 
 void TFelirat::ShowMessage(const QString& caption, const QString& kind, const QString& line1, const QString& line2) {
-  ctx_.messages->ShowMessageBox(caption, kind, line1, false, false, true, line2);
+  ctx_.messages->ShowMessageBox(caption, kind, line1, MessageButton::Ok, line2);
 }
 
 QString TFelirat::TimingMode() const { return beosztas->currentText(); }

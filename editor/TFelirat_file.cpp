@@ -89,7 +89,7 @@ void TFelirat::LoadIntoEditor() {
     Bbeszuras->setEnabled(true);
     cburessor->setEnabled(true);
     LoadedFlag = true;
-    state.RouteState = "felvitt";
+    state.RouteState = RouteState::felvitt;
     state.EditorEntry = "megnyitas";
     BMMN->setEnabled(true);
     cds.First();
@@ -192,18 +192,18 @@ void TFelirat::MarkSubtitleChanged() {
 
 bool TFelirat::FormCloseQuery() {
   AppState& state = ctx_.state;
-  state.DialogAnswer = "mentes2";
+  state.DialogAnswer = DialogAnswer::mentes2;
   if (Bmentes->isEnabled()) {
-    ctx_.messages->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", true, true, false,
+    ctx_.messages->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", MessageButton::Yes | MessageButton::No,
                                         "Elmenti?");
   }
   // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.
-  return state.DialogAnswer != kSaveOnCloseFailed;
+  return state.DialogAnswer != DialogAnswer::nemmentett;
 }
 
 void TFelirat::FormClose() {
   Timer1.stop();
-  if (ctx_.state.RouteState != "be2") ctx_.state.RouteState = "ki";
+  if (ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;
 }
 
 void TFelirat::BtallozasClick() {

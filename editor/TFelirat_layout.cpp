@@ -240,25 +240,25 @@ void TFelirat::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void TFelirat::Felbonts1Click() {
-  const std::string answer = ctx_.messages->Ask(
-      "felbontas", "Felbontás átállítása!", "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
-  if (answer != "igen") return;
+  const DialogAnswer answer = ctx_.messages->Ask(
+      DialogAnswer::felbontas, "Felbontás átállítása!", "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
+  if (answer != DialogAnswer::igen) return;
   ctx_.state.LayoutMode = std::string(kLayout800);
   SetLayoutMenuItems(true);
   ArrangeEditor800(true);
 }
 
 void TFelirat::Felbonts2Click() {
-  ctx_.state.DialogAnswer = "felbontas";
+  ctx_.state.DialogAnswer = DialogAnswer::felbontas;
   const QSize screen = ctx_.screen.ScreenSize();
   if (screen.width() <= 800 || screen.height() <= 600) {
     ShowMessage("Felbontás átállítása!", "info", "Túl kicsi a képernyő felbontása ahhoz,",
                 "hogy átállítsam a program felbontását!");
     return;
   }
-  const std::string answer = ctx_.messages->Ask(
-      "felbontas", "Felbontás átállítása!", "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
-  if (answer != "igen") return;
+  const DialogAnswer answer = ctx_.messages->Ask(
+      DialogAnswer::felbontas, "Felbontás átállítása!", "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
+  if (answer != DialogAnswer::igen) return;
   ctx_.state.LayoutMode = std::string(kLayout1024);
   SetLayoutMenuItems(false);
   ArrangeEditor1024(true);

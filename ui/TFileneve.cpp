@@ -62,14 +62,14 @@ void TFileneve::FileClick(const QString& name) { e1->setText(name.left(name.size
 
 void TFileneve::BokClick() {
   AppState& state = ctx_.state;
-  state.DialogAnswer = "felulir";
+  state.DialogAnswer = DialogAnswer::felulir;
   const QString wanted = e1->text() + ToQt(ExtensionForMode(ToStd(Edit1->text())));
   browser->RereadFiles();
   if (browser->FileNames().contains(wanted, Qt::CaseSensitive)) {
-    ctx_.messages->ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", true, true, false,
+    ctx_.messages->ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No,
                                         "Felülírjam?");
   }
-  if (state.DialogAnswer != "igen" && state.DialogAnswer != "felulir") return;
+  if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
   if (state.SaveTarget == "Felirat") {
     state.SubtitlePath = ToStd(QDir(browser->Directory()).filePath(wanted));
     state.SubtitleName = ToStd(wanted);

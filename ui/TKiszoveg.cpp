@@ -62,8 +62,11 @@ TKiszoveg::TKiszoveg(AppContext& context) : Form(context, "TKiszoveg", QString()
   EnableKeyPreview();
 }
 
-void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, const QString& line1, bool showNo,
-                               bool showYes, bool showOk, const QString& line2) {
+void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, const QString& line1,
+                               MessageButtons buttons, const QString& line2) {
+  const bool showOk = buttons.testFlag(MessageButton::Ok);
+  const bool showYes = buttons.testFlag(MessageButton::Yes);
+  const bool showNo = buttons.testFlag(MessageButton::No);
   setWindowTitle(caption);
   szoveg->setText(line1);
   szoveg->adjustSize();
@@ -99,8 +102,8 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
   AppState& state = ctx_.state;
   // The overwrite question of the file-name window is asked even during the muted save, so an
   // existing file is never replaced without the user's word.
-  const bool overwriteQuestion = state.DialogAnswer == "felulir" && showYes;
-  bool muted = state.DialogAnswer == "mentes3" || state.MessagesMuted;
+  const bool overwriteQuestion = state.DialogAnswer == DialogAnswer::felulir && showYes;
+  bool muted = state.DialogAnswer == DialogAnswer::mentes3 || state.MessagesMuted;
   // A failure of the muted save is shown, and ends the muting: the user must learn that the work
   // was not saved.
   if (muted && mutedSaveRunning_ && kind == "hiba") {
@@ -113,14 +116,14 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
 }
 
 void TKiszoveg::ShowMessage(const Message& message) {
-  ShowMessageBox(ToQt(message.caption), ToQt(message.kind), ToQt(message.line1), false, false, true,
+  ShowMessageBox(ToQt(message.caption), ToQt(message.kind), ToQt(message.line1), MessageButton::Ok,
                  ToQt(message.line2));
 }
 
-std::string TKiszoveg::Ask(const std::string& pendingWord, const QString& caption, const QString& line1,
+DialogAnswer TKiszoveg::Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1,
                            const QString& line2) {
   ctx_.state.DialogAnswer = pendingWord;
-  ShowMessageBox(caption, "kerdes", line1, true, true, false, line2);
+  ShowMessageBox(caption, "kerdes", line1, MessageButton::Yes | MessageButton::No, line2);
   return ctx_.state.DialogAnswer;
 }
 
@@ -128,7 +131,7 @@ void TKiszoveg::BokClick() { Close(); }
 
 void TKiszoveg::EndMuting() {
   ctx_.state.MessagesMuted = false;
-  if (ctx_.state.DialogAnswer == "mentes3") ctx_.state.DialogAnswer.clear();
+  if (ctx_.state.DialogAnswer == DialogAnswer::mentes3) ctx_.state.DialogAnswer = DialogAnswer::None;
 }
 
 void TKiszoveg::EndAnswer() {
@@ -137,14 +140,14 @@ void TKiszoveg::EndAnswer() {
 
 void TKiszoveg::BigenClick() {
   EndAnswer();
-  std::string& answer = ctx_.state.DialogAnswer;
-  if (answer == "semmit") answer = "igen";
-  if (answer == "felulir") {
-    answer = "igen";
+  DialogAnswer& answer = ctx_.state.DialogAnswer;
+  if (answer == DialogAnswer::semmit) answer = DialogAnswer::igen;
+  if (answer == DialogAnswer::felulir) {
+    answer = DialogAnswer::igen;
     if (overwriteAccepted_) overwriteAccepted_();
   }
-  if (answer == "mentes2") {
-    answer = "mentes3";
+  if (answer == DialogAnswer::mentes2) {
+    answer = DialogAnswer::mentes3;
     ctx_.state.MessagesMuted = true;
     // The question goes away before the save starts, so the file-name window is not covered.
     Close();
@@ -153,17 +156,19 @@ void TKiszoveg::BigenClick() {
     mutedSaveRunning_ = false;
     // The save is over: later messages and questions are shown again.
     EndMuting();
-    if (!saved) ctx_.state.DialogAnswer = std::string(kSaveOnCloseFailed);
+    if (!saved) ctx_.state.DialogAnswer = DialogAnswer::nemmentett;
     return;
   }
-  if (answer == "felbontas") answer = "igen";
+  if (answer == DialogAnswer::felbontas) answer = DialogAnswer::igen;
   Close();
 }
 
 void TKiszoveg::BmegseClick() {
   EndAnswer();
-  std::string& answer = ctx_.state.DialogAnswer;
-  if (answer == "semmit" || answer == "felulir" || answer == "felbontas") answer = "nem";
+  DialogAnswer& answer = ctx_.state.DialogAnswer;
+  if (answer == DialogAnswer::semmit || answer == DialogAnswer::felulir || answer == DialogAnswer::felbontas) {
+    answer = DialogAnswer::nem;
+  }
   Close();
 }
 

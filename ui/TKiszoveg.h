@@ -1,7 +1,9 @@
 #pragma once
 // The shared message window: every message, warning, error and yes/no question of the program.
+#include <QFlags>
 #include <functional>
 
+#include "ui/app_state.h"
 #include "ui/form.h"
 #include "subtitle/message.h"
 
@@ -9,6 +11,11 @@ class QLabel;
 class QPushButton;
 
 namespace lumora {
+
+/// The buttons a message shows: OK for a message, Igen and Nem for a question.
+enum class MessageButton { Ok = 0x1, Yes = 0x2, No = 0x4 };
+Q_DECLARE_FLAGS(MessageButtons, MessageButton)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
 class TKiszoveg : public Form {
   Q_OBJECT
@@ -18,17 +25,17 @@ class TKiszoveg : public Form {
 
   /// Fills the window and shows it modally, unless messages are muted. A question's answer is
   /// left in DialogAnswer.
-  void ShowMessageBox(const QString& caption, const QString& kind, const QString& line1, bool showNo, bool showYes,
-                      bool showOk, const QString& line2);
+  void ShowMessageBox(const QString& caption, const QString& kind, const QString& line1, MessageButtons buttons,
+                      const QString& line2);
   /// A plain message with the OK button only.
   void ShowMessage(const Message& message);
   /// A yes/no question: stores the pending word, asks, and returns DialogAnswer afterwards.
-  std::string Ask(const std::string& pendingWord, const QString& caption, const QString& line1, const QString& line2);
+  DialogAnswer Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1, const QString& line2);
 
   /// What "Igen" does for "felulir": close the file-name window.
   void SetOverwriteAcceptedAction(std::function<void()> action) { overwriteAccepted_ = std::move(action); }
   /// What "Igen" does for "mentes2": save the editor's subtitle, its messages muted; true when it
-  /// was written. A failure or a cancelled name leaves kSaveOnCloseFailed in DialogAnswer.
+  /// was written. A failure or a cancelled name leaves DialogAnswer::nemmentett.
   void SetSaveOnCloseAction(std::function<bool()> action) { saveOnClose_ = std::move(action); }
 
   QLabel* szoveg;

@@ -2,14 +2,35 @@
 // The shared state through which the windows route the user and hand work to each other.
 // One instance, owned by the application object and handed to every window.
 #include <string>
-#include <string_view>
 
 namespace lumora {
 
+/// Whether closing a work window returns to the main menu or ends the program.
+enum class RouteState {
+  None,     // before the main menu's set-up
+  be,       // in the main menu, or entering a work window
+  be2,      // a work window was left with its back button
+  ki,       // a work window was closed: the program ends
+  felvitt,  // a subtitle has been loaded into the editor
+  vissza,   // the translation workspace was left with its back button
+  For,      // the translation workspace is open
+};
+
+/// The message window's pending question, and the answer it leaves.
+enum class DialogAnswer {
+  None,
+  semmit,     // overwrite the disc files?
+  felulir,    // overwrite the named file? ("Igen" also closes the file-name window)
+  mentes2,    // save the changed subtitle before closing? ("Nem" leaves it as it is)
+  mentes3,    // "Igen" to mentes2: the save runs with its messages muted
+  felbontas,  // switch the window arrangement?
+  igen,
+  nem,
+  nemmentett,  // "Igen" to mentes2, but the save failed or no name was given: the window stays
+};
+
 struct AppState {
-  // "be", "be2", "ki", "felvitt", "vissza", "For": whether closing a work window returns to the
-  // main menu or ends the program.
-  std::string RouteState;
+  lumora::RouteState RouteState = lumora::RouteState::None;
   // "megnyitas", "uj", "mas", "2cd1cd", "22": why the editor was entered.
   std::string EditorEntry;
   // "Felirat", "Forditas1", "Forditas2", "Eredeti", "Forditott": what the open dialog opens for.
@@ -26,8 +47,7 @@ struct AppState {
   std::string LoadedKind;
   // Row-change handlers do nothing while code moves the editor's cursor in bulk.
   bool BusyFlag = false;
-  // Pending question or answer of the message window.
-  std::string DialogAnswer;
+  lumora::DialogAnswer DialogAnswer = lumora::DialogAnswer::None;
   bool MessagesMuted = false;
   bool StartupOk = false;
   std::string RowClipboard;
@@ -39,9 +59,5 @@ struct AppState {
   std::string AviPurpose;
   bool OriginalOnly = false;
 };
-
-/// The answer left by "Igen" to the closing question when the save it started failed or was
-/// cancelled: the window that asked stays open with its changes.
-inline constexpr std::string_view kSaveOnCloseFailed = "nemmentett";
 
 }  // namespace lumora

@@ -17,7 +17,7 @@ TEST_F(MainMenu, set_up_fixes_size_route_and_startup_file) {
   EXPECT_EQ(menu.windowTitle(), "Lumora v3.20");
   EXPECT_EQ(State().LayoutMode, "1024x768");
   EXPECT_EQ(State().StartupFile, "/film/a b.srt");
-  EXPECT_EQ(State().RouteState, "be");
+  EXPECT_EQ(State().RouteState, RouteState::be);
   EXPECT_TRUE(State().StartupOk);
   EXPECT_EQ(menu.BitBtn3->text(), "Megnyitás");
   EXPECT_EQ(menu.BitBtn2->text(), "Új felirat készítése");

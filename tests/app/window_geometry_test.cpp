@@ -116,7 +116,7 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     // The editor in its loaded state, the other windows as they are shown.
     TFelirat& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
     modal_.Press("Bmegse");
-    Windows().kiszoveg->Ask("felbontas", "Felbontás átállítása!",
+    Windows().kiszoveg->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
                             "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
     const QRect area = screen_.AvailableArea();
     const AppWindows& forms = Windows();

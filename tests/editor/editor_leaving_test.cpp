@@ -94,10 +94,10 @@ TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
     EXPECT_FALSE(programEnded_);
     EXPECT_TRUE(Windows().foForm->isVisible());
     // The new-subtitle road hands "be2" back to the main menu, which makes it "be".
-    EXPECT_EQ(State().RouteState, IsNew(c.entry) ? "be" : "be2");
+    EXPECT_EQ(State().RouteState, IsNew(c.entry) ? RouteState::be : RouteState::be2);
   } else {
     EXPECT_TRUE(programEnded_);
-    EXPECT_EQ(State().RouteState, "ki");
+    EXPECT_EQ(State().RouteState, RouteState::ki);
   }
   if (c.changed) {
     EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);  // "Nem" writes nothing
@@ -133,7 +133,7 @@ class SaveOnCloseFails : public LeavingFixture, public ::testing::WithParamInter
 
 TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   const FailedSaveCase c = GetParam();
-  std::string routeBefore;
+  RouteState routeBefore = RouteState::None;
   Enter(c.readOnlyFile ? Entry::OpenedFile : Entry::NewSrt, [&] {
     if (c.readOnlyFile) QFile::setPermissions(PathOf("film.srt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     TypeText(Editor().szoveg, "x");
@@ -164,7 +164,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   editor.Bki->click();
   EXPECT_EQ(modal_.Messages().count(kClosingQuestion), 2);
   EXPECT_FALSE(editor.isVisible());
-  EXPECT_EQ(State().RouteState, "ki");
+  EXPECT_EQ(State().RouteState, RouteState::ki);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOnlyOrCancelled, SaveOnCloseFails,

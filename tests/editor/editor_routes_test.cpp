@@ -46,7 +46,7 @@ TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   EXPECT_EQ(editor.Efilenev->text(), "film.srt");
   EXPECT_FALSE(editor.Bmentes->isEnabled());
   EXPECT_TRUE(editor.BMMN->isEnabled());
-  EXPECT_EQ(State().RouteState, "felvitt");
+  EXPECT_EQ(State().RouteState, RouteState::felvitt);
 
   ClickGridRow(editor.racs, 1);
   EXPECT_EQ(editor.befejezes->text(), "00:00:04,000");
@@ -123,7 +123,7 @@ TEST_F(EditorRoutes, closing_with_changes_and_answering_nem_ends_without_writing
   Windows().foForm->BitBtn3->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kThreeBlocks);
-  EXPECT_EQ(State().RouteState, "ki");
+  EXPECT_EQ(State().RouteState, RouteState::ki);
   EXPECT_TRUE(programEnded_);
 }
 
@@ -224,7 +224,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   LeaveOpen("TFelirat");
   Windows().foForm->BitBtn3->click();
   Editor().Bvissza->click();
-  EXPECT_EQ(State().RouteState, "be2");
+  EXPECT_EQ(State().RouteState, RouteState::be2);
   EXPECT_TRUE(Windows().foForm->isVisible());
   EXPECT_FALSE(Editor().isVisible());
   EXPECT_FALSE(programEnded_);
@@ -236,7 +236,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   });
   Windows().foForm->BitBtn3->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);  // the open dialog was shown again
-  EXPECT_EQ(State().RouteState, "ki");
+  EXPECT_EQ(State().RouteState, RouteState::ki);
   EXPECT_TRUE(programEnded_);
 }
 
@@ -271,7 +271,7 @@ TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu)
   Start();
   modal_.Then("TUjFelirat", [](Form& form) { QTest::keyClick(static_cast<TUjFelirat&>(form).Button1, Qt::Key_Escape); });
   Windows().foForm->BitBtn2->click();
-  EXPECT_EQ(State().RouteState, "be");
+  EXPECT_EQ(State().RouteState, RouteState::be);
   EXPECT_TRUE(Windows().foForm->isVisible());
   EXPECT_FALSE(programEnded_);
 }

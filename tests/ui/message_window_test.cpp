@@ -21,7 +21,7 @@ class MessageWindow : public AppFixture {
 
 TEST_F(MessageWindow, one_line_message_centres_ok_at_minimum_width) {
   LeaveOpen();
-  Box().ShowMessageBox("Cím", "info", "Rövid", false, false, true, "");
+  Box().ShowMessageBox("Cím", "info", "Rövid", MessageButton::Ok, "");
   EXPECT_EQ(Box().width(), 330);
   EXPECT_EQ(Box().height(), 135);
   EXPECT_EQ(Box().Bok->x(), 127);
@@ -38,7 +38,7 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
   const QString longLine(120, QChar('W'));
   const QString shortLine(10, QChar('i'));
   LeaveOpen();
-  Box().ShowMessageBox("c", "hiba", shortLine, false, false, true, longLine);
+  Box().ShowMessageBox("c", "hiba", shortLine, MessageButton::Ok, longLine);
   const int longWidth = Box().szoveg2->fontMetrics().horizontalAdvance(longLine);
   EXPECT_EQ(Box().width(), longWidth + 100);
   EXPECT_EQ(Box().szoveg->y(), 18);
@@ -48,13 +48,13 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
   const QString wide(60, QChar('W'));
   const QString narrow(60, QChar('i'));
   LeaveOpen();
-  Box().ShowMessageBox("c", "hiba", wide, false, false, true, narrow);
+  Box().ShowMessageBox("c", "hiba", wide, MessageButton::Ok, narrow);
   EXPECT_EQ(Box().width(), std::max(330, Box().szoveg2->fontMetrics().horizontalAdvance(narrow) + 100));
 }
 
 TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
   LeaveOpen();
-  Box().ShowMessageBox("c", "kerdes", QString(100, QChar('M')), true, true, false, "");
+  Box().ShowMessageBox("c", "kerdes", QString(100, QChar('M')), MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(Box().Bigen->x(), 68);
   EXPECT_EQ(Box().Bmegse->x(), 160);
   EXPECT_EQ(Box().Bigen->y(), 66);
@@ -63,24 +63,24 @@ TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
 }
 
 TEST_F(MessageWindow, an_unknown_kind_keeps_the_previous_icon) {
-  Box().ShowMessageBox("c", "hiba", "x", false, false, true, "");
-  Box().ShowMessageBox("c", "valami", "x", false, false, true, "");
+  Box().ShowMessageBox("c", "hiba", "x", MessageButton::Ok, "");
+  Box().ShowMessageBox("c", "valami", "x", MessageButton::Ok, "");
   EXPECT_FALSE(Box().HibaI->isHidden());
   EXPECT_TRUE(Box().InfoI->isHidden());
 }
 
 TEST_F(MessageWindow, ok_keeps_its_place_when_not_alone) {
   LeaveOpen();
-  Box().ShowMessageBox("c", "info", "x", false, false, true, "");
+  Box().ShowMessageBox("c", "info", "x", MessageButton::Ok, "");
   Box().Bok->click();
-  Box().ShowMessageBox("c", "info", QString(90, QChar('W')), true, false, true, "");
+  Box().ShowMessageBox("c", "info", QString(90, QChar('W')), MessageButton::No | MessageButton::Ok, "");
   EXPECT_EQ(Box().Bok->x(), 127);
 }
 
 struct AnswerCase {
-  const char* pending;
+  DialogAnswer pending;
   const char* button;
-  const char* after;
+  DialogAnswer after;
 };
 
 class MessageAnswers : public MessageWindow, public ::testing::WithParamInterface<AnswerCase> {};
@@ -89,68 +89,73 @@ TEST_P(MessageAnswers, buttons_turn_the_pending_word_into_the_answer) {
   State().DialogAnswer = GetParam().pending;
   const QString button = GetParam().button;
   modal_.Then("TKiszoveg", [button](Form& f) { f.findChild<QPushButton*>(button)->click(); });
-  Box().ShowMessageBox("c", "kerdes", "Kérdés?", true, true, false, "");
+  Box().ShowMessageBox("c", "kerdes", "Kérdés?", MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(State().DialogAnswer, GetParam().after);
   EXPECT_FALSE(Box().isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Protocol, MessageAnswers,
-    ::testing::Values(AnswerCase{"semmit", "Bigen", "igen"}, AnswerCase{"semmit", "Bmegse", "nem"},
-                      AnswerCase{"felulir", "Bigen", "igen"}, AnswerCase{"felulir", "Bmegse", "nem"},
-                      AnswerCase{"felbontas", "Bigen", "igen"}, AnswerCase{"felbontas", "Bmegse", "nem"},
-                      AnswerCase{"mentes2", "Bmegse", "mentes2"}, AnswerCase{"egyeb", "Bigen", "egyeb"},
-                      AnswerCase{"egyeb", "Bmegse", "egyeb"}, AnswerCase{"semmit", "Bok", "semmit"}));
+    ::testing::Values(AnswerCase{DialogAnswer::semmit, "Bigen", DialogAnswer::igen},
+                      AnswerCase{DialogAnswer::semmit, "Bmegse", DialogAnswer::nem},
+                      AnswerCase{DialogAnswer::felulir, "Bigen", DialogAnswer::igen},
+                      AnswerCase{DialogAnswer::felulir, "Bmegse", DialogAnswer::nem},
+                      AnswerCase{DialogAnswer::felbontas, "Bigen", DialogAnswer::igen},
+                      AnswerCase{DialogAnswer::felbontas, "Bmegse", DialogAnswer::nem},
+                      AnswerCase{DialogAnswer::mentes2, "Bmegse", DialogAnswer::mentes2},
+                      AnswerCase{DialogAnswer::None, "Bigen", DialogAnswer::None},
+                      AnswerCase{DialogAnswer::None, "Bmegse", DialogAnswer::None},
+                      AnswerCase{DialogAnswer::semmit, "Bok", DialogAnswer::semmit}));
 
 TEST_F(MessageWindow, enter_presses_the_default_and_escape_presses_nem) {
-  State().DialogAnswer = "semmit";
+  State().DialogAnswer = DialogAnswer::semmit;
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bmegse"), Qt::Key_Return); });
-  Box().ShowMessageBox("c", "kerdes", "q", true, true, false, "");
-  EXPECT_EQ(State().DialogAnswer, "igen");
+  Box().ShowMessageBox("c", "kerdes", "q", MessageButton::Yes | MessageButton::No, "");
+  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
 
-  State().DialogAnswer = "semmit";
+  State().DialogAnswer = DialogAnswer::semmit;
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bigen"), Qt::Key_Escape); });
-  Box().ShowMessageBox("c", "kerdes", "q", true, true, false, "");
-  EXPECT_EQ(State().DialogAnswer, "nem");
+  Box().ShowMessageBox("c", "kerdes", "q", MessageButton::Yes | MessageButton::No, "");
+  EXPECT_EQ(State().DialogAnswer, DialogAnswer::nem);
 
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(&f, Qt::Key_Enter); });
-  Box().ShowMessageBox("c", "info", "m", false, false, true, "");
+  Box().ShowMessageBox("c", "info", "m", MessageButton::Ok, "");
   EXPECT_FALSE(Box().isVisible());
 }
 
 TEST_F(MessageWindow, felulir_yes_runs_the_overwrite_action) {
   int closed = 0;
   Box().SetOverwriteAcceptedAction([&] { ++closed; });
-  State().DialogAnswer = "felulir";
+  State().DialogAnswer = DialogAnswer::felulir;
   modal_.Press("Bigen");
-  Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", true, true, false, "Felülírjam?");
+  Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
   EXPECT_EQ(closed, 1);
-  EXPECT_EQ(State().DialogAnswer, "igen");
+  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
 }
 
 TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) {
   Box().SetSaveOnCloseAction([&] {
-    EXPECT_EQ(State().DialogAnswer, "mentes3");
+    EXPECT_EQ(State().DialogAnswer, DialogAnswer::mentes3);
     EXPECT_TRUE(State().MessagesMuted);
     // A message of the save is not shown...
-    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", false, false, true, "");
+    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", MessageButton::Ok, "");
     // ...but the overwrite question is, and answering it keeps the rest of the save muted.
-    State().DialogAnswer = "felulir";
-    Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", true, true, false, "Felülírjam?");
+    State().DialogAnswer = DialogAnswer::felulir;
+    Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
     EXPECT_TRUE(State().MessagesMuted);
-    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", false, false, true, "");
+    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", MessageButton::Ok, "");
     return true;
   });
   modal_.Press("Bigen");  // "Elmenti?"
   modal_.Press("Bigen");  // "Már létezik a file!"
-  Box().Ask("mentes2", "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
+  Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
   EXPECT_EQ(modal_.Messages(),
             (QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?",
                          "Létező file|kerdes|Már létezik a file!|Felülírjam?"}));
   EXPECT_FALSE(State().MessagesMuted);
-  EXPECT_EQ(State().DialogAnswer, "igen");  // the overwrite answer; "mentes3" is gone
+  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);  // the overwrite answer; "mentes3" is gone
   // After the save, messages are shown again.
-  Box().ShowMessageBox("c", "info", "látható", false, false, true, "");
+  Box().ShowMessageBox("c", "info", "látható", MessageButton::Ok, "");
   EXPECT_EQ(modal_.Messages().size(), 3);
 }
 
@@ -162,16 +167,16 @@ namespace {
 
 TEST_F(MessageWindow, a_failed_save_on_close_shows_its_error_and_leaves_the_failure_answer) {
   Box().SetSaveOnCloseAction([&] {
-    Box().ShowMessageBox("Írásvédett file!", "hiba", "Írásvédett a következő file: a.srt", false, false, true,
+    Box().ShowMessageBox("Írásvédett file!", "hiba", "Írásvédett a következő file: a.srt", MessageButton::Ok,
                          "A kért mentés nem sikerült!");
     EXPECT_FALSE(State().MessagesMuted);  // the error ended the muting
     return false;
   });
   modal_.Press("Bigen");
-  Box().Ask("mentes2", "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
+  Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
   EXPECT_EQ(modal_.Messages().size(), 2);
   EXPECT_EQ(modal_.Messages().value(1), "Írásvédett file!|hiba|Írásvédett a következő file: a.srt|A kért mentés nem sikerült!");
-  EXPECT_EQ(State().DialogAnswer, kSaveOnCloseFailed);
+  EXPECT_EQ(State().DialogAnswer, DialogAnswer::nemmentett);
   EXPECT_FALSE(State().MessagesMuted);
 }
 
