@@ -63,8 +63,6 @@ TReszletes::TReszletes(AppContext& context) : Form(context, "TReszletes", "Rész
     Edit2->setEnabled(true);
     Edit2->setFocus();
   });
-  connect(Edit1, &QLineEdit::textChanged, Edit7, &QLineEdit::setText);
-  connect(Edit2, &QLineEdit::textChanged, Edit7, &QLineEdit::setText);
   connect(cbKezdo, &QCheckBox::clicked, this, &TReszletes::cbKezdoClick);
   connect(cbBefejezo, &QCheckBox::clicked, this, &TReszletes::cbKezdoClick);
   connect(Bmodok, &QPushButton::clicked, this, &TReszletes::BmodokClick);
@@ -114,8 +112,6 @@ void TReszletes::BuildControls() {
   Button1 = Placed(MakeButton(this, "Button1", "<<< Vissza"), {388, 372, 120, 30});
   Edit3 = MakeEdit(this, "Edit3");
   Edit3->hide();
-  Edit7 = MakeEdit(this, "Edit7");
-  Edit7->hide();
   SetFixedClientSize(520, 414);
   CentreOnScreen();
 }
@@ -211,13 +207,14 @@ void TReszletes::ShiftRun() {
 
   RowRun run;
   run.direction = Felfele->isChecked() ? RunDirection::Up : RunDirection::Down;
-  if (const auto count = ParseFrameNumber(ToStd(Edit7->text()))) run.rowCount = static_cast<std::size_t>(*count);
+  // The count of the chosen "Ennyi darab sort:" field; "Az összeset" shifts every row.
+  run.rowCount = plan.rowCount;
   run.changeKezdes = cbKezdo->isChecked();
   run.changeBefejezes = cbBefejezo->isChecked();
   szazalek->setValue(0);
   szazalek->show();
   target_->ShiftRun(run, mode, plan.amount, ShiftSignOf(ToStd(CbPMR->currentText())),
-                          [this](int gauge) { MirrorProgress(gauge); });
+                    [this](int gauge) { MirrorProgress(gauge); });
   szazalek->hide();
   BackToEditor();
 }

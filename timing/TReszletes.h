@@ -53,7 +53,6 @@ class TReszletes : public Form {
   QCheckBox* cbBefejezo;
   QPushButton* Button1;
   QLineEdit* Edit3;  // hidden: the editor's timing mode
-  QLineEdit* Edit7;  // hidden: the row count in force
 
   void RBEgeszClick();
   void RBApontClick();

@@ -102,7 +102,6 @@ TEST_F(TimingWindows, detailed_shift_controls_follow_the_choices) {
     EXPECT_TRUE(window.Edit2->isEnabled());
     QTest::keyClicks(window.Edit2, "3x");
     EXPECT_EQ(window.Edit2->text(), "3");
-    EXPECT_EQ(window.Edit7->text(), "3");
 
     window.cbKezdo->click();
     window.cbBefejezo->click();
@@ -161,6 +160,26 @@ TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
   EXPECT_EQ(starts[17], "185");
   EXPECT_EQ(starts[19], "205");
   EXPECT_EQ(editor.cds.At(19).Befejezes, "205");  // end values untouched
+}
+
+TEST_F(TimingWindows, detailed_shift_of_all_rows_ignores_a_count_typed_before) {
+  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+  editor.cds.SetRecNo(15);
+  TReszletes& window = *Windows().reszletes;
+  modal_.Then("TReszletes", [&](Form&) {
+    window.Emodositas2->setText("1");
+    window.RBApont->click();
+    window.Lefele->click();
+    window.RB4->click();
+    QTest::keyClicks(window.Edit2, "2");
+    window.RB3->click();  // "Az összeset" after all
+    window.Bmodok->click();
+  });
+  editor.Breszletes->click();
+  const auto starts = Starts(editor);
+  EXPECT_EQ(starts[13], "140");
+  EXPECT_EQ(starts[14], "151");
+  EXPECT_EQ(starts[19], "201");  // every row to the end, not two
 }
 
 TEST_F(TimingWindows, detailed_shift_refuses_a_missing_count_and_a_zero_value) {
