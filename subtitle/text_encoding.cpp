@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "subtitle/row_text.h"
+#include "subtitle/simd/byte_blocks.h"
 #include "subtitle/utf8.h"
 
 namespace lumora {
@@ -113,55 +110,14 @@ constexpr char32_t kReplacement = U'\uFFFD';
 // What becomes of the table's line separator "|": kept, or written as a CR LF line end.
 enum class Bars { Kept, EndLines };
 
-#if defined(__SSE2__)
-// The bytes of v that stop a run of plain ASCII: those above 0x7F, and "|" when it ends lines.
-template <Bars bars>
-unsigned StopMask(__m128i v) {
-  unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(v));
-  if constexpr (bars == Bars::EndLines) {
-    stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(kLineSeparator))));
-  }
-  return stops;
-}
-
-// Copies the plain ASCII bytes at the start of the next 16 (or 8) bytes to p and advances both;
-// true when all of them were.
-template <Bars bars>
-bool CopyAscii16(const unsigned char* d, std::size_t& i, char*& p) {
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
-  const unsigned stops = StopMask<bars>(v);
-  const std::size_t ascii = stops == 0 ? 16 : static_cast<std::size_t>(__builtin_ctz(stops));
-  i += ascii;
-  p += ascii;
-  return stops == 0;
-}
-
-template <Bars bars>
-bool CopyAscii8(const unsigned char* d, std::size_t& i, char*& p) {
-  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d + i));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(p), v);
-  const unsigned stops = StopMask<bars>(v) & 0xFF;
-  const std::size_t ascii = stops == 0 ? 8 : static_cast<std::size_t>(__builtin_ctz(stops));
-  i += ascii;
-  p += ascii;
-  return stops == 0;
-}
-#endif
-
 // Copies the plain ASCII bytes that start bytes[i] to p and advances both; stops at the first
-// byte above 0x7F (or "|" when it ends lines). Sixteen (or eight) bytes are stored only while as
-// many input bytes remain, so they fit in the room EncodeText is given: the bytes before i took
-// at most kMaxEncodedBytesPerByte each.
+// byte above 0x7F (or "|" when it ends lines). The blocks the vector step stores fit in the room
+// EncodeText is given: the bytes before i took at most kMaxEncodedBytesPerByte each.
 template <Bars bars>
 void CopyAsciiRun(const unsigned char* d, std::size_t n, std::size_t& i, char*& p) {
-#if defined(__SSE2__)
-  while (i + 16 <= n) {
-    if (!CopyAscii16<bars>(d, i, p)) return;
-  }
-  // Most pieces end in a few ASCII bytes (a time value is twelve): eight more at once.
-  if (i + 8 <= n && !CopyAscii8<bars>(d, i, p)) return;
-#endif
+  const std::size_t copied = simd::CopyAscii<bars == Bars::EndLines>(d + i, n - i, p, kLineSeparator);
+  i += copied;
+  p += copied;
   while (i < n && d[i] < 0x80 && (bars == Bars::Kept || d[i] != kLineSeparator)) *p++ = static_cast<char>(d[i++]);
 }
 

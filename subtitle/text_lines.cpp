@@ -1,27 +1,17 @@
 #include "subtitle/text_lines.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "subtitle/file_io.h"
+#include "subtitle/simd/byte_blocks.h"
 
 namespace lumora {
 
 namespace {
 
 constexpr std::size_t kChunk = 1 << 18;
-
-#if defined(__SSE2__)
-std::int64_t SumBytes(__m128i counters) {
-  const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
-  return _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
-}
-#endif
 
 struct LineCounts {
   std::int64_t lf = 0;
@@ -35,35 +25,17 @@ struct LineCounts {
   void Count(const char* text, std::size_t n) {
     const auto* d = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: the first pass must cost little next to reading the file. Each
-    // byte pair (previous, current) is compared, the previous bytes loaded one byte earlier.
-    if (n > 0) CountOne(d[i++]);
-    const __m128i kLf = _mm_set1_epi8('\n');
-    const __m128i kCr = _mm_set1_epi8('\r');
-    while (i + 16 <= n) {
-      __m128i lfs = _mm_setzero_si128(), crs = lfs, blankLfs = lfs, blankCrs = lfs, crLfs = lfs;
-      // Byte counters overflow after 255 rounds: sum them up before.
-      for (int round = 0; round < 255 && i + 16 <= n; ++round, i += 16) {
-        const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 1));
-        const __m128i curLf = _mm_cmpeq_epi8(cur, kLf);
-        const __m128i curCr = _mm_cmpeq_epi8(cur, kCr);
-        lfs = _mm_sub_epi8(lfs, curLf);
-        crs = _mm_sub_epi8(crs, curCr);
-        blankLfs = _mm_sub_epi8(blankLfs, _mm_and_si128(_mm_cmpeq_epi8(prev, kLf), _mm_or_si128(curLf, curCr)));
-        const __m128i prevCr = _mm_cmpeq_epi8(prev, kCr);
-        blankCrs = _mm_sub_epi8(blankCrs, _mm_and_si128(prevCr, curCr));
-        crLfs = _mm_sub_epi8(crLfs, _mm_and_si128(prevCr, curLf));
-      }
-      lf += SumBytes(lfs);
-      cr += SumBytes(crs);
-      blankLf += SumBytes(blankLfs);
-      blankCr += SumBytes(blankCrs);
-      crLf += SumBytes(crLfs);
-    }
+    if (n > 0) CountOne(d[i++]);  // its pair began in the chunk before
+    // Blocks at a time where the processor allows: the first pass must cost little next to
+    // reading the file.
+    const simd::LineEndCounts blocks = simd::CountLineEnds(d, i, n);
+    lf += blocks.lf;
+    cr += blocks.cr;
+    blankLf += blocks.blankLf;
+    blankCr += blocks.blankCr;
+    crLf += blocks.crLf;
+    i = blocks.end;
     if (i > 0) last = d[i - 1];
-#endif
     for (; i < n; ++i) CountOne(d[i]);
     bytes += static_cast<std::int64_t>(n);
   }
@@ -97,17 +69,8 @@ std::size_t ValidateUtf8(std::string_view text, bool& multiByte) {
   const auto cont = [&](std::size_t k) { return (d[k] & 0xC0) == 0x80; };
   std::size_t i = 0;
   while (i < n) {
-#if defined(__SSE2__)
-    // ASCII is stepped over sixteen bytes at a time, straight to the next byte above 0x7F.
-    if (i + 16 <= n) {
-      const auto high = static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i))));
-      if (high == 0) {
-        i += 16;
-        continue;
-      }
-      i += static_cast<std::size_t>(__builtin_ctz(high));
-    }
-#endif
+    i += simd::SkipAscii(d + i, n - i);  // straight to the next byte above 0x7F, where it can
+    if (i == n) break;
     const unsigned char lead = d[i];
     if (lead < 0x80) {
       ++i;
@@ -134,39 +97,7 @@ constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
 // The first byte equal to a or b in [p, end), or nullptr; sets high when a byte before it is
 // above 0x7F, so the same scan that finds a line's end tells whether it needs decoding.
 const char* FindEither(const char* p, const char* end, char a, char b, bool& high) {
-#if defined(__SSE2__)
-  const __m128i va = _mm_set1_epi8(a);
-  const __m128i vb = _mm_set1_epi8(b);
-  const auto marks = [&](const char* at, unsigned& highs) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    highs = static_cast<unsigned>(_mm_movemask_epi8(v));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
-  };
-  // 32 bytes per test: most lines end within them, so the branch is rarely mispredicted.
-  for (; p + 32 <= end; p += 32) {
-    unsigned highs0, highs1;
-    const std::uint32_t hits = marks(p, highs0) | (marks(p + 16, highs1) << 16);
-    const std::uint32_t highs = highs0 | (highs1 << 16);
-    if (hits != 0) {
-      const int at = __builtin_ctz(hits);
-      high = high || (highs & ((std::uint32_t{1} << at) - 1)) != 0;
-      return p + at;
-    }
-    high = high || highs != 0;
-  }
-  for (; p + 16 <= end; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const unsigned hits =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
-    const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(v));
-    if (hits != 0) {
-      const int at = __builtin_ctz(hits);
-      high = high || (highs & ((1u << at) - 1)) != 0;
-      return p + at;
-    }
-    high = high || highs != 0;
-  }
-#endif
+  if (const char* found = simd::FindEither(p, end, a, b, high)) return found;
   for (; p < end; ++p) {
     if (*p == a || *p == b) return p;
     high = high || static_cast<unsigned char>(*p) >= 0x80;
