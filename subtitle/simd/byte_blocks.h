@@ -75,7 +75,9 @@ inline const char* FindEither(const char*& p, const char* end, char a, char b, b
 #if defined(__SSE2__)
   const __m128i va = _mm_set1_epi8(a);
   const __m128i vb = _mm_set1_epi8(b);
-  const auto hitsIn = [&](__m128i v) { return detail::Mask(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))); };
+  const auto hitsIn = [&](__m128i v) {
+    return detail::Mask(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)));
+  };
   // 32 bytes per test: most lines end within them, so the branch is rarely mispredicted.
   for (; p + 32 <= end; p += 32) {
     const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
