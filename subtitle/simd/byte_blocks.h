@@ -103,7 +103,7 @@ inline const char* FindEither(const char*& p, const char* end, char a, char b, b
     high = high || highs != 0;
   }
 #else
-  (void)end, (void)a, (void)b, (void)high;
+  (void)p, (void)end, (void)a, (void)b, (void)high;
 #endif
   return nullptr;
 }
