@@ -77,7 +77,6 @@ void TFelirat::BertekClick() {
     ctx_.messages->ShowMessage(check.message);
   } else if (!cds.IsEmpty()) {
     const BusyScope busy(ctx_.state);
-    cds.Edit();
     cds.SetKezdes(fields.Kezdes);
     cds.SetBefejezes(fields.Befejezes);
     cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
@@ -154,7 +153,6 @@ bool TFelirat::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
 void TFelirat::szovegKeyRelease() {
   Mentes1->setEnabled(true);
   if (cds.IsEmpty()) return;
-  cds.Edit();
   cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
   cds.Post();
   const BusyScope busy(ctx_.state);

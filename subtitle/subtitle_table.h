@@ -77,8 +77,6 @@ class SubtitleTable {
   void Insert();
   /// Removes the current row; the next row, or the new last row, becomes current.
   void Delete();
-  /// Begins changing the current row. Kept for symmetry with Post; the setters below store at once.
-  void Edit() {}
   /// Ends a change of the current row and tells the observers.
   void Post();
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/editor/test_tables.h"
+#include "tests/support/test_tables.h"
 namespace lumora {
 namespace {
 

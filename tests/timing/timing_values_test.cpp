@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/editor/test_tables.h"
+#include "tests/support/test_tables.h"
 
 namespace lumora {
 namespace {
