@@ -86,11 +86,11 @@ void TimePassOnCopy(benchmark::State& state, const SubtitleTable& source, Pass p
 }
 
 void BM_ShiftAllRowsFrame(benchmark::State& state) {
-  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Frame", "25", "+"); });
+  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Frame", "25", ShiftSign::Add); });
 }
 
 void BM_ShiftAllRowsTime(benchmark::State& state) {
-  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Time", "00:00:01,500", "-"); });
+  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Time", "00:00:01,500", ShiftSign::Subtract); });
 }
 
 void BM_SwitchFrameToTime(benchmark::State& state) {

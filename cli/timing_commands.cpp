@@ -11,12 +11,13 @@ namespace lumora::cli {
 int Shift(const Arguments& arguments, Streams streams) {
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
-  // A leading "-" or "+" is the sign box's: the value itself is checked as the shift field's text.
+  // A leading "-" or "+" gives the direction; the rest is checked as a shift value.
   std::string_view value = *arguments.Option("--by");
   const bool earlier = value.starts_with('-');
   if (earlier || value.starts_with('+')) value.remove_prefix(1);
   rewrite.NoteUnreadableValues("nem toltam el");
-  const ShiftAllResult result = ShiftAllRows(rewrite.table, rewrite.mode, value, earlier ? "-" : "+");
+  const ShiftSign sign = earlier ? ShiftSign::Subtract : ShiftSign::Add;
+  const ShiftAllResult result = ShiftAllRows(rewrite.table, rewrite.mode, value, sign);
   if (result.outcome != ShiftOutcome::Shifted) {
     PrintMessage(streams.err, result.message);
     return kWrongUsage;

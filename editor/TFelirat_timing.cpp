@@ -31,7 +31,7 @@ void TFelirat::ConnectTimingTools() {
 
 ShiftAllResult TFelirat::ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) {
   Emodositas->setText(ToQt(valueText));
-  CbPM->setCurrentText(sign == ShiftSign::Add ? "+" : "-");
+  CbPM->setCurrentText(ToQt(ShiftSignText(sign)));
   return ShiftAllRowsInEditor(progress);
 }
 
@@ -41,7 +41,7 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) 
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
     const ProgressCallback gauge = pass.Progress();
-    result = ShiftAllRows(cds, mode, ToStd(Emodositas->text()), ToStd(CbPM->currentText()),
+    result = ShiftAllRows(cds, mode, ToStd(Emodositas->text()), ShiftSignOf(ToStd(CbPM->currentText())),
                           [&gauge, &progress](int value) {
                             gauge(value);
                             if (progress) progress(value);

@@ -11,6 +11,8 @@ namespace lumora {
 
 ShiftSign ShiftSignOf(std::string_view text) { return text == "+" ? ShiftSign::Add : ShiftSign::Subtract; }
 
+std::string_view ShiftSignText(ShiftSign sign) { return sign == ShiftSign::Add ? "+" : "-"; }
+
 ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
   if (mode == kTimeMode) {
     CheckResult check = CheckTimeCode(valueText);
@@ -31,12 +33,12 @@ ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
 Message ZeroShiftMessage() { return {"Felhívás", "info", "0-val nem lenne értelme módosítani!", ""}; }
 
 ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText,
-                            std::string_view signText, const ProgressCallback& progress) {
+                            ShiftSign sign, const ProgressCallback& progress) {
   const ShiftAmount value = CheckShiftValue(mode, valueText);
   if (!value.check) return {ShiftOutcome::Refused, value.check.message};
   if (value.amount == 0) return {ShiftOutcome::ZeroValue, ZeroShiftMessage()};
   const RowRun everyRow{0, RunDirection::Down, std::nullopt, true, true};
-  ShiftFromCurrentRow(table, everyRow, mode, value.amount, ShiftSignOf(signText), progress);
+  ShiftFromCurrentRow(table, everyRow, mode, value.amount, sign, progress);
   return {ShiftOutcome::Shifted, {}};
 }
 

@@ -19,6 +19,8 @@ enum class ShiftSign { Add, Subtract };
 
 /// The sign box's rule: "+" adds, any other text subtracts.
 ShiftSign ShiftSignOf(std::string_view text);
+/// The sign box's text of a sign: "+" or "-".
+std::string_view ShiftSignText(ShiftSign sign);
 
 /// The largest frame value a shift leaves: a result of seven or more digits becomes this.
 inline constexpr Frames kLargestShiftedFrame = 999'999;
@@ -66,10 +68,10 @@ struct ShiftAllResult {
   bool NotShifted() const { return outcome == ShiftOutcome::ZeroValue; }
 };
 
-/// Shifts Kezdes and Befejezes of every row by the typed value with the sign box's text.
+/// Shifts Kezdes and Befejezes of every row by the typed value in the given direction.
 /// A refused value or a zero value changes no row. Empty or malformed row values stay as they are.
 /// Linear; the cursor does not move (the window goes to the first row afterwards).
 ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText,
-                            std::string_view signText, const ProgressCallback& progress = {});
+                            ShiftSign sign, const ProgressCallback& progress = {});
 
 }  // namespace lumora

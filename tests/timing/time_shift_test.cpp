@@ -92,7 +92,7 @@ TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
 TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   SubtitleTable table = TableWith({{1, "50", "120", "egy"}, {2, "", "300", "kettő"}, {3, "abc", "999990", "három"}});
   table.SetRecNo(2);
-  const ShiftAllResult result = ShiftAllRows(table, "Frame", "100", "-");
+  const ShiftAllResult result = ShiftAllRows(table, "Frame", "100", ShiftSign::Subtract);
   EXPECT_EQ(result.outcome, ShiftOutcome::Shifted);
   EXPECT_FALSE(result.NotShifted());
   EXPECT_EQ(table.CopyRows(), (std::vector<SubtitleRow>{
@@ -100,7 +100,7 @@ TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   EXPECT_EQ(table.RecNo(), 2u);
 
   SubtitleTable times = TableWith({{1, "00:59:59,000", "01:00:00,000", "x"}});
-  EXPECT_EQ(ShiftAllRows(times, "Time", "00:00:01,500", "+").outcome, ShiftOutcome::Shifted);
+  EXPECT_EQ(ShiftAllRows(times, "Time", "00:00:01,500", ShiftSign::Add).outcome, ShiftOutcome::Shifted);
   EXPECT_EQ(times.At(0), (SubtitleRow{1, "01:00:00,500", "01:00:01,500", "x"}));
 }
 
@@ -122,14 +122,14 @@ TEST(ShiftAllRows, a_zero_or_refused_value_changes_no_row) {
   };
   for (const Case& c : cases) {
     SubtitleTable table = TableWith(rows);
-    const ShiftAllResult result = ShiftAllRows(table, c.mode, c.value, "+");
+    const ShiftAllResult result = ShiftAllRows(table, c.mode, c.value, ShiftSign::Add);
     EXPECT_EQ(result.outcome, c.outcome) << c.value;
     EXPECT_EQ(result.NotShifted(), c.notShifted) << c.value;
     EXPECT_EQ(result.message.line1, c.line1) << c.value;
     EXPECT_EQ(table.CopyRows(), rows) << c.value;
   }
   SubtitleTable table = TableWith(rows);
-  EXPECT_EQ(ShiftAllRows(table, "Frame", "0", "+").message,
+  EXPECT_EQ(ShiftAllRows(table, "Frame", "0", ShiftSign::Add).message,
             (Message{"Felhívás", "info", "0-val nem lenne értelme módosítani!", ""}));
 }
 
@@ -137,7 +137,7 @@ TEST(ShiftAllRows, moves_the_gauge_once_per_hundredth_of_the_rows) {
   std::vector<SubtitleRow> rows(250, SubtitleRow{1, "10", "20", ""});
   SubtitleTable table = TableWith(rows);
   std::vector<int> shown;
-  ShiftAllRows(table, "Frame", "1", "+", [&](int gauge) { shown.push_back(gauge); });
+  ShiftAllRows(table, "Frame", "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
   ASSERT_EQ(shown.size(), 100u);  // 250 rows: divisor 2, values 1 … 125 shown as 1 … 100
   EXPECT_EQ(shown.front(), 1);
   EXPECT_EQ(shown.back(), 100);
@@ -145,7 +145,7 @@ TEST(ShiftAllRows, moves_the_gauge_once_per_hundredth_of_the_rows) {
 
   SubtitleTable small = TableWith(std::vector<SubtitleRow>(99, SubtitleRow{1, "10", "20", ""}));
   shown.clear();
-  ShiftAllRows(small, "Frame", "1", "+", [&](int gauge) { shown.push_back(gauge); });
+  ShiftAllRows(small, "Frame", "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
   EXPECT_TRUE(shown.empty());  // fewer than 100 rows: the gauge stays at 0
 }
 
