@@ -83,7 +83,7 @@ void TFoForm::FormActivate() {
     return;
   }
   if (state.LayoutMode == kLayoutTooSmall) {
-    ctx_.messages->ShowMessageBox("Probléma!", "hiba", "A képernyő felbontása túl kicsi!", MessageButton::Ok,
+    ctx_.messages->ShowMessageBox("Probléma!", MessageKind::hiba, "A képernyő felbontása túl kicsi!", MessageButton::Ok,
                                         "Minimum felbontás:800x600");
     Close();
     return;

@@ -67,7 +67,7 @@ int Convert(const Arguments& arguments, Streams streams) {
     // The other timing mode: every value is converted at the given frame rate.
     const std::string* rate = arguments.Option("--fps");
     if (!rate) {
-      PrintMessage(streams.err, {"Eltérés!", "info", "A file neve nem egyezik meg a típussal!",
+      PrintMessage(streams.err, {"Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                                  "Az időalap váltásához meg kell adni a képkockasebességet: --fps FPS"});
       return kWrongUsage;
     }

@@ -23,7 +23,7 @@ int ExitStatusOf(ReadStatus status) {
 bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams) {
   const std::string* rate = arguments.Option(option);
   if (!rate || ParseFrameRate(*rate)) return true;
-  PrintMessage(streams.err, {"Hiba!", "hiba", "Hibás FPS érték a(z) " + std::string(option) + " kapcsolónál: " + *rate,
+  PrintMessage(streams.err, {"Hiba!", MessageKind::hiba, "Hibás FPS érték a(z) " + std::string(option) + " kapcsolónál: " + *rate,
                              "Helyes megadás pl: 25 vagy 23,976"});
   return false;
 }
@@ -60,7 +60,7 @@ void Rewrite::NoteUnreadableValues(std::string_view left) {
 int Rewrite::Write(const std::string& path, Streams streams) {
   const bool frames = mode == kFrameMode;
   if (ModeForFileName(path) != mode) {
-    PrintMessage(streams.err, {"Eltérés!", "info", "A file neve nem egyezik meg a típussal!",
+    PrintMessage(streams.err, {"Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                                std::string(frames ? "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető."
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
     return kWrongUsage;

@@ -442,7 +442,7 @@ void TFelirat::Info2Click() { links_.about->ShowModal(); }
 
 void TFelirat::atlatszoClick() { SetTranslucent(atlatszo->isChecked()); }
 
-void TFelirat::ShowMessage(const QString& caption, const QString& kind, const QString& line1, const QString& line2) {
+void TFelirat::ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2) {
   ctx_.messages->ShowMessageBox(caption, kind, line1, MessageButton::Ok, line2);
 }
 

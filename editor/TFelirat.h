@@ -289,7 +289,7 @@ class TFelirat : public Form, public TimingTarget {
   bool RunWriter(bool frameMode);
   /// Asks the file-name window for a name of the current timing mode.
   void AskFileName();
-  void ShowMessage(const QString& caption, const QString& kind, const QString& line1, const QString& line2 = {});
+  void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
 
   std::unique_ptr<CurrentRowObserver> rowObserver_;
   SubtitleTableModel* model_;

@@ -145,7 +145,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       if (frameMode) Mentes1->setEnabled(false);
     } else {
       state.SaveCancelled = true;
-      ShowMessage("Eltérés!", "info", "A file neve nem egyezik meg a típussal!", "Következmény: filenév bekérés");
+      ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!", "Következmény: filenév bekérés");
       state.SaveTarget = "Felirat";
       AskFileName();
       if (!state.SaveCancelled) {
@@ -156,7 +156,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
     Efilenev->setText(ToQt(state.SubtitleName));
     saved = written && ok && !state.SaveCancelled;
     if (saved) {
-      if (showSaved) ShowMessage("Mentés", "info", "A file-t elmentettem!");
+      if (showSaved) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
       Mentes1->setEnabled(false);
       Bertek->setEnabled(false);
     }
@@ -194,7 +194,7 @@ bool TFelirat::FormCloseQuery() {
   AppState& state = ctx_.state;
   state.DialogAnswer = DialogAnswer::mentes2;
   if (Bmentes->isEnabled()) {
-    ctx_.messages->ShowMessageBox("A felirat mentése!", "kerdes", "A felirat módosítva lett!", MessageButton::Yes | MessageButton::No,
+    ctx_.messages->ShowMessageBox("A felirat mentése!", MessageKind::kerdes, "A felirat módosítva lett!", MessageButton::Yes | MessageButton::No,
                                         "Elmenti?");
   }
   // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.

@@ -252,7 +252,7 @@ void TFelirat::Felbonts2Click() {
   ctx_.state.DialogAnswer = DialogAnswer::felbontas;
   const QSize screen = ctx_.screen.ScreenSize();
   if (screen.width() <= 800 || screen.height() <= 600) {
-    ShowMessage("Felbontás átállítása!", "info", "Túl kicsi a képernyő felbontása ahhoz,",
+    ShowMessage("Felbontás átállítása!", MessageKind::info, "Túl kicsi a képernyő felbontása ahhoz,",
                 "hogy átállítsam a program felbontását!");
     return;
   }

@@ -37,7 +37,7 @@ ToggleResult ToggleTagPair(SubtitleTable& table, TagPair tags) {
   std::string wrapped = std::string(tags.open).append(text).append(tags.close);
   const std::size_t width = table.Shape().textWidth;
   if (CountChars(wrapped) > width) {
-    return {false, Message{"Formázás", "info",
+    return {false, Message{"Formázás", MessageKind::info,
                            "A formázott szöveg hosszabb lenne " + std::to_string(width) +
                                " betűnél, ezért a sor nem változott!",
                            ""}};

@@ -92,7 +92,7 @@ bool InsertRowAfter(SubtitleTable& table, std::string_view mode, bool emptyValue
 
 std::optional<Message> DeleteCurrentRow(SubtitleTable& table) {
   if (table.IsEmpty()) {
-    return Message{"Sor törlése", "info", "Nincs több sor a file-ban, ezért nem tud törölni!", ""};
+    return Message{"Sor törlése", MessageKind::info, "Nincs több sor a file-ban, ezért nem tud törölni!", ""};
   }
   table.Delete();
   return std::nullopt;

@@ -97,7 +97,7 @@ SearchOutcome SearchFromCurrentRow(SubtitleTable& table, std::string_view search
 }
 
 Message NotFoundMessage(std::string_view searchText) {
-  return {"Információ", "info", "Nincs (több) ilyen: ", std::string(searchText)};
+  return {"Információ", MessageKind::info, "Nincs (több) ilyen: ", std::string(searchText)};
 }
 
 }  // namespace lumora

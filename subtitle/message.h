@@ -4,10 +4,13 @@
 
 namespace lumora {
 
-/// One message of the message window: caption, kind ("info", "kerdes" or "hiba") and up to two lines.
+/// The picture a message shows: information, a question, or an error.
+enum class MessageKind { info, kerdes, hiba };
+
+/// One message of the message window: caption, kind and up to two lines.
 struct Message {
   std::string caption;
-  std::string kind;
+  MessageKind kind = MessageKind::info;
   std::string line1;
   std::string line2;
 

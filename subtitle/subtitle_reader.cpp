@@ -20,19 +20,19 @@ namespace lumora {
 
 namespace {
 
-Message StopMessage() { return {"Hiba", "hiba", "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"}; }
+Message StopMessage() { return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"}; }
 
 Message SrtStopMessage(std::string reason) {
-  return {"Hiba", "hiba", "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
 }
 
 Message NothingRecognisedMessage() {
-  return {"Hiba", "hiba", "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
           "Vagy a file értelmezhetetlen típust tartalmaz!"};
 }
 
 Message UnreadableMessage(std::string_view name, int error) {
-  return {"Hiba", "hiba", "Nem sikerült beolvasni a következő file-t: " + std::string(name), SystemErrorText(error)};
+  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + std::string(name), SystemErrorText(error)};
 }
 
 // A line quoted whole in a message; a runaway line (a binary file) is cut so the window stays usable.

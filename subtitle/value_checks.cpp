@@ -26,7 +26,7 @@ bool HasTimeCodeForm(std::string_view text) {
 int TwoDigits(std::string_view text, std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); }
 
 CheckResult Error(std::string line1, std::string line2) {
-  return CheckResult::Fail({"Hiba!", "hiba", std::move(line1), std::move(line2)});
+  return CheckResult::Fail({"Hiba!", MessageKind::hiba, std::move(line1), std::move(line2)});
 }
 
 bool HasLeadingZero(std::string_view text) { return text.size() > 1 && text[0] == '0'; }

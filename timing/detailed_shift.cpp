@@ -42,7 +42,7 @@ RunShiftPlan CheckRunShift(std::string_view mode, std::string_view valueText,
   if (countText) {
     const auto count = ParseFrameNumber(*countText);
     if (!count || *count == 0) {
-      plan.messages.push_back({"Felhívás", "info", "Kérem nagyobb számot üssön be a darabhoz!", ""});
+      plan.messages.push_back({"Felhívás", MessageKind::info, "Kérem nagyobb számot üssön be a darabhoz!", ""});
     } else {
       plan.rowCount = static_cast<std::size_t>(*count);
     }

@@ -25,12 +25,12 @@ ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
   // value must be refused before any row changes.
   const auto frames = ParseFrameNumber(valueText);
   if (!frames || *frames > std::numeric_limits<std::int32_t>::max()) {
-    return {CheckResult::Fail({"Hiba!", "hiba", "Hiba az értékben!", "Üss be egy egész számot!"}), 0};
+    return {CheckResult::Fail({"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"}), 0};
   }
   return {CheckResult::Pass(), *frames};
 }
 
-Message ZeroShiftMessage() { return {"Felhívás", "info", "0-val nem lenne értelme módosítani!", ""}; }
+Message ZeroShiftMessage() { return {"Felhívás", MessageKind::info, "0-val nem lenne értelme módosítani!", ""}; }
 
 ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText,
                             ShiftSign sign, const ProgressCallback& progress) {

@@ -66,7 +66,7 @@ void TFileneve::BokClick() {
   const QString wanted = e1->text() + ToQt(ExtensionForMode(ToStd(Edit1->text())));
   browser->RereadFiles();
   if (browser->FileNames().contains(wanted, Qt::CaseSensitive)) {
-    ctx_.messages->ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No,
+    ctx_.messages->ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No,
                                         "Felülírjam?");
   }
   if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;

@@ -62,7 +62,7 @@ TKiszoveg::TKiszoveg(AppContext& context) : Form(context, "TKiszoveg", QString()
   EnableKeyPreview();
 }
 
-void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, const QString& line1,
+void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
                                MessageButtons buttons, const QString& line2) {
   const bool showOk = buttons.testFlag(MessageButton::Ok);
   const bool showYes = buttons.testFlag(MessageButton::Yes);
@@ -90,12 +90,9 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
     szoveg2->move(68, 36);
   }
 
-  // Any other kind leaves the icons as the previous message set them.
-  if (kind == "info" || kind == "kerdes" || kind == "hiba") {
-    InfoI->setVisible(kind == "info");
-    KerdesI->setVisible(kind == "kerdes");
-    HibaI->setVisible(kind == "hiba");
-  }
+  InfoI->setVisible(kind == MessageKind::info);
+  KerdesI->setVisible(kind == MessageKind::kerdes);
+  HibaI->setVisible(kind == MessageKind::hiba);
   Bigen->move(68, Bigen->y());
   Bmegse->move(160, Bmegse->y());
 
@@ -106,7 +103,7 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
   bool muted = state.DialogAnswer == DialogAnswer::mentes3 || state.MessagesMuted;
   // A failure of the muted save is shown, and ends the muting: the user must learn that the work
   // was not saved.
-  if (muted && mutedSaveRunning_ && kind == "hiba") {
+  if (muted && mutedSaveRunning_ && kind == MessageKind::hiba) {
     EndMuting();
     muted = false;
   }
@@ -116,14 +113,14 @@ void TKiszoveg::ShowMessageBox(const QString& caption, const QString& kind, cons
 }
 
 void TKiszoveg::ShowMessage(const Message& message) {
-  ShowMessageBox(ToQt(message.caption), ToQt(message.kind), ToQt(message.line1), MessageButton::Ok,
+  ShowMessageBox(ToQt(message.caption), message.kind, ToQt(message.line1), MessageButton::Ok,
                  ToQt(message.line2));
 }
 
 DialogAnswer TKiszoveg::Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1,
                            const QString& line2) {
   ctx_.state.DialogAnswer = pendingWord;
-  ShowMessageBox(caption, "kerdes", line1, MessageButton::Yes | MessageButton::No, line2);
+  ShowMessageBox(caption, MessageKind::kerdes, line1, MessageButton::Yes | MessageButton::No, line2);
   return ctx_.state.DialogAnswer;
 }
 

@@ -25,7 +25,7 @@ class TKiszoveg : public Form {
 
   /// Fills the window and shows it modally, unless messages are muted. A question's answer is
   /// left in DialogAnswer.
-  void ShowMessageBox(const QString& caption, const QString& kind, const QString& line1, MessageButtons buttons,
+  void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, MessageButtons buttons,
                       const QString& line2);
   /// A plain message with the OK button only.
   void ShowMessage(const Message& message);

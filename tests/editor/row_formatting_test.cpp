@@ -38,7 +38,7 @@ TEST(ToggleTagPair, leaves_a_row_alone_when_the_closing_tag_would_be_cut_off) {
   const ToggleResult result = ToggleTagPair(full, kUnderlineTags);
   EXPECT_FALSE(result.changed);
   ASSERT_TRUE(result.refusal);
-  EXPECT_EQ(result.refusal->kind, "info");
+  EXPECT_EQ(result.refusal->kind, MessageKind::info);
   EXPECT_EQ(result.refusal->line2, "");
   EXPECT_EQ(full.Current().Szoveg, tooLong);
 }

@@ -117,7 +117,7 @@ TEST(DeleteCurrentRow, moves_to_the_next_row_and_refuses_an_empty_table) {
   EXPECT_EQ(DeleteCurrentRow(table), std::nullopt);
   const auto message = DeleteCurrentRow(table);
   ASSERT_TRUE(message);
-  EXPECT_EQ(*message, (Message{"Sor törlése", "info", "Nincs több sor a file-ban, ezért nem tud törölni!", ""}));
+  EXPECT_EQ(*message, (Message{"Sor törlése", MessageKind::info, "Nincs több sor a file-ban, ezért nem tud törölni!", ""}));
 }
 
 TEST(CarryEndToNextRow, gives_the_next_row_this_rows_end) {

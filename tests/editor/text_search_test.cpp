@@ -84,7 +84,7 @@ TEST(SearchFromCurrentRow, moves_to_the_match_or_stays_put) {
   EXPECT_EQ(SearchFromCurrentRow(table, "harmadik"), SearchOutcome::NotFound);
   EXPECT_EQ(table.RecNo(), 3u);
   EXPECT_EQ(SearchFromCurrentRow(table, ""), SearchOutcome::NothingToSearch);
-  EXPECT_EQ(NotFoundMessage("alma"), (Message{"Információ", "info", "Nincs (több) ilyen: ", "alma"}));
+  EXPECT_EQ(NotFoundMessage("alma"), (Message{"Információ", MessageKind::info, "Nincs (több) ilyen: ", "alma"}));
 
   SubtitleTable empty = TableOfTexts({});
   EXPECT_EQ(SearchFromCurrentRow(empty, "x"), SearchOutcome::NotFound);

@@ -18,8 +18,8 @@ using testing_files::DataFile;
 using testing_files::TempDir;
 using testing_files::WriteBytes;
 
-const Message kSubStop{"Hiba", "hiba", "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
-const Message kNothing{"Hiba", "hiba", "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
+const Message kSubStop{"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
+const Message kNothing{"Hiba", MessageKind::hiba, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
                        "Vagy a file értelmezhetetlen típust tartalmaz!"};
 const char* const kSrtStopLine1 = "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!";
 
@@ -200,7 +200,7 @@ TEST(SrtLayout, stops_with_the_reason_of_the_bad_line) {
     const Read r = ReadText(c.file);
     EXPECT_EQ(r.outcome.status, ReadStatus::StoppedAtBadLine) << c.name;
     EXPECT_EQ(r.outcome.loadErrorReason, c.reason) << c.name;
-    EXPECT_EQ(r.outcome.message, (Message{"Hiba", "hiba", kSrtStopLine1, c.reason})) << c.name;
+    EXPECT_EQ(r.outcome.message, (Message{"Hiba", MessageKind::hiba, kSrtStopLine1, c.reason})) << c.name;
     EXPECT_EQ(r.rows.size(), c.rowsKept) << c.name;
   }
 }
@@ -537,7 +537,7 @@ TEST(ReadSubtitleFile, reads_a_large_file_in_chunks_as_it_reads_it_from_memory) 
 }
 
 Message Unreadable(const std::string& name, const std::string& reason) {
-  return {"Hiba", "hiba", "Nem sikerült beolvasni a következő file-t: " + name, reason};
+  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + name, reason};
 }
 
 TEST(ReadSubtitleFile, a_file_that_cannot_be_read_gives_a_clear_message_and_no_rows) {

@@ -44,7 +44,7 @@ std::vector<std::optional<std::int32_t>> NumbersOf(const SubtitleTable& table) {
 }
 
 Message ReadOnlyMessage(const std::string& name) {
-  return {"Írásvédett file!", "hiba", "Írásvédett a következő file: " + name, "A kért mentés nem sikerült!"};
+  return {"Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: " + name, "A kért mentés nem sikerült!"};
 }
 
 TEST(WriteSrtFile, writes_numbered_blocks_with_the_text_split_at_bars) {

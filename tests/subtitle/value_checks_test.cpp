@@ -18,7 +18,7 @@ void ExpectOutcome(const CheckResult& result, const CheckCase& c) {
     return;
   }
   ASSERT_FALSE(result.ok) << c.first << " / " << c.second;
-  EXPECT_EQ(result.message, (Message{"Hiba!", "hiba", c.line1, c.line2}));
+  EXPECT_EQ(result.message, (Message{"Hiba!", MessageKind::hiba, c.line1, c.line2}));
 }
 
 class CheckTimeCodeTable : public testing::TestWithParam<CheckCase> {};

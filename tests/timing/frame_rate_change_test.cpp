@@ -50,7 +50,7 @@ TEST(ConvertFrameRate, rescales_every_row_in_the_tables_mode) {
   SubtitleTable table = TableWith({{1, "5000", "", "egy"}, {2, "abc", "150", "kettő"}});
   const FrameRateChangeResult result = ConvertFrameRate(table, "Frame", "15", "23,976");
   EXPECT_TRUE(result.converted);
-  EXPECT_EQ(result.message, (Message{"FPS módosítás", "info", "Az átváltás megtörtént!", ""}));
+  EXPECT_EQ(result.message, (Message{"FPS módosítás", MessageKind::info, "Az átváltás megtörtént!", ""}));
   EXPECT_EQ(table.CopyRows(), (std::vector<SubtitleRow>{{1, "7992", "", "egy"}, {2, "abc", "239", "kettő"}}));
 
   SubtitleTable times = TableWith({{1, "00:00:00,000", "00:00:10,000", ""}});

@@ -86,7 +86,7 @@ TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
     EXPECT_EQ(value.amount, c.amount) << c.text;
   }
   const ShiftAmount notWhole = CheckShiftValue("Frame", "1,5");
-  EXPECT_EQ(notWhole.check.message, (Message{"Hiba!", "hiba", "Hiba az értékben!", "Üss be egy egész számot!"}));
+  EXPECT_EQ(notWhole.check.message, (Message{"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"}));
 }
 
 TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
@@ -130,7 +130,7 @@ TEST(ShiftAllRows, a_zero_or_refused_value_changes_no_row) {
   }
   SubtitleTable table = TableWith(rows);
   EXPECT_EQ(ShiftAllRows(table, "Frame", "0", ShiftSign::Add).message,
-            (Message{"Felhívás", "info", "0-val nem lenne értelme módosítani!", ""}));
+            (Message{"Felhívás", MessageKind::info, "0-val nem lenne értelme módosítani!", ""}));
 }
 
 TEST(ShiftAllRows, moves_the_gauge_once_per_hundredth_of_the_rows) {

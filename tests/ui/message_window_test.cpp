@@ -21,7 +21,7 @@ class MessageWindow : public AppFixture {
 
 TEST_F(MessageWindow, one_line_message_centres_ok_at_minimum_width) {
   LeaveOpen();
-  Box().ShowMessageBox("Cím", "info", "Rövid", MessageButton::Ok, "");
+  Box().ShowMessageBox("Cím", MessageKind::info, "Rövid", MessageButton::Ok, "");
   EXPECT_EQ(Box().width(), 330);
   EXPECT_EQ(Box().height(), 135);
   EXPECT_EQ(Box().Bok->x(), 127);
@@ -38,7 +38,7 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
   const QString longLine(120, QChar('W'));
   const QString shortLine(10, QChar('i'));
   LeaveOpen();
-  Box().ShowMessageBox("c", "hiba", shortLine, MessageButton::Ok, longLine);
+  Box().ShowMessageBox("c", MessageKind::hiba, shortLine, MessageButton::Ok, longLine);
   const int longWidth = Box().szoveg2->fontMetrics().horizontalAdvance(longLine);
   EXPECT_EQ(Box().width(), longWidth + 100);
   EXPECT_EQ(Box().szoveg->y(), 18);
@@ -48,13 +48,13 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
   const QString wide(60, QChar('W'));
   const QString narrow(60, QChar('i'));
   LeaveOpen();
-  Box().ShowMessageBox("c", "hiba", wide, MessageButton::Ok, narrow);
+  Box().ShowMessageBox("c", MessageKind::hiba, wide, MessageButton::Ok, narrow);
   EXPECT_EQ(Box().width(), std::max(330, Box().szoveg2->fontMetrics().horizontalAdvance(narrow) + 100));
 }
 
 TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
   LeaveOpen();
-  Box().ShowMessageBox("c", "kerdes", QString(100, QChar('M')), MessageButton::Yes | MessageButton::No, "");
+  Box().ShowMessageBox("c", MessageKind::kerdes, QString(100, QChar('M')), MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(Box().Bigen->x(), 68);
   EXPECT_EQ(Box().Bmegse->x(), 160);
   EXPECT_EQ(Box().Bigen->y(), 66);
@@ -62,18 +62,22 @@ TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
   EXPECT_FALSE(Box().KerdesI->isHidden());
 }
 
-TEST_F(MessageWindow, an_unknown_kind_keeps_the_previous_icon) {
-  Box().ShowMessageBox("c", "hiba", "x", MessageButton::Ok, "");
-  Box().ShowMessageBox("c", "valami", "x", MessageButton::Ok, "");
-  EXPECT_FALSE(Box().HibaI->isHidden());
-  EXPECT_TRUE(Box().InfoI->isHidden());
+TEST_F(MessageWindow, each_kind_shows_its_own_picture_only) {
+  const std::pair<MessageKind, QLabel*> kinds[] = {
+      {MessageKind::hiba, Box().HibaI}, {MessageKind::info, Box().InfoI}, {MessageKind::kerdes, Box().KerdesI}};
+  for (const auto& [kind, picture] : kinds) {
+    Box().ShowMessageBox("c", kind, "x", MessageButton::Ok, "");
+    for (QLabel* icon : {Box().InfoI, Box().KerdesI, Box().HibaI}) {
+      EXPECT_EQ(icon->isHidden(), icon != picture) << icon->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(MessageWindow, ok_keeps_its_place_when_not_alone) {
   LeaveOpen();
-  Box().ShowMessageBox("c", "info", "x", MessageButton::Ok, "");
+  Box().ShowMessageBox("c", MessageKind::info, "x", MessageButton::Ok, "");
   Box().Bok->click();
-  Box().ShowMessageBox("c", "info", QString(90, QChar('W')), MessageButton::No | MessageButton::Ok, "");
+  Box().ShowMessageBox("c", MessageKind::info, QString(90, QChar('W')), MessageButton::No | MessageButton::Ok, "");
   EXPECT_EQ(Box().Bok->x(), 127);
 }
 
@@ -89,7 +93,7 @@ TEST_P(MessageAnswers, buttons_turn_the_pending_word_into_the_answer) {
   State().DialogAnswer = GetParam().pending;
   const QString button = GetParam().button;
   modal_.Then("TKiszoveg", [button](Form& f) { f.findChild<QPushButton*>(button)->click(); });
-  Box().ShowMessageBox("c", "kerdes", "Kérdés?", MessageButton::Yes | MessageButton::No, "");
+  Box().ShowMessageBox("c", MessageKind::kerdes, "Kérdés?", MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(State().DialogAnswer, GetParam().after);
   EXPECT_FALSE(Box().isVisible());
 }
@@ -110,16 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MessageWindow, enter_presses_the_default_and_escape_presses_nem) {
   State().DialogAnswer = DialogAnswer::semmit;
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bmegse"), Qt::Key_Return); });
-  Box().ShowMessageBox("c", "kerdes", "q", MessageButton::Yes | MessageButton::No, "");
+  Box().ShowMessageBox("c", MessageKind::kerdes, "q", MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
 
   State().DialogAnswer = DialogAnswer::semmit;
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bigen"), Qt::Key_Escape); });
-  Box().ShowMessageBox("c", "kerdes", "q", MessageButton::Yes | MessageButton::No, "");
+  Box().ShowMessageBox("c", MessageKind::kerdes, "q", MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::nem);
 
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(&f, Qt::Key_Enter); });
-  Box().ShowMessageBox("c", "info", "m", MessageButton::Ok, "");
+  Box().ShowMessageBox("c", MessageKind::info, "m", MessageButton::Ok, "");
   EXPECT_FALSE(Box().isVisible());
 }
 
@@ -128,7 +132,7 @@ TEST_F(MessageWindow, felulir_yes_runs_the_overwrite_action) {
   Box().SetOverwriteAcceptedAction([&] { ++closed; });
   State().DialogAnswer = DialogAnswer::felulir;
   modal_.Press("Bigen");
-  Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
+  Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
 }
@@ -138,12 +142,12 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
     EXPECT_EQ(State().DialogAnswer, DialogAnswer::mentes3);
     EXPECT_TRUE(State().MessagesMuted);
     // A message of the save is not shown...
-    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", MessageButton::Ok, "");
+    Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
     // ...but the overwrite question is, and answering it keeps the rest of the save muted.
     State().DialogAnswer = DialogAnswer::felulir;
-    Box().ShowMessageBox("Létező file", "kerdes", "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
+    Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
     EXPECT_TRUE(State().MessagesMuted);
-    Box().ShowMessageBox("Mentés", "info", "A file-t elmentettem!", MessageButton::Ok, "");
+    Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
     return true;
   });
   modal_.Press("Bigen");  // "Elmenti?"
@@ -155,7 +159,7 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
   EXPECT_FALSE(State().MessagesMuted);
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);  // the overwrite answer; "mentes3" is gone
   // After the save, messages are shown again.
-  Box().ShowMessageBox("c", "info", "látható", MessageButton::Ok, "");
+  Box().ShowMessageBox("c", MessageKind::info, "látható", MessageButton::Ok, "");
   EXPECT_EQ(modal_.Messages().size(), 3);
 }
 
@@ -167,7 +171,7 @@ namespace {
 
 TEST_F(MessageWindow, a_failed_save_on_close_shows_its_error_and_leaves_the_failure_answer) {
   Box().SetSaveOnCloseAction([&] {
-    Box().ShowMessageBox("Írásvédett file!", "hiba", "Írásvédett a következő file: a.srt", MessageButton::Ok,
+    Box().ShowMessageBox("Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: a.srt", MessageButton::Ok,
                          "A kért mentés nem sikerült!");
     EXPECT_FALSE(State().MessagesMuted);  // the error ended the muting
     return false;
