@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "editor/TFelirat.h"
-#include "ui/TKiszoveg.h"
 #include "app/TUjFelirat.h"
+#include "editor/TFelirat.h"
+#include "subtitle/startup_rules.h"
+#include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
-#include "subtitle/startup_rules.h"
 
 namespace lumora {
 
@@ -65,8 +65,9 @@ void TFoForm::FormCreate(const QString& firstArgument, const QString& secondArgu
   AppState& state = ctx_.state;
   // Without a working film player the full program cannot run: say so and end at activation.
   if (ctx_.hasFilmPlayer && ctx_.filmProbe && !ctx_.filmProbe->CanCreatePlayer()) {
-    ctx_.modal.PlainMessage(ctx_.caption, "A program hibával leáll!\r\nValószínűleg nincs fent a Windows Media "
-                                          "Player 9-es verziója!\r\nFo");
+    ctx_.modal.PlainMessage(ctx_.caption,
+                            "A program hibával leáll!\r\nValószínűleg nincs fent a Windows Media "
+                            "Player 9-es verziója!\r\nFo");
     return;
   }
   const QSize screen = ctx_.screen.ScreenSize();
@@ -84,7 +85,7 @@ void TFoForm::FormActivate() {
   }
   if (state.LayoutMode == kLayoutTooSmall) {
     ctx_.messages->ShowMessageBox("Probléma!", MessageKind::hiba, "A képernyő felbontása túl kicsi!", MessageButton::Ok,
-                                        "Minimum felbontás:800x600");
+                                  "Minimum felbontás:800x600");
     Close();
     return;
   }

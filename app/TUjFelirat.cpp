@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
-#include "editor/TFelirat.h"
 #include "app/TFoForm.h"
+#include "editor/TFelirat.h"
+#include "subtitle/timing_mode.h"
 #include "ui/app_context.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
-#include "subtitle/timing_mode.h"
 
 namespace lumora {
 

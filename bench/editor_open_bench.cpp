@@ -1,20 +1,20 @@
 // Opening a 100,000-entry SRT from the open dialog until the editor's grid shows row 1, against
 // the core read of the same file alone, in the same run.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
-#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/lumora_app.h"
 #include "bench/subtitle_generator.h"
 #include "editor/TFelirat.h"
+#include "subtitle/subtitle_reader.h"
 #include "ui/TKereses.h"
 #include "ui/app_context.h"
 #include "ui/folder_browser.h"
-#include "app/lumora_app.h"
-#include "subtitle/subtitle_reader.h"
 
 namespace lumora::bench {
 namespace {

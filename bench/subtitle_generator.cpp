@@ -12,8 +12,8 @@ namespace lumora::bench {
 namespace {
 
 constexpr std::array<std::string_view, 16> kWords = {
-    "a",      "film",   "őrült",  "tükör", "nem",    "látod",  "hogy",  "árvíz",
-    "mindig", "ember",  "szép",   "idő",   "fúró",   "gépünk", "éjjel", "úgy",
+    "a",      "film",  "őrült", "tükör", "nem",  "látod",  "hogy",  "árvíz",
+    "mindig", "ember", "szép",  "idő",   "fúró", "gépünk", "éjjel", "úgy",
 };
 
 // A small linear congruential generator: the same seed, the same file, on every machine.

@@ -90,7 +90,8 @@ void BM_ShiftAllRowsFrame(benchmark::State& state) {
 }
 
 void BM_ShiftAllRowsTime(benchmark::State& state) {
-  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Time", "00:00:01,500", ShiftSign::Subtract); });
+  TimePassOnCopy(state, TimeTable(),
+                 [](SubtitleTable& t) { ShiftAllRows(t, "Time", "00:00:01,500", ShiftSign::Subtract); });
 }
 
 void BM_SwitchFrameToTime(benchmark::State& state) {
@@ -133,8 +134,12 @@ void BM_RenumberRows(benchmark::State& state) {
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
 // Medians, and the fastest run as well: on a shared machine it shows the cost without the noise.
-#define LUMORA_PASS(name)                                                                          \
-  BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true) \
+#define LUMORA_PASS(name)             \
+  BENCHMARK(name)                     \
+      ->Unit(benchmark::kMillisecond) \
+      ->UseRealTime()                 \
+      ->Repetitions(15)               \
+      ->ReportAggregatesOnly(true)    \
       ->ComputeStatistics("min", Fastest)
 LUMORA_PASS(BM_CopyTable);
 LUMORA_PASS(BM_ShiftAllRowsFrame);

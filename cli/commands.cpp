@@ -8,6 +8,8 @@ namespace lumora::cli {
 
 namespace {
 
+// One command a block, its help text beneath.
+// clang-format off
 const std::array kCommands = {
     Command{"dump", "FILE", 1, {}, {}, "a felirat sorai, soronként: Sorszám, Kezdés, Befejezés, Szöveg",
             "Beolvassa a feliratot úgy, ahogy a szerkesztő, és soronként kiírja a táblázatát:\n"
@@ -45,6 +47,7 @@ const std::array kCommands = {
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
 };
+// clang-format on
 
 }  // namespace
 

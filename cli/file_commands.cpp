@@ -3,9 +3,9 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/rewrite.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
-#include "cli/rewrite.h"
 #include "subtitle/timing_mode.h"
 #include "timing/mode_switch.h"
 

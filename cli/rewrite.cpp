@@ -23,8 +23,9 @@ int ExitStatusOf(ReadStatus status) {
 bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams) {
   const std::string* rate = arguments.Option(option);
   if (!rate || ParseFrameRate(*rate)) return true;
-  PrintMessage(streams.err, {"Hiba!", MessageKind::hiba, "Hibás FPS érték a(z) " + std::string(option) + " kapcsolónál: " + *rate,
-                             "Helyes megadás pl: 25 vagy 23,976"});
+  PrintMessage(streams.err,
+               {"Hiba!", MessageKind::hiba, "Hibás FPS érték a(z) " + std::string(option) + " kapcsolónál: " + *rate,
+                "Helyes megadás pl: 25 vagy 23,976"});
   return false;
 }
 
@@ -92,8 +93,8 @@ int Rewrite::Write(const std::string& path, Streams streams) {
 
 void Rewrite::Note(const RowTally& rows, std::string_view what) {
   if (rows.rows == 0) return;
-  notes_.push_back("Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) + " (első: " +
-                   std::to_string(rows.firstRow) + ". sor).");
+  notes_.push_back("Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) +
+                   " (első: " + std::to_string(rows.firstRow) + ". sor).");
 }
 
 }  // namespace lumora::cli

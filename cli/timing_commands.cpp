@@ -26,7 +26,8 @@ int Shift(const Arguments& arguments, Streams streams) {
 }
 
 int Fps(const Arguments& arguments, Streams streams) {
-  if (!CheckRateOption(arguments, "--from", streams) || !CheckRateOption(arguments, "--to", streams)) return kWrongUsage;
+  if (!CheckRateOption(arguments, "--from", streams) || !CheckRateOption(arguments, "--to", streams))
+    return kWrongUsage;
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   rewrite.NoteUnreadableValues("nem számoltam át");

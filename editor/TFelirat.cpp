@@ -9,8 +9,10 @@
 #include <QTextEdit>
 
 #include "editor/TReszletesK.h"
-#include "ui/subtitle_table_model.h"
-#include "ui/wheel_to_arrow_keys.h"
+#include "subtitle/frame_rate.h"
+#include "subtitle/row_text.h"
+#include "subtitle/startup_rules.h"
+#include "subtitle/timing_mode.h"
 #include "ui/TInfo.h"
 #include "ui/TKereses.h"
 #include "ui/TKiszoveg.h"
@@ -18,11 +20,9 @@
 #include "ui/app_context.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
-#include "subtitle/startup_rules.h"
+#include "ui/subtitle_table_model.h"
+#include "ui/wheel_to_arrow_keys.h"
 #include "ui/widget_factory.h"
-#include "subtitle/frame_rate.h"
-#include "subtitle/row_text.h"
-#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
@@ -318,9 +318,10 @@ void TFelirat::ClearEditorWindow() {
     return;
   }
   cds.Empty();
-  for (QWidget* w : std::initializer_list<QWidget*>{beosztas, BFPS, Batvaltas, Bujra, Emodositas, Bbeszuras, Belemoge,
-                                                    Bmodok, Ekereses, Bkeresok, Breszletes, BKreszletes, RB1,
-                                                    cburessor, Bmentes, Bertek, Btorles, kezdes, befejezes, kulonbseg}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{beosztas, BFPS,     Batvaltas, Bujra,      Emodositas,  Bbeszuras, Belemoge,
+                                       Bmodok,   Ekereses, Bkeresok,  Breszletes, BKreszletes, RB1,       cburessor,
+                                       Bmentes,  Bertek,   Btorles,   kezdes,     befejezes,   kulonbseg}) {
     w->setEnabled(false);
   }
   kezdes->clear();
@@ -328,7 +329,8 @@ void TFelirat::ClearEditorWindow() {
   kulonbseg->clear();
   Belso->hide();
   Butolso->hide();
-  for (QAction* item : {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas, Beillesztes}) {
+  for (QAction* item :
+       {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas, Beillesztes}) {
     item->setEnabled(false);
   }
   ctx_.state.RowClipboard.clear();

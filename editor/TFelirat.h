@@ -5,17 +5,17 @@
 #include <functional>
 #include <memory>
 
-#include "subtitle/row_display.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
-#include "ui/busy_scope.h"
-#include "ui/form.h"
+#include "subtitle/row_display.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "timing/detailed_shift.h"
 #include "timing/frame_rate_change.h"
 #include "timing/time_shift.h"
 #include "timing/timing_target.h"
+#include "ui/busy_scope.h"
+#include "ui/form.h"
 
 class QAbstractItemModel;
 class QAction;

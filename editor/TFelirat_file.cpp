@@ -11,15 +11,15 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "ui/subtitle_table_model.h"
+#include "subtitle/subtitle_reader.h"
+#include "subtitle/subtitle_writer.h"
+#include "subtitle/timing_mode.h"
 #include "ui/TFileneve.h"
 #include "ui/TKereses.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/qt_text.h"
-#include "subtitle/subtitle_reader.h"
-#include "subtitle/subtitle_writer.h"
-#include "subtitle/timing_mode.h"
+#include "ui/subtitle_table_model.h"
 
 namespace lumora {
 
@@ -100,7 +100,8 @@ void TFelirat::LoadIntoEditor() {
     befejezes->clear();
     RB1->setEnabled(false);
     Batvaltas->setEnabled(false);
-    for (QAction* item : {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas, Beillesztes}) {
+    for (QAction* item :
+         {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas, Beillesztes}) {
       item->setEnabled(false);
     }
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
@@ -145,7 +146,8 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       if (frameMode) Mentes1->setEnabled(false);
     } else {
       state.SaveCancelled = true;
-      ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!", "Következmény: filenév bekérés");
+      ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
+                  "Következmény: filenév bekérés");
       state.SaveTarget = "Felirat";
       AskFileName();
       if (!state.SaveCancelled) {
@@ -194,8 +196,8 @@ bool TFelirat::FormCloseQuery() {
   AppState& state = ctx_.state;
   state.DialogAnswer = DialogAnswer::mentes2;
   if (Bmentes->isEnabled()) {
-    ctx_.messages->ShowMessageBox("A felirat mentése!", MessageKind::kerdes, "A felirat módosítva lett!", MessageButton::Yes | MessageButton::No,
-                                        "Elmenti?");
+    ctx_.messages->ShowMessageBox("A felirat mentése!", MessageKind::kerdes, "A felirat módosítva lett!",
+                                  MessageButton::Yes | MessageButton::No, "Elmenti?");
   }
   // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.
   return state.DialogAnswer != DialogAnswer::nemmentett;

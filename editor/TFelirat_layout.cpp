@@ -6,18 +6,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
 #include "editor/editor_arrangement.h"
+#include "subtitle/startup_rules.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
-#include "subtitle/startup_rules.h"
 
 namespace lumora {
 
@@ -240,8 +240,9 @@ void TFelirat::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void TFelirat::Felbonts1Click() {
-  const DialogAnswer answer = ctx_.messages->Ask(
-      DialogAnswer::felbontas, "Felbontás átállítása!", "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
+  const DialogAnswer answer =
+      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
+                         "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
   if (answer != DialogAnswer::igen) return;
   ctx_.state.LayoutMode = std::string(kLayout800);
   SetLayoutMenuItems(true);
@@ -256,8 +257,9 @@ void TFelirat::Felbonts2Click() {
                 "hogy átállítsam a program felbontását!");
     return;
   }
-  const DialogAnswer answer = ctx_.messages->Ask(
-      DialogAnswer::felbontas, "Felbontás átállítása!", "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
+  const DialogAnswer answer =
+      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
+                         "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
   if (answer != DialogAnswer::igen) return;
   ctx_.state.LayoutMode = std::string(kLayout1024);
   SetLayoutMenuItems(false);

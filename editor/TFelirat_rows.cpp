@@ -12,16 +12,16 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "subtitle/row_display.h"
 #include "editor/row_operations.h"
+#include "subtitle/key_filters.h"
+#include "subtitle/row_display.h"
+#include "subtitle/row_text.h"
 #include "subtitle/row_values.h"
+#include "subtitle/timing_mode.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
 #include "ui/qt_text.h"
-#include "subtitle/key_filters.h"
-#include "subtitle/row_text.h"
-#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
@@ -223,8 +223,7 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return Form::eventFilter(watched, event);
 }

@@ -10,14 +10,14 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
-#include "ui/TKiszoveg.h"
-#include "ui/app_context.h"
-#include "ui/key_events.h"
-#include "ui/qt_text.h"
 #include "subtitle/key_filters.h"
 #include "subtitle/timing_mode.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
 
 namespace lumora {
 
@@ -64,8 +64,8 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) 
   return result;
 }
 
-void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount,
-                                ShiftSign sign, const ProgressCallback& progress) {
+void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount, ShiftSign sign,
+                        const ProgressCallback& progress) {
   if (cds.IsEmpty()) return;
   RowRun run = runFromCurrent;
   run.startIndex = cds.CurrentIndex();

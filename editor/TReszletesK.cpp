@@ -47,15 +47,10 @@ void TReszletesK::BkeresokClick() {
 
 bool TReszletesK::FormKeyPreview(QWidget*, QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape:
-      Close();
-      return true;
+    case Qt::Key_Escape: Close(); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      BkeresokClick();
-      return true;
-    default:
-      return false;
+    case Qt::Key_Enter: BkeresokClick(); return true;
+    default: return false;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "subtitle/row_values.h"
 #include "subtitle/message.h"
+#include "subtitle/row_values.h"
 #include "subtitle/subtitle_row.h"
 #include "subtitle/subtitle_table.h"
 

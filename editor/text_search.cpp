@@ -43,11 +43,25 @@ bool WordLetterAt(std::string_view text, std::size_t pos) {
 bool IsWordLetter(char32_t c) {
   if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return true;
   switch (c) {
-    case U'á': case U'é': case U'í': case U'ó': case U'ö': case U'ő': case U'ú': case U'ü': case U'ű':
-    case U'Á': case U'É': case U'Í': case U'Ó': case U'Ö': case U'Ő': case U'Ú': case U'Ü': case U'Ű':
-      return true;
-    default:
-      return false;
+    case U'á':
+    case U'é':
+    case U'í':
+    case U'ó':
+    case U'ö':
+    case U'ő':
+    case U'ú':
+    case U'ü':
+    case U'ű':
+    case U'Á':
+    case U'É':
+    case U'Í':
+    case U'Ó':
+    case U'Ö':
+    case U'Ő':
+    case U'Ú':
+    case U'Ü':
+    case U'Ű': return true;
+    default: return false;
   }
 }
 
@@ -87,8 +101,7 @@ std::optional<std::size_t> FindMatchingRow(const SubtitleTable& table, std::size
   return std::nullopt;
 }
 
-SearchOutcome SearchFromCurrentRow(SubtitleTable& table, std::string_view searchText,
-                                   const SearchOptions& options) {
+SearchOutcome SearchFromCurrentRow(SubtitleTable& table, std::string_view searchText, const SearchOptions& options) {
   if (searchText.empty()) return SearchOutcome::NothingToSearch;
   const auto found = FindMatchingRow(table, table.CurrentIndex(), searchText, options);
   if (!found) return SearchOutcome::NotFound;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "subtitle/fixed_columns.h"
-#include "subtitle/text_encoding.h"
 #include "subtitle/row_text.h"
+#include "subtitle/text_encoding.h"
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
 #include "subtitle/utf8.h"
@@ -23,8 +23,8 @@ bool SrtValue(std::string_view value, char* out) {
   const auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(value[i])) - '0'; };
   const unsigned h1 = digit(0), h2 = digit(1), m1 = digit(3), m2 = digit(4), s1 = digit(6), s2 = digit(7);
   const unsigned t1 = digit(9), t2 = digit(10), t3 = digit(11);
-  const bool digits = (h1 < 10) & (h2 < 10) & (m1 < 10) & (m2 < 10) & (s1 < 10) & (s2 < 10) & (t1 < 10) &
-                      (t2 < 10) & (t3 < 10);
+  const bool digits =
+      (h1 < 10) & (h2 < 10) & (m1 < 10) & (m2 < 10) & (s1 < 10) & (s2 < 10) & (t1 < 10) & (t2 < 10) & (t3 < 10);
   const unsigned hours = h1 * 10 + h2;
   const bool dayEnd = hours == 24 && (m1 | m2 | s1 | s2 | t1 | t2 | t3) == 0;
   const bool valid = digits & ((hours <= 23 && m1 <= 5 && s1 <= 5) || dayEnd);
@@ -45,9 +45,8 @@ bool SrtValue(const Columns& c, std::size_t h, char* out) {
 template <typename Columns>
 bool ReadSrtColumns(const Columns& c, SrtTimeValues& values) {
   const auto msSeparator = [](char x) { return x == ',' || x == ':'; };
-  const bool shape = c.At(3) == ':' && c.At(6) == ':' && msSeparator(c.At(9)) && c.At(14) == '-' &&
-                     c.At(15) == '-' && c.At(16) == '>' && c.At(20) == ':' && c.At(23) == ':' &&
-                     msSeparator(c.At(26));
+  const bool shape = c.At(3) == ':' && c.At(6) == ':' && msSeparator(c.At(9)) && c.At(14) == '-' && c.At(15) == '-' &&
+                     c.At(16) == '>' && c.At(20) == ':' && c.At(23) == ':' && msSeparator(c.At(26));
   if (!shape) return false;
   const bool startZeroed = SrtValue(c, 1, values.start);
   const bool endZeroed = SrtValue(c, 18, values.end);
@@ -102,8 +101,8 @@ std::optional<TimePair> ReadSrtTimeLine(std::string_view line) {
 bool IsTimeRangeLine(std::string_view line) {
   if (line.size() < 21) return false;
   const FixedColumns c(line, 21);
-  return c.At(3) == ':' && c.At(6) == ':' && c.At(9) == '.' && c.At(12) == ',' && c.At(15) == ':' &&
-         c.At(18) == ':' && c.At(21) == '.';
+  return c.At(3) == ':' && c.At(6) == ':' && c.At(9) == '.' && c.At(12) == ',' && c.At(15) == ':' && c.At(18) == ':' &&
+         c.At(21) == '.';
 }
 
 std::optional<TimePair> ReadTimeRangeLine(std::string_view line) {

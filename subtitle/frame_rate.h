@@ -20,8 +20,7 @@ struct FrameRate {
 };
 
 /// The frame rates offered by the program, in this order.
-inline constexpr std::array<std::string_view, 7> kFpsChoices = {"15",  "20",     "23,976", "24",
-                                                                "25",  "29,976", "30"};
+inline constexpr std::array<std::string_view, 7> kFpsChoices = {"15", "20", "23,976", "24", "25", "29,976", "30"};
 
 /// The exact value of a rate text with a decimal comma ("29,976"); nothing for any other text
 /// or a rate of zero. At most six fraction digits are taken.

@@ -15,7 +15,7 @@ void* AllocateLargeBlock(std::size_t bytes) {
     // From the C library, which keeps a freed block for the next one of its size (opening one
     // big file after another), starting on a huge-page boundary so that it can take huge pages.
     const std::size_t size = HugePageMultiple(bytes);
-    void* block = ::operator new(size, std::align_val_t{kHugePage});
+    void* block = ::operator new (size, std::align_val_t{kHugePage});
     // Only advice: without huge pages the block works the same, in small pages.
     file_io::AdviseHugePages(block, size);
     return block;
@@ -25,7 +25,7 @@ void* AllocateLargeBlock(std::size_t bytes) {
 
 void FreeLargeBlock(void* block, std::size_t bytes) noexcept {
   if (bytes >= kHugePage) {
-    ::operator delete(block, std::align_val_t{kHugePage});
+    ::operator delete (block, std::align_val_t{kHugePage});
     return;
   }
   ::operator delete(block);

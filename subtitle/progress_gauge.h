@@ -30,7 +30,7 @@ class ProgressGauge {
  private:
   std::int64_t divisor_;
   ProgressCallback callback_;
-  int last_ = 0;  // the gauge starts at 0
+  int last_ = 0;           // the gauge starts at 0
   std::int64_t next_ = 0;  // the first count that can change the gauge
 };
 

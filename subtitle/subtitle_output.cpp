@@ -47,8 +47,8 @@ bool SubtitleOutput::Finish() { return Flush() && file_.Commit(); }
 
 WriteOutcome SubtitleOutput::Failure() const {
   WriteOutcome outcome;
-  outcome.message = Message{"Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: " + ExtractNameOnly(path_),
-                            "A kért mentés nem sikerült!"};
+  outcome.message = Message{"Írásvédett file!", MessageKind::hiba,
+                            "Írásvédett a következő file: " + ExtractNameOnly(path_), "A kért mentés nem sikerült!"};
   outcome.reason = SystemErrorText(file_.Error());
   return outcome;
 }

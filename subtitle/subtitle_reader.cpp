@@ -20,7 +20,9 @@ namespace lumora {
 
 namespace {
 
-Message StopMessage() { return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"}; }
+Message StopMessage() {
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
+}
 
 Message SrtStopMessage(std::string reason) {
   return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
@@ -32,7 +34,8 @@ Message NothingRecognisedMessage() {
 }
 
 Message UnreadableMessage(std::string_view name, int error) {
-  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + std::string(name), SystemErrorText(error)};
+  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + std::string(name),
+          SystemErrorText(error)};
 }
 
 // A line quoted whole in a message; a runaway line (a binary file) is cut so the window stays usable.
@@ -56,7 +59,9 @@ class RowBuilder {
   TableRow& Last() { return rows_.back(); }
   std::size_t Count() const { return rows_.size(); }
 
-  void SetValue(StoredValue& field, std::string_view value) { field.Set(LeadingChars(value, shape_.valueWidth), texts_); }
+  void SetValue(StoredValue& field, std::string_view value) {
+    field.Set(LeadingChars(value, shape_.valueWidth), texts_);
+  }
   void SetText(TableRow& row, std::string_view text) {
     const std::string_view kept = LeadingChars(text, shape_.textWidth);
     if (kept.size() < text.size()) NoteCutText();
@@ -312,9 +317,7 @@ class TimeRangeLayout {
         state_ = State::DropLine;
         return true;
       }
-      case State::DropLine:
-        state_ = State::ExpectTime;
-        return true;
+      case State::DropLine: state_ = State::ExpectTime; return true;
       case State::ExpectTime:
         timeLine_.assign(line.substr(0, 64));  // only the first 23 characters matter
         state_ = State::ExpectText;
@@ -355,8 +358,8 @@ void FeedLines(Layout& layout, TextLineReader& reader, ProgressGauge& gauge) {
 }
 
 // Reads the lines after the one that announced the layout (for SUB it is the first row).
-void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, TextLineReader& reader,
-                RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options, ProgressGauge& gauge) {
+void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, TextLineReader& reader, RowBuilder& rows,
+                ReadOutcome& outcome, const ReadOptions& options, ProgressGauge& gauge) {
   switch (detected.kind) {
     case FormatKind::SubFrames: {
       SubLayout layout(rows, outcome, options);
@@ -381,8 +384,7 @@ void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, Text
   }
 }
 
-ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTable& table,
-                      const ReadOptions& options) {
+ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTable& table, const ReadOptions& options) {
   ReadOutcome outcome;
   try {
     if (!reader.Scan()) {

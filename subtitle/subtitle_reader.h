@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "subtitle/progress_gauge.h"
 #include "subtitle/format_detect.h"
 #include "subtitle/message.h"
+#include "subtitle/progress_gauge.h"
 #include "subtitle/row_tally.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
@@ -31,10 +31,10 @@ struct ReadOptions {
 };
 
 enum class ReadStatus {
-  Complete,          // read to the end
-  StoppedAtBadLine,  // stopped at a line it could not accept; the rows before it are kept
-  NothingRecognised, // no line of the file announces a layout
-  Unreadable,        // the file cannot be opened or read; nothing is added
+  Complete,           // read to the end
+  StoppedAtBadLine,   // stopped at a line it could not accept; the rows before it are kept
+  NothingRecognised,  // no line of the file announces a layout
+  Unreadable,         // the file cannot be opened or read; nothing is added
 };
 
 struct ReadOutcome {

@@ -149,7 +149,9 @@ void SubtitleTable::Post() {
   Notify([](TableObserver& o) { o.CurrentRowValuesChanged(); });
 }
 
-std::string_view SubtitleTable::CutValue(std::string_view value) const { return LeadingChars(value, shape_.valueWidth); }
+std::string_view SubtitleTable::CutValue(std::string_view value) const {
+  return LeadingChars(value, shape_.valueWidth);
+}
 std::string_view SubtitleTable::CutText(std::string_view value) const { return LeadingChars(value, shape_.textWidth); }
 
 TableRow SubtitleTable::StoredRow(const SubtitleRow& row) {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "subtitle/progress_gauge.h"
 #include "subtitle/message.h"
+#include "subtitle/progress_gauge.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 
@@ -25,9 +25,9 @@ struct WriteOutcome {
 
 /// SRT: for each row with both values, numbered 1, 2, 3... over the rows written: the number, the
 /// time line, the text's non-empty "|"-separated parts, one per line (a text without any gives
-/// one empty line; an empty line inside a block would end it), an empty line. On success each written row's Sorszam becomes its number (rows
-/// left out keep theirs) and the cursor goes to the first row; the table's listeners are not told
-/// of the new numbers. A failure leaves the table as it was.
+/// one empty line; an empty line inside a block would end it), an empty line. On success each written row's Sorszam
+/// becomes its number (rows left out keep theirs) and the cursor goes to the first row; the table's listeners are not
+/// told of the new numbers. A failure leaves the table as it was.
 WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table,
                           TextEncoding encoding = TextEncoding::Windows1250, ProgressCallback progress = {});
 

@@ -15,6 +15,8 @@ namespace {
 
 // Code points of the bytes 0x80-0xFF. The undefined bytes keep their own value (U+0081...),
 // which makes the table a bijection: any byte read is written back unchanged.
+// Eight code points a row, as the code page charts print them.
+// clang-format off
 constexpr std::array<char16_t, 128> kWindows1250High = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -33,6 +35,7 @@ constexpr std::array<char16_t, 128> kWindows1250High = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+// clang-format on
 
 // The UTF-8 form of every byte, ASCII included, so decoding needs no branch per byte: four bytes
 // copied whole (only the first `length` count), the lengths apart so that each form is one
@@ -374,12 +377,11 @@ char* DecodeWindows1250Bytes(const Utf8Forms& forms, const unsigned char* d, std
   return p;
 }
 
-
 }  // namespace
 
 std::size_t Windows1250ToUtf8(std::string_view bytes, char* out) {
-  const char* end = DecodeWindows1250Bytes(Forms(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                                           bytes.size(), out);
+  const char* end =
+      DecodeWindows1250Bytes(Forms(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
   return static_cast<std::size_t>(end - out);
 }
 

@@ -270,8 +270,7 @@ std::string_view TextLineReader::Decode(std::string_view raw) {
       if (line_.size() < raw.size() * 3 + 16) line_.resize(raw.size() * 3 + 16);
       return std::string_view(line_.data(), Windows1250ToUtf8(raw, line_.data()));
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE:
-      return raw;  // made valid when it was turned into UTF-8
+    case TextEncoding::Utf16BE: return raw;  // made valid when it was turned into UTF-8
     case TextEncoding::Utf8:
     case TextEncoding::Utf8Bom:
       if (fileIsValidUtf8_ || IsValidUtf8(raw)) return raw;
@@ -295,9 +294,9 @@ bool TextLineReader::Next(std::string_view& line) {
     }
   }
   // One scan finds the line's end, the CR that ends its text, and whether it is all ASCII.
-  std::size_t searched = begin_;       // no line end before this byte
-  std::size_t textEnd = kNotFound;     // offset from begin_ of the first CR
-  bool high = false;                   // a byte above 0x7F in the text
+  std::size_t searched = begin_;    // no line end before this byte
+  std::size_t textEnd = kNotFound;  // offset from begin_ of the first CR
+  bool high = false;                // a byte above 0x7F in the text
   while (true) {
     const char* from = data_ + searched;
     const char* end = data_ + end_;

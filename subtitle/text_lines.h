@@ -50,7 +50,7 @@ class TextLineReader {
   int Error() const { return error_; }
 
  private:
-  bool Fill();  // reads more bytes behind the unread ones; false at the end or on an error
+  bool Fill();    // reads more bytes behind the unread ones; false at the end or on an error
   void Rewind();  // to the start, for the next pass
   bool ScanUtf16(std::size_t markLength, bool bigEndian);
   std::string_view Decode(std::string_view text);  // a line with a byte above 0x7F
@@ -75,10 +75,10 @@ class TextLineReader {
   bool atEnd_ = false;
   bool skipLf_ = false;  // the last line ended at a CR: an LF right after it is part of that end
 
-  bool inMemory_ = false;    // reading text_ rather than the file
-  std::string_view text_;    // the bytes given, or utf16Text_
-  std::string utf16Text_;    // a UTF-16 file turned into UTF-8
-  std::string line_;         // a line decoded into UTF-8
+  bool inMemory_ = false;  // reading text_ rather than the file
+  std::string_view text_;  // the bytes given, or utf16Text_
+  std::string utf16Text_;  // a UTF-16 file turned into UTF-8
+  std::string line_;       // a line decoded into UTF-8
 };
 
 }  // namespace lumora

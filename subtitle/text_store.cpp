@@ -16,7 +16,9 @@ constexpr std::size_t kFirstBlock = 16 * 1024;
 TextStore::~TextStore() { Clear(); }
 
 TextStore::TextStore(TextStore&& other) noexcept
-    : blocks_(std::move(other.blocks_)), next_(std::exchange(other.next_, nullptr)), end_(std::exchange(other.end_, nullptr)) {
+    : blocks_(std::move(other.blocks_)),
+      next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)) {
   other.blocks_.clear();
 }
 

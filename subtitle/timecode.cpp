@@ -17,8 +17,7 @@ void AppendPadded(std::string& out, std::int64_t value, int width) {
   out += digits;
 }
 
-std::string ComposeTimeCode(std::int64_t hours, std::int64_t minutes, std::int64_t seconds,
-                            std::int64_t millis) {
+std::string ComposeTimeCode(std::int64_t hours, std::int64_t minutes, std::int64_t seconds, std::int64_t millis) {
   std::string out;
   out.reserve(kTimeCodeLength);
   AppendPadded(out, hours, 2);
@@ -41,8 +40,8 @@ std::optional<Millis> TimeCodeToMillis(std::string_view tc) {
     if (!IsDigit(c)) return std::nullopt;
     d[i] = c - '0';
   }
-  return static_cast<Millis>(10 * d[0] + d[1]) * 3'600'000 + d[2] * 600'000 + d[3] * 60'000 +
-         d[4] * 10'000 + d[5] * 1'000 + d[6] * 100 + d[7] * 10 + d[8];
+  return static_cast<Millis>(10 * d[0] + d[1]) * 3'600'000 + d[2] * 600'000 + d[3] * 60'000 + d[4] * 10'000 +
+         d[5] * 1'000 + d[6] * 100 + d[7] * 10 + d[8];
 }
 
 std::optional<double> TimeCodeToSeconds(std::string_view tc) {
@@ -85,9 +84,7 @@ std::string SecondsToTimeCodeMs(double seconds) {
   return ComposeTimeCode(total / 3600, total % 3600 / 60, total % 60, millis);
 }
 
-std::string SecondsToMillisText(double seconds) {
-  return SecondsToTimeCodeMs(seconds).substr(kTimeCodeLength - 3);
-}
+std::string SecondsToMillisText(double seconds) { return SecondsToTimeCodeMs(seconds).substr(kTimeCodeLength - 3); }
 
 std::optional<std::string> OffsetTimeValue(std::string_view tc, Millis offset) {
   const auto value = TimeCodeToMillis(tc);

@@ -31,7 +31,9 @@ std::string_view LeadingChars(std::string_view text, std::size_t maxChars) {
   return text.substr(0, ByteOffsetOfChar(text, maxChars));
 }
 
-std::string CutToChars(std::string_view text, std::size_t maxChars) { return std::string(LeadingChars(text, maxChars)); }
+std::string CutToChars(std::string_view text, std::size_t maxChars) {
+  return std::string(LeadingChars(text, maxChars));
+}
 
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {

@@ -6,11 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "subtitle/frame_rate.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
-#include "subtitle/frame_rate.h"
 
 namespace lumora {
 

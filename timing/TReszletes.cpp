@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "subtitle/frame_rate.h"
+#include "subtitle/key_filters.h"
+#include "timing/detailed_shift.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
-#include "subtitle/frame_rate.h"
-#include "subtitle/key_filters.h"
-#include "timing/detailed_shift.h"
 
 namespace lumora {
 

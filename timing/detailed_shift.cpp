@@ -16,8 +16,8 @@ bool IsZeroText(std::string_view valueText) { return valueText == "0" || valueTe
 
 }  // namespace
 
-std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode,
-                                std::int64_t amount, ShiftSign sign, const ProgressCallback& progress) {
+std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode, std::int64_t amount,
+                                ShiftSign sign, const ProgressCallback& progress) {
   const std::size_t rows = table.RecordCount();
   if (run.startIndex >= rows) return 0;
   const bool up = run.direction == RunDirection::Up;
@@ -25,9 +25,11 @@ std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::st
   const std::size_t covered = std::min(run.rowCount.value_or(available), available);
   const ValueRun values{run.startIndex, covered, up, run.changeKezdes, run.changeBefejezes};
   if (mode == kTimeMode) {
-    ApplyToValues(table, values, progress, [&](std::string_view v, ValueText& out) { return ShiftTimeValue(v, amount, sign, out); });
+    ApplyToValues(table, values, progress,
+                  [&](std::string_view v, ValueText& out) { return ShiftTimeValue(v, amount, sign, out); });
   } else {
-    ApplyToValues(table, values, progress, [&](std::string_view v, ValueText& out) { return ShiftFrameValue(v, amount, sign, out); });
+    ApplyToValues(table, values, progress,
+                  [&](std::string_view v, ValueText& out) { return ShiftFrameValue(v, amount, sign, out); });
   }
   return covered;
 }

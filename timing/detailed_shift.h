@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "subtitle/message.h"
-#include "subtitle/subtitle_table.h"
 #include "subtitle/progress_gauge.h"
+#include "subtitle/subtitle_table.h"
 #include "timing/time_shift.h"
 
 namespace lumora {
@@ -30,8 +30,8 @@ struct RowRun {
 /// of ShiftAllRows; stops early at the table's end. Empty or malformed values stay as they are.
 /// The gauge's base is the number of rows the run covers. Returns that number; the cursor does
 /// not move.
-std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode,
-                                std::int64_t amount, ShiftSign sign, const ProgressCallback& progress = {});
+std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode, std::int64_t amount,
+                                ShiftSign sign, const ProgressCallback& progress = {});
 
 /// The checks of "Módosítás" with "Aktuális ponttól", all of them run: the value's check, the
 /// zero-value notice, and the row-count notice when a count is asked for (countText is set).

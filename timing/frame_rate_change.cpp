@@ -10,14 +10,17 @@ FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, std::string_view mo
   const auto from = ParseFrameRate(fromText);
   const auto to = ParseFrameRate(toText);
   if (!from || !to) {
-    return {false, {"FPS módosítás", MessageKind::info, "Nem történt átváltás: válasszon FPS értéket mindkét listából!", ""}};
+    return {false,
+            {"FPS módosítás", MessageKind::info, "Nem történt átváltás: válasszon FPS értéket mindkét listából!", ""}};
   }
   const ValueRun everyRow{0, table.RecordCount(), false, true, true};
   const RateScale fromTo(*from, *to);
   if (mode == kTimeMode) {
-    ApplyToValues(table, everyRow, progress, [&](std::string_view v, ValueText& out) { return ConvertTimeValue(v, fromTo, out); });
+    ApplyToValues(table, everyRow, progress,
+                  [&](std::string_view v, ValueText& out) { return ConvertTimeValue(v, fromTo, out); });
   } else {
-    ApplyToValues(table, everyRow, progress, [&](std::string_view v, ValueText& out) { return ConvertFrameValue(v, fromTo, out); });
+    ApplyToValues(table, everyRow, progress,
+                  [&](std::string_view v, ValueText& out) { return ConvertFrameValue(v, fromTo, out); });
   }
   return {true, {"FPS módosítás", MessageKind::info, "Az átváltás megtörtént!", ""}};
 }

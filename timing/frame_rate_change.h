@@ -6,8 +6,8 @@
 
 #include "subtitle/frame_rate.h"
 #include "subtitle/message.h"
-#include "subtitle/subtitle_table.h"
 #include "subtitle/progress_gauge.h"
+#include "subtitle/subtitle_table.h"
 #include "timing/timing_values.h"
 
 namespace lumora {

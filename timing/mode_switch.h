@@ -2,10 +2,10 @@
 // Switching a table between frame numbers (Frame) and TimeCodes (Time) at a frame rate.
 #include <string_view>
 
-#include "subtitle/row_values.h"
 #include "subtitle/frame_rate.h"
-#include "subtitle/subtitle_table.h"
 #include "subtitle/progress_gauge.h"
+#include "subtitle/row_values.h"
+#include "subtitle/subtitle_table.h"
 #include "timing/timing_values.h"
 
 namespace lumora {

@@ -32,8 +32,8 @@ ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
 
 Message ZeroShiftMessage() { return {"Felhívás", MessageKind::info, "0-val nem lenne értelme módosítani!", ""}; }
 
-ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText,
-                            ShiftSign sign, const ProgressCallback& progress) {
+ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText, ShiftSign sign,
+                            const ProgressCallback& progress) {
   const ShiftAmount value = CheckShiftValue(mode, valueText);
   if (!value.check) return {ShiftOutcome::Refused, value.check.message};
   if (value.amount == 0) return {ShiftOutcome::ZeroValue, ZeroShiftMessage()};

@@ -8,9 +8,9 @@
 
 #include "subtitle/frame_rate.h"
 #include "subtitle/message.h"
+#include "subtitle/progress_gauge.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/timecode.h"
-#include "subtitle/progress_gauge.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
@@ -71,7 +71,7 @@ struct ShiftAllResult {
 /// Shifts Kezdes and Befejezes of every row by the typed value in the given direction.
 /// A refused value or a zero value changes no row. Empty or malformed row values stay as they are.
 /// Linear; the cursor does not move (the window goes to the first row afterwards).
-ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText,
-                            ShiftSign sign, const ProgressCallback& progress = {});
+ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText, ShiftSign sign,
+                            const ProgressCallback& progress = {});
 
 }  // namespace lumora

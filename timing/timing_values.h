@@ -78,8 +78,8 @@ class ValueText {
     return pairs;
   }();
   static constexpr std::array<std::uint64_t, 13> kPowersOfTen = {
-      1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000,
-      10'000'000'000, 100'000'000'000, 1'000'000'000'000};
+      1,          10,          100,           1'000,          10'000,          100'000,          1'000'000,
+      10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000, 100'000'000'000, 1'000'000'000'000};
 
   char text_[15];
   std::uint8_t size_ = 0;
@@ -128,8 +128,7 @@ class RateScale {
     if (reciprocal_ == 0) return product;
     // Multiplying by a rounded-up reciprocal gives the quotient or one more; one check makes it
     // exact. A 64-bit division per value would cost a pass as much as all its other work.
-    auto quotient =
-        static_cast<std::int64_t>(MultiplyWide(static_cast<std::uint64_t>(product), reciprocal_).high);
+    auto quotient = static_cast<std::int64_t>(MultiplyWide(static_cast<std::uint64_t>(product), reciprocal_).high);
     if (quotient * divisor_ > product) --quotient;
     return quotient;
   }

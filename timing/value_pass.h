@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "subtitle/subtitle_table.h"
 #include "subtitle/progress_gauge.h"
+#include "subtitle/subtitle_table.h"
 #include "timing/timing_values.h"
 
 namespace lumora {

@@ -6,12 +6,12 @@
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 
+#include "subtitle/timing_mode.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/folder_browser.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
-#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
@@ -66,8 +66,8 @@ void TFileneve::BokClick() {
   const QString wanted = e1->text() + ToQt(ExtensionForMode(ToStd(Edit1->text())));
   browser->RereadFiles();
   if (browser->FileNames().contains(wanted, Qt::CaseSensitive)) {
-    ctx_.messages->ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No,
-                                        "Felülírjam?");
+    ctx_.messages->ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
+                                  MessageButton::Yes | MessageButton::No, "Felülírjam?");
   }
   if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
   if (state.SaveTarget == "Felirat") {

@@ -62,8 +62,8 @@ TKiszoveg::TKiszoveg(AppContext& context) : Form(context, "TKiszoveg", QString()
   EnableKeyPreview();
 }
 
-void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
-                               MessageButtons buttons, const QString& line2) {
+void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, MessageButtons buttons,
+                               const QString& line2) {
   const bool showOk = buttons.testFlag(MessageButton::Ok);
   const bool showYes = buttons.testFlag(MessageButton::Yes);
   const bool showNo = buttons.testFlag(MessageButton::No);
@@ -113,12 +113,11 @@ void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const Q
 }
 
 void TKiszoveg::ShowMessage(const Message& message) {
-  ShowMessageBox(ToQt(message.caption), message.kind, ToQt(message.line1), MessageButton::Ok,
-                 ToQt(message.line2));
+  ShowMessageBox(ToQt(message.caption), message.kind, ToQt(message.line1), MessageButton::Ok, ToQt(message.line2));
 }
 
 DialogAnswer TKiszoveg::Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1,
-                           const QString& line2) {
+                            const QString& line2) {
   ctx_.state.DialogAnswer = pendingWord;
   ShowMessageBox(caption, MessageKind::kerdes, line1, MessageButton::Yes | MessageButton::No, line2);
   return ctx_.state.DialogAnswer;

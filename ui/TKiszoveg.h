@@ -3,9 +3,9 @@
 #include <QFlags>
 #include <functional>
 
+#include "subtitle/message.h"
 #include "ui/app_state.h"
 #include "ui/form.h"
-#include "subtitle/message.h"
 
 class QLabel;
 class QPushButton;

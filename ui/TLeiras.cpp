@@ -9,7 +9,8 @@ namespace lumora {
 
 namespace {
 
-const char* const kDescription = R"(Ez a program azért készült, hogy megkönnyítse azoknak az életét, akik feliratokat szeretnének készíteni: egyetlen programmal sokféle műveletet elvégezhetnek.
+const char* const kDescription =
+    R"(Ez a program azért készült, hogy megkönnyítse azoknak az életét, akik feliratokat szeretnének készíteni: egyetlen programmal sokféle műveletet elvégezhetnek.
 
 Az 1.05-ös verzió tudása:
 - kétféle feliratot ismer (.srt és .sub);

@@ -6,7 +6,9 @@
 
 namespace lumora {
 
-inline QString ToQt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 inline std::string ToStd(const QString& text) { return text.toStdString(); }
 
 }  // namespace lumora

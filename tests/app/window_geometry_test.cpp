@@ -13,18 +13,18 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
+#include "app/TFoForm.h"
+#include "app/TUjFelirat.h"
 #include "editor/TFelirat.h"
 #include "editor/TReszletesK.h"
+#include "tests/editor/editor_test_support.h"
+#include "timing/TFpsValtas.h"
+#include "timing/TReszletes.h"
 #include "ui/TFileneve.h"
-#include "app/TFoForm.h"
 #include "ui/TInfo.h"
 #include "ui/TKereses.h"
 #include "ui/TKiszoveg.h"
 #include "ui/TLeiras.h"
-#include "app/TUjFelirat.h"
-#include "tests/editor/editor_test_support.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
 
 namespace lumora::testing {
 namespace {
@@ -81,7 +81,8 @@ void CheckWindow(QWidget& window, const QString& arrangement) {
   for (QWidget* control : VisibleControls(window)) {
     const std::string name = where + ": " + control->objectName().toStdString();
     const QRect inset = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(3, 3, -4, -4);
-    for (const QPoint& at : {inset.center(), inset.topLeft(), inset.topRight(), inset.bottomLeft(), inset.bottomRight()}) {
+    for (const QPoint& at :
+         {inset.center(), inset.topLeft(), inset.topRight(), inset.bottomLeft(), inset.bottomRight()}) {
       QWidget* hit = window.childAt(at);
       EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
           << name << " is covered at " << at.x() << "," << at.y() << " by "
@@ -90,7 +91,8 @@ void CheckWindow(QWidget& window, const QString& arrangement) {
     const QString caption = CaptionOf(control).remove('&');
     if (caption.isEmpty()) continue;
     const QFontMetrics metrics = control->fontMetrics();
-    EXPECT_LE(metrics.horizontalAdvance(caption), CaptionRoom(control)) << name << " cuts \"" << caption.toStdString() << '"';
+    EXPECT_LE(metrics.horizontalAdvance(caption), CaptionRoom(control))
+        << name << " cuts \"" << caption.toStdString() << '"';
     EXPECT_LE(metrics.height(), control->height()) << name << " is too low for its text";
   }
 }
@@ -121,8 +123,8 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     const QRect area = screen_.AvailableArea();
     const AppWindows& forms = Windows();
     for (Form* window : std::initializer_list<Form*>{forms.foForm, forms.reszletes, forms.kereses, forms.fileneve,
-                                                      forms.kiszoveg, forms.info, forms.ujFelirat, forms.leiras,
-                                                      forms.felirat, forms.reszletesK, forms.fpsValtas}) {
+                                                     forms.kiszoveg, forms.info, forms.ujFelirat, forms.leiras,
+                                                     forms.felirat, forms.reszletesK, forms.fpsValtas}) {
       CheckWindow(*window, arrangement);
       CheckInsideScreen(*window, area, arrangement);
     }

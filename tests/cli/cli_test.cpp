@@ -59,10 +59,12 @@ TEST_F(Cli, dump_exit_statuses_and_messages) {
     std::string err;
   };
   WriteBytes(dir.File("garbage.bin"), std::string("\x00\x01\x02 no subtitle here\n", 21));
-  WriteBytes(dir.File("utf32.srt"), std::string("\xFF\xFE\0\0" "1\0\0\0\n\0\0\0", 12));
+  WriteBytes(dir.File("utf32.srt"), std::string("\xFF\xFE\0\0"
+                                                "1\0\0\0\n\0\0\0",
+                                                12));
   const Case cases[] = {
-      {"dump " + Quoted(DataFile("sub_trailing_empty_line.sub")), 3,
-       "1\t1\t50\tElső sor\n2\t51\t100\tMásodik|sor\n", "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\n"},
+      {"dump " + Quoted(DataFile("sub_trailing_empty_line.sub")), 3, "1\t1\t50\tElső sor\n2\t51\t100\tMásodik|sor\n",
+       "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\n"},
       {"dump " + Quoted(DataFile("srt_counter_trailing_blank.srt")), 3, "1\t00:00:01,000\t00:00:02,000\tElső\n",
        "Hiba\nHiba a file-ban! Csak eddig tudtam betölteni a file-t!\n"
        "A hiba oka: A következő sor sorszáma ez:'2 ', ami talán rossz!\n                       (vagy a 2. sor üres)\n"},
@@ -90,8 +92,7 @@ TEST_F(Cli, dump_exit_statuses_and_messages) {
 TEST_F(Cli, check_names_layout_mode_encoding_and_rows) {
   CliRun run = Call("check " + Quoted(DataFile("srt_bom_first_block.srt")));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out,
-            "Formátum: 2 (SRT, számozott blokkok)\nIdőalap: Time\nKódolás: UTF-8 BOM\nSorok száma: 2\n");
+  EXPECT_EQ(run.out, "Formátum: 2 (SRT, számozott blokkok)\nIdőalap: Time\nKódolás: UTF-8 BOM\nSorok száma: 2\n");
   run = Call("check " + Quoted(DataFile("sub_trailing_empty_line.sub")));
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.out.find("Formátum: 1 (SUB, képkocka alapú sorok)\nIdőalap: Frame\nKódolás: Windows-1250\n"
@@ -170,13 +171,16 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
     EXPECT_EQ(run.err, "") << c.arguments;
     EXPECT_EQ(ReadBytes(dir.File(c.out)), c.bytes) << c.arguments;
   }
-  EXPECT_EQ(Call("shift " + Quoted(dir.File("bars.srt")) + " " + Quoted(dir.File("b.srt")) + " --by +00:00:01,000").status, 0);
+  EXPECT_EQ(
+      Call("shift " + Quoted(dir.File("bars.srt")) + " " + Quoted(dir.File("b.srt")) + " --by +00:00:01,000").status,
+      0);
   EXPECT_EQ(ReadBytes(dir.File("b.srt")).substr(0, 34), "1\r\n00:00:02,000 --> 00:00:03,000\r\n");
   // Back from time to frames at 23,976: frame 24 -> 00:00:01,001 -> 23, as in the editor.
   WriteBytes(dir.File("t.srt"), "1\r\n00:00:01,001 --> 00:00:10,000\r\nx\r\n\r\n");
   EXPECT_EQ(Call("convert " + Quoted(dir.File("t.srt")) + " " + Quoted(dir.File("t.sub")) + " --fps 23,976").status, 0);
   EXPECT_EQ(ReadBytes(dir.File("t.sub")), "{23}{239}x\r\n");
-  EXPECT_EQ(Call("shift " + Quoted(dir.File("t.srt")) + " " + Quoted(dir.File("u.srt")) + " --by -00:00:02,000").status, 0);
+  EXPECT_EQ(Call("shift " + Quoted(dir.File("t.srt")) + " " + Quoted(dir.File("u.srt")) + " --by -00:00:02,000").status,
+            0);
   EXPECT_EQ(ReadBytes(dir.File("u.srt")), "1\r\n00:00:00,000 --> 00:00:08,000\r\nx\r\n\r\n");
 }
 
@@ -216,14 +220,18 @@ TEST_F(Cli, timing_commands_refuse_bad_values_with_the_windows_messages) {
 
 // The editor takes these in silence; the command line says what the written file lacks.
 TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_row) {
-  WriteBytes(dir.File("in.srt"), "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(151, 'x') +
-                                     "\n\n2\n25:00:00,000 --> 00:00:03,000\nb\n\n3\n00:00:04,000 --> 00:00:99,000\nc\n");
+  WriteBytes(dir.File("in.srt"),
+             "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(151, 'x') +
+                 "\n\n2\n25:00:00,000 --> 00:00:03,000\nb\n\n3\n00:00:04,000 --> 00:00:99,000\nc\n");
   WriteBytes(dir.File("in.sub"), "{10}{20}a\n{30}{\n{x}{60}c\n{90000}{90001}d\n{1}{2}" + std::string(160, 'y') + "\n");
   const std::string srt = Quoted(dir.File("in.srt"));
   const std::string sub = Quoted(dir.File("in.sub"));
-  const std::string cutSrt = "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 1. sor).\n";
-  const std::string cutSub = "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 5. sor).\n";
-  const std::string leftOut = "Figyelem: 1 sor kimaradt a file-ból, mert nincs kezdő vagy befejező értéke (első: 2. sor).\n";
+  const std::string cutSrt =
+      "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 1. sor).\n";
+  const std::string cutSub =
+      "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 5. sor).\n";
+  const std::string leftOut =
+      "Figyelem: 1 sor kimaradt a file-ból, mert nincs kezdő vagy befejező értéke (első: 2. sor).\n";
   struct Case {
     std::string arguments;
     std::string err;

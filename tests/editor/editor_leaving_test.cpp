@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "editor/TFelirat.h"
-#include "ui/TFileneve.h"
 #include "app/TFoForm.h"
-#include "ui/TKereses.h"
 #include "app/TUjFelirat.h"
-#include "ui/folder_browser.h"
+#include "editor/TFelirat.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
+#include "ui/TFileneve.h"
+#include "ui/TKereses.h"
+#include "ui/folder_browser.h"
 
 namespace lumora::testing {
 namespace {

@@ -10,15 +10,15 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "editor/TFelirat.h"
-#include "ui/TFileneve.h"
 #include "app/TFoForm.h"
-#include "ui/TKereses.h"
 #include "app/TUjFelirat.h"
-#include "ui/folder_browser.h"
+#include "editor/TFelirat.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
+#include "ui/TFileneve.h"
+#include "ui/TKereses.h"
+#include "ui/folder_browser.h"
 
 namespace lumora::testing {
 namespace {
@@ -269,7 +269,8 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
 
 TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu) {
   Start();
-  modal_.Then("TUjFelirat", [](Form& form) { QTest::keyClick(static_cast<TUjFelirat&>(form).Button1, Qt::Key_Escape); });
+  modal_.Then("TUjFelirat",
+              [](Form& form) { QTest::keyClick(static_cast<TUjFelirat&>(form).Button1, Qt::Key_Escape); });
   Windows().foForm->BitBtn2->click();
   EXPECT_EQ(State().RouteState, RouteState::be);
   EXPECT_TRUE(Windows().foForm->isVisible());

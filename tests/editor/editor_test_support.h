@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "editor/TFelirat.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/window_helpers.h"
 #include "ui/TFileneve.h"
 #include "ui/TKereses.h"
 #include "ui/folder_browser.h"
-#include "tests/support/app_fixture.h"
-#include "tests/support/window_helpers.h"
 
 namespace lumora::testing {
 

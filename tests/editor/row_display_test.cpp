@@ -14,9 +14,9 @@ TEST(CounterLabel, adds_up_the_lines_of_a_row_text) {
     const char* text;
     const char* label;
   };
-  for (const Case& c : {Case{"abc|de", "3+2=5 betű"}, Case{"abc|", "3+0=3 betű"}, Case{"abc", "3 betű"},
-                        Case{"", "0 betű"}, Case{"Első sor|Második", "8+7=15 betű"},
-                        Case{"a|bb|ccc", "1+2+3=6 betű"}, Case{"|", "0+0=0 betű"}}) {
+  for (const Case& c :
+       {Case{"abc|de", "3+2=5 betű"}, Case{"abc|", "3+0=3 betű"}, Case{"abc", "3 betű"}, Case{"", "0 betű"},
+        Case{"Első sor|Második", "8+7=15 betű"}, Case{"a|bb|ccc", "1+2+3=6 betű"}, Case{"|", "0+0=0 betű"}}) {
     EXPECT_EQ(CounterLabel(c.text), c.label) << c.text;
   }
 }
@@ -58,8 +58,8 @@ TEST(RowColourFor, colours_long_lines_red_and_extra_lines_green) {
       {accented38, true, false, RowColour::Red},
       {"a|b|" + forty, true, true, RowColour::Green},  // green wins over red
       {"a|b|c", false, true, RowColour::Green},
-      {"a|b|", false, true, RowColour::Normal},      // an empty third line is no third line
-      {"a|b||d", false, true, RowColour::Green},     // but a fourth one is
+      {"a|b|", false, true, RowColour::Normal},            // an empty third line is no third line
+      {"a|b||d", false, true, RowColour::Green},           // but a fourth one is
       {"a|b||||" + forty, true, true, RowColour::Normal},  // a sixth line is not measured
       {"", true, true, RowColour::Normal},
   };

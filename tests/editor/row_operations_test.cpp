@@ -32,7 +32,9 @@ TEST(NewRowValues, follow_the_neighbouring_row) {
       {"Frame", {1, "10", "20", ""}, {"0", "10"}, {"20", "30"}},
       {"Frame", {1, "", "", ""}, {"", ""}, {"", ""}},
       {"Frame", {1, "x", "y", ""}, {"", "x"}, {"y", ""}},
-      {"Time", {1, "00:01:00,000", "00:01:02,500", ""}, {"00:01:00,000", "00:01:00,000"},
+      {"Time",
+       {1, "00:01:00,000", "00:01:02,500", ""},
+       {"00:01:00,000", "00:01:00,000"},
        {"00:01:02,500", "00:01:02,500"}},
   };
   for (const Case& c : cases) {
@@ -117,7 +119,8 @@ TEST(DeleteCurrentRow, moves_to_the_next_row_and_refuses_an_empty_table) {
   EXPECT_EQ(DeleteCurrentRow(table), std::nullopt);
   const auto message = DeleteCurrentRow(table);
   ASSERT_TRUE(message);
-  EXPECT_EQ(*message, (Message{"Sor törlése", MessageKind::info, "Nincs több sor a file-ban, ezért nem tud törölni!", ""}));
+  EXPECT_EQ(*message,
+            (Message{"Sor törlése", MessageKind::info, "Nincs több sor a file-ban, ezért nem tud törölni!", ""}));
 }
 
 TEST(CarryEndToNextRow, gives_the_next_row_this_rows_end) {

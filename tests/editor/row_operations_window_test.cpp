@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "editor/TReszletesK.h"
 #include "app/TUjFelirat.h"
+#include "editor/TReszletesK.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace lumora::testing {

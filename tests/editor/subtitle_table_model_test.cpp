@@ -1,7 +1,7 @@
 #include "ui/subtitle_table_model.h"
 
-#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 
 namespace lumora {
 namespace {

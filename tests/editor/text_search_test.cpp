@@ -40,10 +40,9 @@ TEST(TextMatcher, whole_words_are_bounded_by_anything_but_the_seventy_letters) {
     bool matches;
   };
   const Case cases[] = {
-      {"hat ember", true},  {"hatalom", false},  {"hat, hét", true}, {"hat1", true},
-      {"(hat)", true},      {"hat", true},       {"ahat", false},    {"őhat", false},
-      {"hatű", false},      {"ÜHAT", false},     {"ähat", true},     {"hatalom hat", false},
-      {"Hatalom hat", false},
+      {"hat ember", true}, {"hatalom", false},     {"hat, hét", true},     {"hat1", true},  {"(hat)", true},
+      {"hat", true},       {"ahat", false},        {"őhat", false},        {"hatű", false}, {"ÜHAT", false},
+      {"ähat", true},      {"hatalom hat", false}, {"Hatalom hat", false},
   };
   for (const Case& c : cases) EXPECT_EQ(TextMatcher("hat", kWholeWords).Matches(c.text), c.matches) << c.text;
   // Case-sensitive, the first occurrence of "hat" is the whole word at the end.

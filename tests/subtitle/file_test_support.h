@@ -19,8 +19,8 @@
 namespace lumora {
 
 inline void PrintTo(const SubtitleRow& row, std::ostream* os) {
-  *os << "{" << (row.Sorszam ? std::to_string(*row.Sorszam) : "-") << ", \"" << row.Kezdes << "\", \""
-      << row.Befejezes << "\", \"" << row.Szoveg << "\"}";
+  *os << "{" << (row.Sorszam ? std::to_string(*row.Sorszam) : "-") << ", \"" << row.Kezdes << "\", \"" << row.Befejezes
+      << "\", \"" << row.Szoveg << "\"}";
 }
 
 namespace testing_files {

@@ -16,7 +16,7 @@ TEST(WholeNumber, follows_the_counter_line_rule) {
   const Case cases[] = {
       {"1", 1},
       {"0042", 42},
-      {"   7", 7},            // leading blanks
+      {"   7", 7},  // leading blanks
       {"+5", 5},
       {"-5", -5},
       {"2147483647", 2147483647},
@@ -27,21 +27,23 @@ TEST(WholeNumber, follows_the_counter_line_rule) {
       {"0x10", 16},
       {"0X10", 16},
       {"-$10", -16},
-      {"$FFFFFFFF", -1},     // hexadecimal fills 32 bits
+      {"$FFFFFFFF", -1},  // hexadecimal fills 32 bits
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"-", std::nullopt},
       {"$", std::nullopt},
       {"0x", std::nullopt},
-      {"7 ", std::nullopt},  // a trailing blank
-      {"\t7", std::nullopt}, // only blanks may lead
+      {"7 ", std::nullopt},   // a trailing blank
+      {"\t7", std::nullopt},  // only blanks may lead
       {"1.0", std::nullopt},
       {"12a", std::nullopt},
       {"2147483648", std::nullopt},
       {"-2147483649", std::nullopt},
       {"$100000000", std::nullopt},
       {"99999999999999999999999", std::nullopt},
-      {"\xEF\xBB\xBF" "1", std::nullopt},  // what a byte-order mark would leave
+      {"\xEF\xBB\xBF"
+       "1",
+       std::nullopt},  // what a byte-order mark would leave
   };
   for (const Case& c : cases) EXPECT_EQ(ParseWholeNumber(c.text), c.value) << '"' << c.text << '"';
 }
@@ -79,9 +81,9 @@ TEST(SrtTimeLine, reads_values_and_zeroes_bad_ones) {
       {"24:00:00,000 --> 24:00:00:000", "24:00:00,000", "24:00:00,000"},  // the shift's ceiling
       {"24:00:00,001 --> 24:01:00,000", "00:00:00,000", "00:00:00,000"},
       {"00:00:0a,000 --> 00:00:02,000", "00:00:00,000", "00:00:02,000"},
-      {"00:00:01,000 --> 00:00:02,0", "00:00:01,000", "00:00:00,000"},    // end cut short
+      {"00:00:01,000 --> 00:00:02,0", "00:00:01,000", "00:00:00,000"},  // end cut short
       {"00:00:01,000 --> 00:00:02,", "00:00:01,000", "00:00:00,000"},
-      {"00:00:01,000 --> 00:00:02", nullptr, nullptr},                   // column 26 missing
+      {"00:00:01,000 --> 00:00:02", nullptr, nullptr},  // column 26 missing
       {"00:00:01.000 --> 00:00:02,000", nullptr, nullptr},
       {"00:00:01,000 -> 00:00:02,000", nullptr, nullptr},
       {"", nullptr, nullptr},

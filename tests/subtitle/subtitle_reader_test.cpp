@@ -64,7 +64,8 @@ TEST(SubLayout, reads_each_line_by_the_brace_scan) {
       {"values are not tested", "{a b}{-3}z", {Row(1, "a b", "-3", "z")}},
       {"line ends before the second brace", "{10}{2", {Row(std::nullopt, "10", "", "")}},
       {"line without any closing brace adds nothing", "{10\n{1}{2}b", {Row(2, "1", "2", "b")}},
-      {"lines before the first brace are skipped", "junk\n\n{1}{2}a\n{3}{4}b",
+      {"lines before the first brace are skipped",
+       "junk\n\n{1}{2}a\n{3}{4}b",
        {Row(1, "1", "2", "a"), Row(2, "3", "4", "b")}},
       {"values cut to 12 characters", "{1234567890123}{2}a", {Row(1, "123456789012", "2", "a")}},
   };
@@ -148,20 +149,27 @@ TEST(SrtLayout, reads_blocks_by_the_state_table) {
   const std::string t1 = "00:00:01,000 --> 00:00:02,000";
   const std::string t2 = "00:00:03,000 --> 00:00:04,000";
   const Case cases[] = {
-      {"two blocks", "1\n" + t1 + "\nEgy\nKettő\n\n2\n" + t2 + "\nHárom\n",
+      {"two blocks",
+       "1\n" + t1 + "\nEgy\nKettő\n\n2\n" + t2 + "\nHárom\n",
        {Row(1, "00:00:01,000", "00:00:02,000", "Egy|Kettő"), Row(2, "00:00:03,000", "00:00:04,000", "Három")}},
-      {"two blank lines between blocks", "1\n" + t1 + "\na\n\n\n\n2\n" + t2 + "\nb\n\n",
+      {"two blank lines between blocks",
+       "1\n" + t1 + "\na\n\n\n\n2\n" + t2 + "\nb\n\n",
        {Row(1, "00:00:01,000", "00:00:02,000", "a"), Row(2, "00:00:03,000", "00:00:04,000", "b")}},
-      {"block without a text line", "1\n" + t1 + "\n\n2\n" + t2 + "\nb",
+      {"block without a text line",
+       "1\n" + t1 + "\n\n2\n" + t2 + "\nb",
        {Row(1, "00:00:01,000", "00:00:02,000", ""), Row(2, "00:00:03,000", "00:00:04,000", "b")}},
       {"time line as the last line", "1\n" + t1, {Row(1, "00:00:01,000", "00:00:02,000", "")}},
-      {"counter values are not used", "7\n" + t1 + "\na\n\n$FF\n" + t2 + "\nb",
+      {"counter values are not used",
+       "7\n" + t1 + "\na\n\n$FF\n" + t2 + "\nb",
        {Row(1, "00:00:01,000", "00:00:02,000", "a"), Row(2, "00:00:03,000", "00:00:04,000", "b")}},
-      {"text running into the next block", "1\n" + t1 + "\na\n2\n" + t2 + "\nb\n",
+      {"text running into the next block",
+       "1\n" + t1 + "\na\n2\n" + t2 + "\nb\n",
        {Row(1, "00:00:01,000", "00:00:02,000", "a|2|" + t2 + "|b")}},
-      {"first block with a bad counter is skipped", "#1\n" + t1 + "\na\n\n2\n" + t2 + "\nb",
+      {"first block with a bad counter is skipped",
+       "#1\n" + t1 + "\na\n\n2\n" + t2 + "\nb",
        {Row(1, "00:00:03,000", "00:00:04,000", "b")}},
-      {"colon before the milliseconds, hour 25", "1\n00:00:01:500 --> 25:00:00,000\na",
+      {"colon before the milliseconds, hour 25",
+       "1\n00:00:01:500 --> 25:00:00,000\na",
        {Row(1, "00:00:01,500", "00:00:00,000", "a")}},
   };
   for (const Case& c : cases) {
@@ -193,8 +201,8 @@ TEST(SrtLayout, stops_with_the_reason_of_the_bad_line) {
        "A hiba oka: A következő sor sorszáma ez:'abcdefghij" + tail, 1},
       {"counter of 12 characters shortened", "1\n" + t + "\na\n\nabcdefghijkl\n",
        "A hiba oka: A következő sor sorszáma ez:'abcdefghi..." + tail, 1},
-      {"block whose time line was read keeps its row", "1\n" + t + "\n\nxx\n", "A hiba oka: A következő sor sorszáma ez:'xx" + tail,
-       1},
+      {"block whose time line was read keeps its row", "1\n" + t + "\n\nxx\n",
+       "A hiba oka: A következő sor sorszáma ez:'xx" + tail, 1},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(c.file);
@@ -240,21 +248,33 @@ TEST(ReadSubtitleFile, counts_the_rows_whose_text_was_cut_or_time_read_as_zero) 
   };
   const Case cases[] = {
       {"srt",
-       "1\n00:00:01,000 --> 00:00:02,000\n" + exact + "\n\n"
-       "2\n00:00:01,000 --> 00:00:02,000\nrövid\n" + wide + "\n\n"
-       "3\n25:00:00,000 --> 24:00:00,000\n" + wide + "\n\n"
-       "4\n24:00:00,000 --> 24:00:00:000\na\n\n"
-       "5\n00:00:01,000 --> 00:61:00,000\n\n"
-       "6\n00:00:01,000 --> 00:00:02,0\n",
-       {2, 2, 3}, {3, 3, 6}},
-      {"srt text of many short lines", "1\n00:00:01,000 --> 00:00:02,000\n" + [] {
-         std::string lines;
-         for (int i = 0; i < 400; ++i) lines += "ab\n";
-         return lines;
-       }(), {1, 1, 1}, {}},
+       "1\n00:00:01,000 --> 00:00:02,000\n" + exact +
+           "\n\n"
+           "2\n00:00:01,000 --> 00:00:02,000\nrövid\n" +
+           wide +
+           "\n\n"
+           "3\n25:00:00,000 --> 24:00:00,000\n" +
+           wide +
+           "\n\n"
+           "4\n24:00:00,000 --> 24:00:00:000\na\n\n"
+           "5\n00:00:01,000 --> 00:61:00,000\n\n"
+           "6\n00:00:01,000 --> 00:00:02,0\n",
+       {2, 2, 3},
+       {3, 3, 6}},
+      {"srt text of many short lines",
+       "1\n00:00:01,000 --> 00:00:02,000\n" +
+           [] {
+             std::string lines;
+             for (int i = 0; i < 400; ++i) lines += "ab\n";
+             return lines;
+           }(),
+       {1, 1, 1},
+       {}},
       {"sub", "{1}{2}" + exact + "\n{3}{4}" + wide + "\n{5}{6}x\n{7}{8}" + wide + "\n", {2, 2, 4}, {}},
-      {"time ranges", "00:00:01.00,00:00:02.00\n" + exact + "\n\n00:00:03.00,00:00:04.00\n" + wide + "\n",
-       {1, 2, 2}, {}},
+      {"time ranges",
+       "00:00:01.00,00:00:02.00\n" + exact + "\n\n00:00:03.00,00:00:04.00\n" + wide + "\n",
+       {1, 2, 2},
+       {}},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(c.file);
@@ -272,10 +292,9 @@ TEST(SrtLayout, merge_puts_the_first_row_at_the_target_and_keeps_the_distances) 
   options.mergeMode = true;
   options.mergeTarget = "01:00:00,000";
   options.firstRowNumber = 11;
-  const Read r = ReadText(
-      "1\n00:00:05,000 --> 00:00:06,500\na\n\n2\n00:00:10,000 --> 00:00:12,000\nb\n\n", options);
-  EXPECT_EQ(r.rows, (std::vector{Row(11, "01:00:00,000", "01:00:01,500", "a"),
-                                 Row(12, "01:00:05,000", "01:00:07,000", "b")}));
+  const Read r = ReadText("1\n00:00:05,000 --> 00:00:06,500\na\n\n2\n00:00:10,000 --> 00:00:12,000\nb\n\n", options);
+  EXPECT_EQ(r.rows,
+            (std::vector{Row(11, "01:00:00,000", "01:00:01,500", "a"), Row(12, "01:00:05,000", "01:00:07,000", "b")}));
   options.mergeTarget = "00:00:01,000";  // earlier than the file: values move back
   EXPECT_EQ(ReadText("1\n00:00:05,000 --> 00:00:06,000\na\n\n2\n00:00:02,000 --> 00:00:03,000\nb", options).rows,
             (std::vector{Row(11, "00:00:01,000", "00:00:02,000", "a"), Row(12, "00:00:00,000", "00:00:00,000", "b")}));
@@ -309,7 +328,7 @@ TEST(TimeRangeLayout, a_bad_time_line_stops_the_read) {
 TEST(ReadSubtitleFile, files_without_a_layout_give_the_nothing_recognised_message) {
   const std::string garbage("\x00\x01\xFF\xFE\x7F{}", 8);
   for (const std::string& file : {std::string(), std::string("\n\n\r\n  \n"), std::string("Hello\nWorld\n"),
-                                 std::string(" 1\x1\n") + garbage.substr(1), std::string(10 << 20, 'a')}) {
+                                  std::string(" 1\x1\n") + garbage.substr(1), std::string(10 << 20, 'a')}) {
     const Read r = ReadText(file);
     EXPECT_EQ(r.outcome.status, ReadStatus::NothingRecognised);
     EXPECT_EQ(r.outcome.kind, FormatKind::NoneRecognised);
@@ -320,7 +339,8 @@ TEST(ReadSubtitleFile, files_without_a_layout_give_the_nothing_recognised_messag
 }
 
 TEST(ReadSubtitleFile, line_ends_lf_crlf_and_cr_only_read_alike) {
-  const std::string lines[] = {"1", "00:00:01,000 --> 00:00:02,000", "a", "", "2", "00:00:03,000 --> 00:00:04,000", "b"};
+  const std::string lines[] = {"1", "00:00:01,000 --> 00:00:02,000", "a", "",
+                               "2", "00:00:03,000 --> 00:00:04,000", "b"};
   const std::vector expected{Row(1, "00:00:01,000", "00:00:02,000", "a"), Row(2, "00:00:03,000", "00:00:04,000", "b")};
   for (const std::string end : {"\n", "\r\n", "\r"}) {
     std::string file;
@@ -329,7 +349,8 @@ TEST(ReadSubtitleFile, line_ends_lf_crlf_and_cr_only_read_alike) {
   }
   // An old Mac file that gained a CR LF here and there (an editor's last line, say) reads the same.
   std::string mixed;
-  for (std::size_t i = 0; i < std::size(lines); ++i) mixed += lines[i] + (i == 2 || i + 1 == std::size(lines) ? "\r\n" : "\r");
+  for (std::size_t i = 0; i < std::size(lines); ++i)
+    mixed += lines[i] + (i == 2 || i + 1 == std::size(lines) ? "\r\n" : "\r");
   EXPECT_EQ(ReadText(mixed).rows, expected) << "CR with CR LF";
   // In a file whose line end is LF, a CR cuts the rest of its line.
   EXPECT_EQ(ReadText("{1}{2}a\rjunk\n{3}{4}b\r\n").rows, (std::vector{Row(1, "1", "2", "a"), Row(2, "3", "4", "b")}));
@@ -342,10 +363,8 @@ TEST(ReadSubtitleFile, encodings_are_recognised_and_decoded) {
     TextEncoding encoding;
   };
   const Case cases[] = {
-      {"srt_windows1250.srt", TextEncoding::Windows1250},
-      {"srt_utf8.srt", TextEncoding::Utf8},
-      {"srt_bom_first_block.srt", TextEncoding::Utf8Bom},
-      {"srt_utf16le_bom.srt", TextEncoding::Utf16LE},
+      {"srt_windows1250.srt", TextEncoding::Windows1250}, {"srt_utf8.srt", TextEncoding::Utf8},
+      {"srt_bom_first_block.srt", TextEncoding::Utf8Bom}, {"srt_utf16le_bom.srt", TextEncoding::Utf16LE},
       {"srt_utf16be_bom.srt", TextEncoding::Utf16BE},
   };
   for (const Case& c : cases) {
@@ -360,7 +379,9 @@ TEST(ReadSubtitleFile, encodings_are_recognised_and_decoded) {
 }
 
 TEST(ReadSubtitleFile, malformed_bytes_in_a_utf8_file_become_replacement_characters) {
-  const Read r = ReadText("\xEF\xBB\xBF{1}{2}a\xFF\xC3" "b|\xC5\x91");
+  const Read r = ReadText(
+      "\xEF\xBB\xBF{1}{2}a\xFF\xC3"
+      "b|\xC5\x91");
   EXPECT_EQ(r.outcome.encoding, TextEncoding::Utf8Bom);
   EXPECT_EQ(r.rows, (std::vector{Row(1, "1", "2", "a\uFFFD\uFFFDb|ő")}));
 }
@@ -398,9 +419,10 @@ std::string BigSrt(int blocks, int badBlock, const std::string& badLine, const c
   std::string file;
   for (int n = 1; n <= blocks; ++n) {
     const std::string counter = n == badBlock && badLine.find("-->") == std::string::npos ? badLine : std::to_string(n);
-    const std::string times = n == badBlock && badLine.find("-->") != std::string::npos
-                                  ? badLine
-                                  : "00:00:" + std::to_string(10 + n % 50) + ",000 --> 00:00:" + std::to_string(10 + n % 50) + ",500";
+    const std::string times =
+        n == badBlock && badLine.find("-->") != std::string::npos
+            ? badLine
+            : "00:00:" + std::to_string(10 + n % 50) + ",000 --> 00:00:" + std::to_string(10 + n % 50) + ",500";
     file += counter + lineEnd + times + lineEnd;
     if (n % 7 != 0) file += "sor " + std::to_string(n) + " őrült" + lineEnd;  // every 7th block has no text
     if (n % 3 == 0) file += "második sor" + std::string(lineEnd);
@@ -543,8 +565,13 @@ Message Unreadable(const std::string& name, const std::string& reason) {
 TEST(ReadSubtitleFile, a_file_that_cannot_be_read_gives_a_clear_message_and_no_rows) {
   TempDir dir;
   // UTF-32 marks: FF FE 00 00 must not pass for UTF-16LE.
-  WriteBytes(dir.File("le.srt"), std::string("\xFF\xFE\0\0" "1\0\0\0\n\0\0\0", 12));
-  WriteBytes(dir.File("be.srt"), std::string("\0\0\xFE\xFF" "\0\0\0" "1", 8));
+  WriteBytes(dir.File("le.srt"), std::string("\xFF\xFE\0\0"
+                                             "1\0\0\0\n\0\0\0",
+                                             12));
+  WriteBytes(dir.File("be.srt"), std::string("\0\0\xFE\xFF"
+                                             "\0\0\0"
+                                             "1",
+                                             8));
   const std::string utf32 = "A file kódolása UTF-32, ezt a program nem támogatja.";
   struct Case {
     std::string path;

@@ -171,14 +171,15 @@ TEST(SubtitleTableTexts, a_copy_and_its_original_change_apart) {
   SubtitleTable assigned;
   assigned = original;
   original.Empty();
-  EXPECT_EQ(assigned.CopyRows(), (std::vector<SubtitleRow>{{1, "", "", "sor 1"}, {2, "", "", "más is"}, {3, "", "", "sor 3"}}));
+  EXPECT_EQ(assigned.CopyRows(),
+            (std::vector<SubtitleRow>{{1, "", "", "sor 1"}, {2, "", "", "más is"}, {3, "", "", "sor 3"}}));
 }
 
 // A value of up to 15 bytes is kept in the row; a longer one (accented characters) in the store.
 TEST(SubtitleTableTexts, values_short_and_long_keep_their_characters) {
   SubtitleTable table = TableOf(2);
   const std::string longValue = "őőőőőőőőőőőő";  // 12 characters, 24 bytes
-  table.SetKezdesAt(0, longValue + "ő");            // cut to 12 characters
+  table.SetKezdesAt(0, longValue + "ő");         // cut to 12 characters
   table.SetBefejezesAt(0, "00:00:01,000");
   table.SetKezdesAt(1, "ééé");
   EXPECT_EQ(table.At(0).Kezdes, longValue);

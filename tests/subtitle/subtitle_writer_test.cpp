@@ -221,10 +221,12 @@ TEST_F(SafeSave, replaces_the_file_keeping_its_permissions) {
 TEST_F(SafeSave, either_temporary_file_replaces_the_file_and_keeps_its_extended_attributes_and_acl) {
   // An ACL naming user 1234 (user rw, user 1234 r, group r, mask r, others r), as setfacl stores it.
   std::string acl("\x02\0\0\0", 4);
-  for (const auto& [tag, permissions, id] : {std::tuple{1, 6, -1}, {2, 4, 1234}, {4, 4, -1}, {0x10, 4, -1}, {0x20, 4, -1}}) {
+  for (const auto& [tag, permissions, id] :
+       {std::tuple{1, 6, -1}, {2, 4, 1234}, {4, 4, -1}, {0x10, 4, -1}, {0x20, 4, -1}}) {
     const std::uint16_t entry[2] = {static_cast<std::uint16_t>(tag), static_cast<std::uint16_t>(permissions)};
     const auto who = static_cast<std::uint32_t>(id);
-    acl.append(reinterpret_cast<const char*>(entry), sizeof entry).append(reinterpret_cast<const char*>(&who), sizeof who);
+    acl.append(reinterpret_cast<const char*>(entry), sizeof entry)
+        .append(reinterpret_cast<const char*>(&who), sizeof who);
   }
   const auto attribute = [](const std::string& path, const char* name) {
     std::string value(256, '\0');
@@ -265,7 +267,8 @@ TEST_F(SafeSave, a_full_disk_fails_with_the_same_message) {
 
 TEST_F(SafeSave, running_out_of_space_midway_leaves_the_old_file_and_no_partial_one) {
   WriteBytes(target, oldBytes);
-  table = TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
+  table =
+      TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
   // A file size limit stops the write after 64 KiB, as a disk filling up would (root too).
   struct rlimit saved {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
@@ -316,7 +319,7 @@ TEST_F(SafeSave, names_up_to_the_longest_legal_one_save) {
   for (const auto temporary : kBothTemporaries) {
     for (const std::size_t length : {241, 250, 255}) {
       const std::string path = dir.File(std::string(length - 4, 'n') + ".srt");
-      EXPECT_TRUE(SaveWith(temporary, path, "new")) << length;  // a new file
+      EXPECT_TRUE(SaveWith(temporary, path, "new")) << length;    // a new file
       EXPECT_TRUE(SaveWith(temporary, path, "newer")) << length;  // replacing it
       EXPECT_EQ(ReadBytes(path), "newer") << length;
       std::filesystem::remove(path);
@@ -382,7 +385,8 @@ TEST_F(SafeSave, a_pipe_is_written_whole_however_slowly_it_is_read_and_one_witho
   EXPECT_EQ(lonely.reason, "A csővezetéket senki sem olvassa, vagy az eszköz nem érhető el.");
 
   // Far more than a pipe holds, so the writer must wait for the reader again and again.
-  table = TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
+  table =
+      TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
   ASSERT_TRUE(WriteSrtFile(target, table).ok);
   const std::string expected = ReadBytes(target);
   const int readEnd = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);

@@ -151,14 +151,19 @@ TEST(Windows1250, encodes_each_kind_of_input) {
   const Case cases[] = {
       {"", ""},
       {"árvíztűrő TÜKÖRFÚRÓGÉP", "\xE1rv\xEDzt\xFBr\xF5 T\xDCK\xD6RF\xDAR\xD3G\xC9P"},
-      {"Čeština, łódź, žluť", "\xC8" "e\x9Atina, \xB3\xF3" "d\x9F, \x9Elu\x9D"},
-      {"\u00A0«»°ˇ˘˝", "\xA0\xAB\xBB\xB0\xA1\xA2\xBD"},                         // lead bytes C2 and CB
-      {"–—„”‘’…•‰‹›", "\x96\x97\x84\x94\x91\x92\x85\x95\x89\x8B\x9B"},       // E2 80 xx
+      {"Čeština, łódź, žluť",
+       "\xC8"
+       "e\x9Atina, \xB3\xF3"
+       "d\x9F, \x9Elu\x9D"},
+      {"\u00A0«»°ˇ˘˝", "\xA0\xAB\xBB\xB0\xA1\xA2\xBD"},                 // lead bytes C2 and CB
+      {"–—„”‘’…•‰‹›", "\x96\x97\x84\x94\x91\x92\x85\x95\x89\x8B\x9B"},  // E2 80 xx
       {"€™", "\x80\x99"},
-      {"Жñ\u2000字😀", "?????"},                                                // not in the code page
-      {"a\xC5", "a?"},                                                          // a letter cut at the end
-      {"\xE2\x80", "??"},                                                       // three bytes cut after two
-      {"\xC5" "a\x80\xFF", "?a??"},                                             // lead alone, stray bytes
+      {"Жñ\u2000字😀", "?????"},  // not in the code page
+      {"a\xC5", "a?"},           // a letter cut at the end
+      {"\xE2\x80", "??"},        // three bytes cut after two
+      {"\xC5"
+       "a\x80\xFF",
+       "?a??"},                                               // lead alone, stray bytes
       {"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80", "?????????"},  // overlong, surrogate, past U+10FFFF
   };
   for (const Case& c : cases) {
@@ -175,12 +180,14 @@ TEST(Utf8, keeps_valid_characters_and_replaces_each_bad_byte) {
   const std::string bad = "\uFFFD";
   const Case cases[] = {
       {"őrült…😀", "őrült…😀"},
-      {"\u0800\uD7FF\uE000\uFFFF", "\u0800\uD7FF\uE000\uFFFF"},             // three-byte edges
-      {"\xE0\x9F\xBF", bad + bad + bad},                                     // overlong
-      {"\xED\xA0\x80", bad + bad + bad},                                     // surrogate
-      {"\xF4\x90\x80\x80", bad + bad + bad + bad},                           // past U+10FFFF
-      {"a\xE2\x80", "a" + bad + bad},                                         // cut at the end
-      {"\xC5" "a\x80", bad + "a" + bad},
+      {"\u0800\uD7FF\uE000\uFFFF", "\u0800\uD7FF\uE000\uFFFF"},  // three-byte edges
+      {"\xE0\x9F\xBF", bad + bad + bad},                         // overlong
+      {"\xED\xA0\x80", bad + bad + bad},                         // surrogate
+      {"\xF4\x90\x80\x80", bad + bad + bad + bad},               // past U+10FFFF
+      {"a\xE2\x80", "a" + bad + bad},                            // cut at the end
+      {"\xC5"
+       "a\x80",
+       bad + "a" + bad},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(EncodedInRoom(c.in, TextEncoding::Utf8, false), c.out) << c.in;
@@ -192,12 +199,27 @@ TEST(Utf8, keeps_valid_characters_and_replaces_each_bad_byte) {
 // writers make: random mixes of every kind of character, and of mostly clean text in which
 // characters fall across the ends of whatever blocks an encoder works in, cut at every length.
 TEST(EncodeText, matches_the_character_by_character_reference) {
-  const std::vector<std::string> clean = {"a", "e", " ", "|", "Zs", "0123456789", "á", "é", "ő", "ű", "Ő", "č", "ž",
-                                          "ł", "\u00A0", "ˇ", "–", "„", "”", "…", "Ж", "Ơ", "ǉ", "\u0800", "\uD7FF"};
-  const std::vector<std::string> rare = {"€",    "™",        "字",         "😀",           "\u2000",
-                                         "\x80",   "\xBF",      "\xC5",        "\xE2",         "\xE2\x80",
-                                         "\xC0\xAF", "\xE0\x80\x80", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
-                                         "\xFF",   "\xC3" "a"};
+  const std::vector<std::string> clean = {"a", "e", " ", "|", "Zs", "0123456789", "á",     "é", "ő",
+                                          "ű", "Ő", "č", "ž", "ł",  "\u00A0",     "ˇ",     "–", "„",
+                                          "”", "…", "Ж", "Ơ", "ǉ",  "\u0800",     "\uD7FF"};
+  const std::vector<std::string> rare = {"€",
+                                         "™",
+                                         "字",
+                                         "😀",
+                                         "\u2000",
+                                         "\x80",
+                                         "\xBF",
+                                         "\xC5",
+                                         "\xE2",
+                                         "\xE2\x80",
+                                         "\xC0\xAF",
+                                         "\xE0\x80\x80",
+                                         "\xE0\x9F\xBF",
+                                         "\xED\xA0\x80",
+                                         "\xF4\x90\x80\x80",
+                                         "\xFF",
+                                         "\xC3"
+                                         "a"};
   std::uint64_t state = 12345;
   const auto next = [&state](std::uint64_t bound) {
     state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -287,16 +309,24 @@ TEST(DetectEncoding, follows_the_mark_then_the_content) {
   const Case cases[] = {
       {"", TextEncoding::Windows1250},
       {"1\r\nplain ascii\r\n", TextEncoding::Windows1250},
-      {"\xF5r\xFClt", TextEncoding::Windows1250},            // single high bytes: not UTF-8
-      {"őrült", TextEncoding::Utf8},                          // valid with a multi-byte character
-      {"őrült \xF5", TextEncoding::Windows1250},              // one bad byte: the whole file is 8-bit
-      {"\xC0\xAF", TextEncoding::Windows1250},                // overlong form
-      {"\xED\xA0\x80", TextEncoding::Windows1250},            // encoded surrogate
-      {"ends inside \xC5", TextEncoding::Windows1250},        // cut sequence at the end
-      {"\xEF\xBB\xBF" "1", TextEncoding::Utf8Bom},
+      {"\xF5r\xFClt", TextEncoding::Windows1250},       // single high bytes: not UTF-8
+      {"őrült", TextEncoding::Utf8},                    // valid with a multi-byte character
+      {"őrült \xF5", TextEncoding::Windows1250},        // one bad byte: the whole file is 8-bit
+      {"\xC0\xAF", TextEncoding::Windows1250},          // overlong form
+      {"\xED\xA0\x80", TextEncoding::Windows1250},      // encoded surrogate
+      {"ends inside \xC5", TextEncoding::Windows1250},  // cut sequence at the end
+      {"\xEF\xBB\xBF"
+       "1",
+       TextEncoding::Utf8Bom},
       {"\xEF\xBB\xBF", TextEncoding::Utf8Bom},
-      {std::string("\xFF\xFE" "1\0", 4), TextEncoding::Utf16LE},
-      {std::string("\xFE\xFF\0" "1", 4), TextEncoding::Utf16BE},
+      {std::string("\xFF\xFE"
+                   "1\0",
+                   4),
+       TextEncoding::Utf16LE},
+      {std::string("\xFE\xFF\0"
+                   "1",
+                   4),
+       TextEncoding::Utf16BE},
   };
   for (const Case& c : cases) EXPECT_EQ(DetectEncoding(c.bytes), c.expected) << c.bytes;
 }
@@ -316,13 +346,20 @@ TEST(Utf16, round_trips_through_utf8_with_surrogate_pairs) {
 
 TEST(Utf16, broken_input_becomes_replacement_characters) {
   std::string out;
-  AppendUtf16AsUtf8(out, std::string("\x00\xD8" "A\0" "B", 5), false);  // lone high surrogate, odd byte
+  AppendUtf16AsUtf8(out,
+                    std::string("\x00\xD8"
+                                "A\0"
+                                "B",
+                                5),
+                    false);  // lone high surrogate, odd byte
   EXPECT_EQ(out, "\uFFFDA\uFFFD");
 }
 
 TEST(Utf8, malformed_bytes_become_replacement_characters) {
   std::string out;
-  AppendSanitizedUtf8(out, "a\xFF" "b\xC5");
+  AppendSanitizedUtf8(out,
+                      "a\xFF"
+                      "b\xC5");
   EXPECT_EQ(out, "a\uFFFDb\uFFFD");
 }
 

@@ -35,18 +35,16 @@ TEST_P(SecondsToTimeCodeTable, writes_the_cut_decimal_value) {
   EXPECT_EQ(SecondsToTimeCode(GetParam().seconds), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SecondsToTimeCodeTable,
-    testing::Values(SecondsCase{3723.456, "01:02:03,456"}, SecondsCase{59.5, "00:00:59,500"},
-                    SecondsCase{3600, "01:00:00,000"}, SecondsCase{0.05, "00:00:00,050"},
-                    SecondsCase{0, "00:00:00,000"}, SecondsCase{1.04, "00:00:01,040"},
-                    SecondsCase{2.3, "00:00:02,300"}, SecondsCase{1.5, "00:00:01,500"},
-                    // cut, never rounded
-                    SecondsCase{1.0009, "00:00:01,000"}, SecondsCase{0.9999, "00:00:00,999"},
-                    // the whole value comes from the 15-digit text: 2.688 + 0.312 is 3 s, not 2
-                    SecondsCase{2.688 + 0.312, "00:00:03,000"},
-                    SecondsCase{86400, "24:00:00,000"}, SecondsCase{0.000001, "00:00:00,000"},
-                    SecondsCase{-1, "00:00:00,000"}));
+INSTANTIATE_TEST_SUITE_P(Values, SecondsToTimeCodeTable,
+                         testing::Values(SecondsCase{3723.456, "01:02:03,456"}, SecondsCase{59.5, "00:00:59,500"},
+                                         SecondsCase{3600, "01:00:00,000"}, SecondsCase{0.05, "00:00:00,050"},
+                                         SecondsCase{0, "00:00:00,000"}, SecondsCase{1.04, "00:00:01,040"},
+                                         SecondsCase{2.3, "00:00:02,300"}, SecondsCase{1.5, "00:00:01,500"},
+                                         // cut, never rounded
+                                         SecondsCase{1.0009, "00:00:01,000"}, SecondsCase{0.9999, "00:00:00,999"},
+                                         // the whole value comes from the 15-digit text: 2.688 + 0.312 is 3 s, not 2
+                                         SecondsCase{2.688 + 0.312, "00:00:03,000"}, SecondsCase{86400, "24:00:00,000"},
+                                         SecondsCase{0.000001, "00:00:00,000"}, SecondsCase{-1, "00:00:00,000"}));
 
 TEST(SecondsToTimeCodeMs, takes_the_binary_fraction) {
   EXPECT_EQ(SecondsToTimeCodeMs(2.3), "00:00:02,299");

@@ -32,26 +32,30 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"25:61:61,000", "", "Túl nagy időt ütött be!", "Az óra kisebb legyen mint 24!"},
                     CheckCase{"1:02:03,456", "", "Hiba az /egyik/ intervallumban!", "Helyes megadás pl: 01:10:34,567"},
                     CheckCase{"01:02:03.456", "", "Hiba az /egyik/ intervallumban!", "Helyes megadás pl: 01:10:34,567"},
-                    CheckCase{"01:02:03,4567", "", "Hiba az /egyik/ intervallumban!", "Helyes megadás pl: 01:10:34,567"},
+                    CheckCase{"01:02:03,4567", "", "Hiba az /egyik/ intervallumban!",
+                              "Helyes megadás pl: 01:10:34,567"},
                     CheckCase{"", "", "Hiba az /egyik/ intervallumban!", "Helyes megadás pl: 01:10:34,567"}));
 
 class CheckTimeCodePairTable : public testing::TestWithParam<CheckCase> {};
 TEST_P(CheckTimeCodePairTable, checks_the_form_only) {
   ExpectOutcome(CheckTimeCodePair(GetParam().first, GetParam().second), GetParam());
 }
-INSTANTIATE_TEST_SUITE_P(
-    Values, CheckTimeCodePairTable,
-    testing::Values(CheckCase{"99:99:99,999", "00:00:01,000", "", ""},
-                    CheckCase{"00:00:01,000", "00:00:01", "Hiba az egyik intervallumban!", "Helyes megadás pl: 01:10:34,567"},
-                    CheckCase{"0a:00:01,000", "00:00:01,000", "Hiba az egyik intervallumban!", "Helyes megadás pl: 01:10:34,567"}));
+INSTANTIATE_TEST_SUITE_P(Values, CheckTimeCodePairTable,
+                         testing::Values(CheckCase{"99:99:99,999", "00:00:01,000", "", ""},
+                                         CheckCase{"00:00:01,000", "00:00:01", "Hiba az egyik intervallumban!",
+                                                   "Helyes megadás pl: 01:10:34,567"},
+                                         CheckCase{"0a:00:01,000", "00:00:01,000", "Hiba az egyik intervallumban!",
+                                                   "Helyes megadás pl: 01:10:34,567"}));
 
 class CheckFrameValueTable : public testing::TestWithParam<CheckCase> {};
-TEST_P(CheckFrameValueTable, refuses_empty_and_leading_zero) { ExpectOutcome(CheckFrameValue(GetParam().first), GetParam()); }
-INSTANTIATE_TEST_SUITE_P(
-    Values, CheckFrameValueTable,
-    testing::Values(CheckCase{"0", "", "", ""}, CheckCase{"120", "", "", ""},
-                    CheckCase{"007", "", "Hiba az értékben!", "0-val nem kezdődhet az érték!"},
-                    CheckCase{"", "", "Hiba az értékben! Nem ütött be semmit!", "Üss be egy számot!"}));
+TEST_P(CheckFrameValueTable, refuses_empty_and_leading_zero) {
+  ExpectOutcome(CheckFrameValue(GetParam().first), GetParam());
+}
+INSTANTIATE_TEST_SUITE_P(Values, CheckFrameValueTable,
+                         testing::Values(CheckCase{"0", "", "", ""}, CheckCase{"120", "", "", ""},
+                                         CheckCase{"007", "", "Hiba az értékben!", "0-val nem kezdődhet az érték!"},
+                                         CheckCase{"", "", "Hiba az értékben! Nem ütött be semmit!",
+                                                   "Üss be egy számot!"}));
 
 class CheckFramePairTable : public testing::TestWithParam<CheckCase> {};
 TEST_P(CheckFramePairTable, reports_one_message) {

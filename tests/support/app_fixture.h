@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "ui/app_context.h"
 #include "app/lumora_app.h"
 #include "tests/support/fakes.h"
 #include "tests/support/scripted_modal.h"
+#include "ui/app_context.h"
 
 namespace lumora::testing {
 

@@ -1,6 +1,6 @@
 // Runs GoogleTest cases inside a QApplication, for the window tests.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

@@ -1,9 +1,9 @@
 #include "tests/support/scripted_modal.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "ui/TKiszoveg.h"
 #include "ui/form.h"

@@ -13,7 +13,7 @@ namespace lumora::testing {
 
 /// One window that was shown modally (or one plain message box).
 struct ShownWindow {
-  QString name;      // objectName, or "PlainMessage"
+  QString name;  // objectName, or "PlainMessage"
   QString caption;
   QStringList texts;  // for the message window: kind, line 1, line 2, then the visible buttons
 };

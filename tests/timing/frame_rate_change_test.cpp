@@ -19,14 +19,19 @@ struct Case {
 TEST(ConvertFrameValue, scales_exactly_and_truncates) {
   const Case cases[] = {
       {"15", "23,976", "5000", "7992"},  // floating point gives 7991
-      {"25", "30", "100", "120"},        {"25", "30", "1", "1"},
-      {"30", "25", "1", "0"},            {"25", "30", "0", "0"},
+      {"25", "30", "100", "120"},
+      {"25", "30", "1", "1"},
+      {"30", "25", "1", "0"},
+      {"25", "30", "0", "0"},
       {"15", "30", "999999", "1999998"},  // no six-digit ceiling
       {"15", "30", "999999999999", "999999999999"},
-      {"25", "30", "", std::nullopt},    {"25", "30", "1a", std::nullopt},
+      {"25", "30", "", std::nullopt},
+      {"25", "30", "1a", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TextOf([&](ValueText& t) { return ConvertFrameValue(c.value, RateScale(Rate(c.from), Rate(c.to)), t); }), c.result) << c.from << "->" << c.to << " " << c.value;
+    EXPECT_EQ(TextOf([&](ValueText& t) { return ConvertFrameValue(c.value, RateScale(Rate(c.from), Rate(c.to)), t); }),
+              c.result)
+        << c.from << "->" << c.to << " " << c.value;
   }
 }
 
@@ -42,7 +47,9 @@ TEST(ConvertTimeValue, scales_whole_milliseconds_without_a_day_ceiling) {
       {"25", "30", "12", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TextOf([&](ValueText& t) { return ConvertTimeValue(c.value, RateScale(Rate(c.from), Rate(c.to)), t); }), c.result) << c.from << "->" << c.to << " " << c.value;
+    EXPECT_EQ(TextOf([&](ValueText& t) { return ConvertTimeValue(c.value, RateScale(Rate(c.from), Rate(c.to)), t); }),
+              c.result)
+        << c.from << "->" << c.to << " " << c.value;
   }
 }
 

@@ -39,14 +39,10 @@ TEST(SwitchRowValues, fills_empty_or_unreadable_values_from_the_other_one) {
     RowValues after;
   };
   const Case cases[] = {
-      {{"", "50"}, "Time", {"00:00:02,000", "00:00:02,000"}},
-      {{"50", ""}, "Time", {"00:00:02,000", "00:00:02,000"}},
-      {{"", ""}, "Time", {"00:00:00,000", "00:00:00,000"}},
-      {{"", ""}, "Frame", {"0", "0"}},
-      {{"", "00:00:02,000"}, "Frame", {"50", "50"}},
-      {{"abc", "50"}, "Time", {"00:00:02,000", "00:00:02,000"}},
-      {{"00:00:02,000", "2 s"}, "Frame", {"50", "50"}},
-      {{"x", "y"}, "Frame", {"0", "0"}},
+      {{"", "50"}, "Time", {"00:00:02,000", "00:00:02,000"}}, {{"50", ""}, "Time", {"00:00:02,000", "00:00:02,000"}},
+      {{"", ""}, "Time", {"00:00:00,000", "00:00:00,000"}},   {{"", ""}, "Frame", {"0", "0"}},
+      {{"", "00:00:02,000"}, "Frame", {"50", "50"}},          {{"abc", "50"}, "Time", {"00:00:02,000", "00:00:02,000"}},
+      {{"00:00:02,000", "2 s"}, "Frame", {"50", "50"}},       {{"x", "y"}, "Frame", {"0", "0"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SwitchRowValues(c.before, c.toMode, Rate("25")), c.after) << c.before.Kezdes << "|" << c.before.Befejezes;
@@ -57,8 +53,8 @@ TEST(SwitchTimingMode, converts_every_row_and_keeps_numbers_and_texts) {
   SubtitleTable table = TableWith({{1, "25", "50", "egy"}, {2, "", "", "kettő"}, {5, "250", "", "három"}});
   ASSERT_TRUE(SwitchTimingMode(table, "Frame", "Time", "25"));
   EXPECT_EQ(table.CopyRows(), (std::vector<SubtitleRow>{{1, "00:00:01,000", "00:00:02,000", "egy"},
-                                                    {2, "00:00:00,000", "00:00:00,000", "kettő"},
-                                                    {5, "00:00:10,000", "00:00:10,000", "három"}}));
+                                                        {2, "00:00:00,000", "00:00:00,000", "kettő"},
+                                                        {5, "00:00:10,000", "00:00:10,000", "három"}}));
   ASSERT_TRUE(SwitchTimingMode(table, "Time", "Frame", "25"));
   EXPECT_EQ(table.At(0), (SubtitleRow{1, "25", "50", "egy"}));
 }

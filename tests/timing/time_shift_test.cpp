@@ -17,13 +17,18 @@ TEST(ShiftFrameValue, clamps_to_zero_and_six_digits) {
     std::optional<std::string> result;
   };
   const Case cases[] = {
-      {"50", 100, ShiftSign::Subtract, "0"},          {"120", 100, ShiftSign::Subtract, "20"},
-      {"999990", 5, ShiftSign::Add, "999995"},        {"999999", 5, ShiftSign::Add, "999999"},
-      {"0", 7, ShiftSign::Add, "7"},                  {"1500000", 1, ShiftSign::Subtract, "999999"},
-      {"", 5, ShiftSign::Add, std::nullopt},          {"12a", 5, ShiftSign::Add, std::nullopt},
+      {"50", 100, ShiftSign::Subtract, "0"},
+      {"120", 100, ShiftSign::Subtract, "20"},
+      {"999990", 5, ShiftSign::Add, "999995"},
+      {"999999", 5, ShiftSign::Add, "999999"},
+      {"0", 7, ShiftSign::Add, "7"},
+      {"1500000", 1, ShiftSign::Subtract, "999999"},
+      {"", 5, ShiftSign::Add, std::nullopt},
+      {"12a", 5, ShiftSign::Add, std::nullopt},
       {"00:00:01,000", 5, ShiftSign::Add, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(TextOf([&](ValueText& t) { return ShiftFrameValue(c.value, c.amount, c.sign, t); }), c.result) << c.value;
+  for (const Case& c : cases)
+    EXPECT_EQ(TextOf([&](ValueText& t) { return ShiftFrameValue(c.value, c.amount, c.sign, t); }), c.result) << c.value;
 }
 
 TEST(ShiftTimeValue, moves_by_whole_milliseconds_within_the_day) {
@@ -86,7 +91,8 @@ TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
     EXPECT_EQ(value.amount, c.amount) << c.text;
   }
   const ShiftAmount notWhole = CheckShiftValue("Frame", "1,5");
-  EXPECT_EQ(notWhole.check.message, (Message{"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"}));
+  EXPECT_EQ(notWhole.check.message,
+            (Message{"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"}));
 }
 
 TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
@@ -95,8 +101,8 @@ TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   const ShiftAllResult result = ShiftAllRows(table, "Frame", "100", ShiftSign::Subtract);
   EXPECT_EQ(result.outcome, ShiftOutcome::Shifted);
   EXPECT_FALSE(result.NotShifted());
-  EXPECT_EQ(table.CopyRows(), (std::vector<SubtitleRow>{
-                              {1, "0", "20", "egy"}, {2, "", "200", "kettő"}, {3, "abc", "999890", "három"}}));
+  EXPECT_EQ(table.CopyRows(),
+            (std::vector<SubtitleRow>{{1, "0", "20", "egy"}, {2, "", "200", "kettő"}, {3, "abc", "999890", "három"}}));
   EXPECT_EQ(table.RecNo(), 2u);
 
   SubtitleTable times = TableWith({{1, "00:59:59,000", "01:00:00,000", "x"}});

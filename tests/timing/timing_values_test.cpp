@@ -15,7 +15,8 @@ TEST(ValueText, writes_frames_like_plain_decimal_and_clamps) {
       EXPECT_EQ(FrameValueText(value).View(), std::to_string(value));
     }
   }
-  for (Frames value = 0; value < 2'000'000; value += 997) EXPECT_EQ(FrameValueText(value).View(), std::to_string(value));
+  for (Frames value = 0; value < 2'000'000; value += 997)
+    EXPECT_EQ(FrameValueText(value).View(), std::to_string(value));
   EXPECT_EQ(FrameValueText(-5).View(), "0");
   EXPECT_EQ(FrameValueText(kLargestFrameValue + 1).View(), "999999999999");
 }
@@ -76,8 +77,8 @@ TEST(ScaleExactly, is_exact_past_64_bits_and_clamps_beyond) {
       {123'456'789'012, 987'654'321'098, 1'000'003, 121'932'265'339'789'866},
       {INT64_MAX, 1000, 1000, INT64_MAX},
       {INT64_MAX, INT64_MAX, INT64_MAX, INT64_MAX},
-      {INT64_MAX, 3, 2, INT64_MAX},                        // the quotient needs the 64th bit
-      {std::int64_t{1} << 62, 12, 3, INT64_MAX},           // 2^64: beyond 64 bits
+      {INT64_MAX, 3, 2, INT64_MAX},               // the quotient needs the 64th bit
+      {std::int64_t{1} << 62, 12, 3, INT64_MAX},  // 2^64: beyond 64 bits
       {0, INT64_MAX, 1, 0},
   };
   for (const Case& c : cases) {

@@ -10,11 +10,11 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "ui/TFileneve.h"
-#include "ui/folder_browser.h"
 #include "tests/editor/editor_test_support.h"
 #include "timing/TFpsValtas.h"
 #include "timing/TReszletes.h"
+#include "ui/TFileneve.h"
+#include "ui/folder_browser.h"
 
 namespace lumora::testing {
 namespace {
@@ -23,7 +23,8 @@ using TimingWindows = EditorFixture;
 
 QByteArray TwentyFrameRows() {
   QByteArray out;
-  for (int i = 1; i <= 20; ++i) out += "{" + QByteArray::number(i * 10) + "}{" + QByteArray::number(i * 10 + 5) + "}s\r\n";
+  for (int i = 1; i <= 20; ++i)
+    out += "{" + QByteArray::number(i * 10) + "}{" + QByteArray::number(i * 10 + 5) + "}s\r\n";
   return out;
 }
 
@@ -247,9 +248,11 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
     window.Bok->click();
   });
   editor.Bmentes->click();
-  EXPECT_EQ(modal_.Messages().first(), "Eltérés!|info|A file neve nem egyezik meg a típussal!|Következmény: filenév bekérés");
-  EXPECT_EQ(ReadBytes(PathOf("film.srt")),
-            QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,000\r\nb\r\n\r\n"));
+  EXPECT_EQ(modal_.Messages().first(),
+            "Eltérés!|info|A file neve nem egyezik meg a típussal!|Következmény: filenév bekérés");
+  EXPECT_EQ(
+      ReadBytes(PathOf("film.srt")),
+      QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,000\r\nb\r\n\r\n"));
 
   // Back to frames: 25 -> 00:00:01,000 -> 25.
   emit editor.beosztas->textActivated("Frame");

@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 
 #include "editor/TFelirat.h"
+#include "subtitle/drive_rules.h"
+#include "tests/support/app_fixture.h"
+#include "tests/support/window_helpers.h"
 #include "ui/TFileneve.h"
 #include "ui/TInfo.h"
 #include "ui/TKereses.h"
 #include "ui/TLeiras.h"
-#include "subtitle/drive_rules.h"
 #include "ui/folder_browser.h"
-#include "tests/support/app_fixture.h"
-#include "tests/support/window_helpers.h"
 
 namespace lumora::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/TKiszoveg.h"
 #include "tests/support/app_fixture.h"
+#include "ui/TKiszoveg.h"
 
 namespace lumora::testing {
 namespace {
@@ -98,18 +98,17 @@ TEST_P(MessageAnswers, buttons_turn_the_pending_word_into_the_answer) {
   EXPECT_FALSE(Box().isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Protocol, MessageAnswers,
-    ::testing::Values(AnswerCase{DialogAnswer::semmit, "Bigen", DialogAnswer::igen},
-                      AnswerCase{DialogAnswer::semmit, "Bmegse", DialogAnswer::nem},
-                      AnswerCase{DialogAnswer::felulir, "Bigen", DialogAnswer::igen},
-                      AnswerCase{DialogAnswer::felulir, "Bmegse", DialogAnswer::nem},
-                      AnswerCase{DialogAnswer::felbontas, "Bigen", DialogAnswer::igen},
-                      AnswerCase{DialogAnswer::felbontas, "Bmegse", DialogAnswer::nem},
-                      AnswerCase{DialogAnswer::mentes2, "Bmegse", DialogAnswer::mentes2},
-                      AnswerCase{DialogAnswer::None, "Bigen", DialogAnswer::None},
-                      AnswerCase{DialogAnswer::None, "Bmegse", DialogAnswer::None},
-                      AnswerCase{DialogAnswer::semmit, "Bok", DialogAnswer::semmit}));
+INSTANTIATE_TEST_SUITE_P(Protocol, MessageAnswers,
+                         ::testing::Values(AnswerCase{DialogAnswer::semmit, "Bigen", DialogAnswer::igen},
+                                           AnswerCase{DialogAnswer::semmit, "Bmegse", DialogAnswer::nem},
+                                           AnswerCase{DialogAnswer::felulir, "Bigen", DialogAnswer::igen},
+                                           AnswerCase{DialogAnswer::felulir, "Bmegse", DialogAnswer::nem},
+                                           AnswerCase{DialogAnswer::felbontas, "Bigen", DialogAnswer::igen},
+                                           AnswerCase{DialogAnswer::felbontas, "Bmegse", DialogAnswer::nem},
+                                           AnswerCase{DialogAnswer::mentes2, "Bmegse", DialogAnswer::mentes2},
+                                           AnswerCase{DialogAnswer::None, "Bigen", DialogAnswer::None},
+                                           AnswerCase{DialogAnswer::None, "Bmegse", DialogAnswer::None},
+                                           AnswerCase{DialogAnswer::semmit, "Bok", DialogAnswer::semmit}));
 
 TEST_F(MessageWindow, enter_presses_the_default_and_escape_presses_nem) {
   State().DialogAnswer = DialogAnswer::semmit;
@@ -132,7 +131,8 @@ TEST_F(MessageWindow, felulir_yes_runs_the_overwrite_action) {
   Box().SetOverwriteAcceptedAction([&] { ++closed; });
   State().DialogAnswer = DialogAnswer::felulir;
   modal_.Press("Bigen");
-  Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
+  Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
+                       MessageButton::Yes | MessageButton::No, "Felülírjam?");
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
 }
@@ -145,7 +145,8 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
     Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
     // ...but the overwrite question is, and answering it keeps the rest of the save muted.
     State().DialogAnswer = DialogAnswer::felulir;
-    Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!", MessageButton::Yes | MessageButton::No, "Felülírjam?");
+    Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
+                         MessageButton::Yes | MessageButton::No, "Felülírjam?");
     EXPECT_TRUE(State().MessagesMuted);
     Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
     return true;
@@ -153,9 +154,8 @@ TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) 
   modal_.Press("Bigen");  // "Elmenti?"
   modal_.Press("Bigen");  // "Már létezik a file!"
   Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
-  EXPECT_EQ(modal_.Messages(),
-            (QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?",
-                         "Létező file|kerdes|Már létezik a file!|Felülírjam?"}));
+  EXPECT_EQ(modal_.Messages(), (QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?",
+                                            "Létező file|kerdes|Már létezik a file!|Felülírjam?"}));
   EXPECT_FALSE(State().MessagesMuted);
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);  // the overwrite answer; "mentes3" is gone
   // After the save, messages are shown again.
@@ -179,7 +179,8 @@ TEST_F(MessageWindow, a_failed_save_on_close_shows_its_error_and_leaves_the_fail
   modal_.Press("Bigen");
   Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
   EXPECT_EQ(modal_.Messages().size(), 2);
-  EXPECT_EQ(modal_.Messages().value(1), "Írásvédett file!|hiba|Írásvédett a következő file: a.srt|A kért mentés nem sikerült!");
+  EXPECT_EQ(modal_.Messages().value(1),
+            "Írásvédett file!|hiba|Írásvédett a következő file: a.srt|A kért mentés nem sikerült!");
   EXPECT_EQ(State().DialogAnswer, DialogAnswer::nemmentett);
   EXPECT_FALSE(State().MessagesMuted);
 }
