@@ -32,17 +32,17 @@ void TUjFelirat::Use(TFelirat& editor, TFoForm& mainMenu) {
   mainMenu_ = &mainMenu;
 }
 
-void TUjFelirat::StartEditor(std::string_view mode) {
+void TUjFelirat::StartEditor(TimingMode mode) {
   // This window closes to make way for the editor, which alone decides the route from here on.
   startingEditor_ = true;
   Close();
   startingEditor_ = false;
-  editor_->StartNew(ToQt(mode));
+  editor_->StartNew(mode);
 }
 
-void TUjFelirat::Button1Click() { StartEditor(kTimeMode); }
+void TUjFelirat::Button1Click() { StartEditor(TimingMode::Time); }
 
-void TUjFelirat::Button2Click() { StartEditor(kFrameMode); }
+void TUjFelirat::Button2Click() { StartEditor(TimingMode::Frame); }
 
 void TUjFelirat::Button3Click() {
   ctx_.state.RouteState = RouteState::be2;

@@ -1,5 +1,6 @@
 #pragma once
 // The new-subtitle window: a new subtitle counts time in seconds (SRT) or in frames (SUB).
+#include "subtitle/timing_mode.h"
 #include "ui/form.h"
 
 class QLabel;
@@ -33,7 +34,7 @@ class TUjFelirat : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
-  void StartEditor(std::string_view mode);
+  void StartEditor(TimingMode mode);
 
   bool startingEditor_ = false;
   TFelirat* editor_ = nullptr;

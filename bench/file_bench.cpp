@@ -110,7 +110,7 @@ void BM_Write(benchmark::State& state) {
   SubtitleTable table;
   const ReadOutcome read = ReadSubtitleFile(path, table);
   const std::string out = (WorkDir() / "out").string();
-  const bool frames = read.loadedKind == "Frame";
+  const bool frames = read.loadedKind == TimingMode::Frame;
   for (auto _ : state) {
     const WriteOutcome written =
         frames ? WriteSubFile(out, table, read.encoding) : WriteSrtFile(out, table, read.encoding);

@@ -86,28 +86,31 @@ void TimePassOnCopy(benchmark::State& state, const SubtitleTable& source, Pass p
 }
 
 void BM_ShiftAllRowsFrame(benchmark::State& state) {
-  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { ShiftAllRows(t, "Frame", "25", ShiftSign::Add); });
+  TimePassOnCopy(state, FrameTable(),
+                 [](SubtitleTable& t) { ShiftAllRows(t, TimingMode::Frame, "25", ShiftSign::Add); });
 }
 
 void BM_ShiftAllRowsTime(benchmark::State& state) {
   TimePassOnCopy(state, TimeTable(),
-                 [](SubtitleTable& t) { ShiftAllRows(t, "Time", "00:00:01,500", ShiftSign::Subtract); });
+                 [](SubtitleTable& t) { ShiftAllRows(t, TimingMode::Time, "00:00:01,500", ShiftSign::Subtract); });
 }
 
 void BM_SwitchFrameToTime(benchmark::State& state) {
-  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { SwitchTimingMode(t, "Frame", "Time", "23,976"); });
+  TimePassOnCopy(state, FrameTable(),
+                 [](SubtitleTable& t) { SwitchTimingMode(t, TimingMode::Frame, TimingMode::Time, "23,976"); });
 }
 
 void BM_SwitchTimeToFrame(benchmark::State& state) {
-  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { SwitchTimingMode(t, "Time", "Frame", "23,976"); });
+  TimePassOnCopy(state, TimeTable(),
+                 [](SubtitleTable& t) { SwitchTimingMode(t, TimingMode::Time, TimingMode::Frame, "23,976"); });
 }
 
 void BM_ConvertFrameRateFrame(benchmark::State& state) {
-  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { ConvertFrameRate(t, "Frame", "15", "23,976"); });
+  TimePassOnCopy(state, FrameTable(), [](SubtitleTable& t) { ConvertFrameRate(t, TimingMode::Frame, "15", "23,976"); });
 }
 
 void BM_ConvertFrameRateTime(benchmark::State& state) {
-  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { ConvertFrameRate(t, "Time", "25", "20"); });
+  TimePassOnCopy(state, TimeTable(), [](SubtitleTable& t) { ConvertFrameRate(t, TimingMode::Time, "25", "20"); });
 }
 
 void BM_QuickSearchNotFound(benchmark::State& state) {

@@ -47,7 +47,7 @@ int Check(const Arguments& arguments, Streams streams) {
   const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table);
   if (outcome.status != ReadStatus::Unreadable) {
     streams.out << "Formátum: " << ToText(outcome.kind) << " (" << LayoutName(outcome.kind) << ")\n"
-                << "Időalap: " << (outcome.loadedKind.empty() ? "-" : outcome.loadedKind) << '\n'
+                << "Időalap: " << (outcome.loadedKind ? TimingModeText(*outcome.loadedKind) : "-") << '\n'
                 << "Kódolás: " << EncodingName(outcome.encoding) << '\n'
                 << "Sorok száma: " << table.RecordCount() << '\n';
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.out << "A beolvasás hibás sornál megállt.\n";
@@ -62,8 +62,8 @@ int Convert(const Arguments& arguments, Streams streams) {
   if (!CheckRateOption(arguments, "--fps", streams)) return kWrongUsage;
   Rewrite rewrite;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
-  const std::string_view wanted = ModeForFileName(arguments.files[1]);
-  if (!wanted.empty() && wanted != rewrite.mode) {
+  const std::optional<TimingMode> wanted = ModeForFileName(arguments.files[1]);
+  if (wanted && *wanted != rewrite.mode) {
     // The other timing mode: every value is converted at the given frame rate.
     const std::string* rate = arguments.Option("--fps");
     if (!rate) {
@@ -71,8 +71,8 @@ int Convert(const Arguments& arguments, Streams streams) {
                                  "Az időalap váltásához meg kell adni a képkockasebességet: --fps FPS"});
       return kWrongUsage;
     }
-    SwitchTimingMode(rewrite.table, rewrite.mode, wanted, *rate);
-    rewrite.mode = wanted;
+    SwitchTimingMode(rewrite.table, rewrite.mode, *wanted, *rate);
+    rewrite.mode = *wanted;
   }
   return rewrite.Write(arguments.files[1], streams);
 }

@@ -36,7 +36,8 @@ int Rewrite::Read(const std::string& path, Streams streams) {
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.err << "Nem mentettem semmit.\n";
     return ExitStatusOf(outcome.status);
   }
-  mode = outcome.loadedKind;
+  // A complete read has always recognised its layout, and with it the mode.
+  mode = outcome.loadedKind.value_or(TimingMode::Frame);
   encoding = outcome.encoding;
   Note(outcome.cutTexts,
        "szövege hosszabb volt " + std::to_string(table.Shape().textWidth) + " karakternél, a végét levágtam");
@@ -45,7 +46,7 @@ int Rewrite::Read(const std::string& path, Streams streams) {
 }
 
 void Rewrite::NoteUnreadableValues(std::string_view left) {
-  const bool time = mode == kTimeMode;
+  const bool time = mode == TimingMode::Time;
   const auto unreadable = [time](std::string_view value) {
     if (value.empty()) return false;
     return time ? !StrictTimeCodeToMillis(value) : !StrictParseFrameNumber(value);
@@ -59,7 +60,7 @@ void Rewrite::NoteUnreadableValues(std::string_view left) {
 }
 
 int Rewrite::Write(const std::string& path, Streams streams) {
-  const bool frames = mode == kFrameMode;
+  const bool frames = mode == TimingMode::Frame;
   if (ModeForFileName(path) != mode) {
     PrintMessage(streams.err, {"Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                                std::string(frames ? "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető."

@@ -21,7 +21,7 @@ bool CheckRateOption(const Arguments& arguments, std::string_view option, Stream
 
 struct Rewrite {
   SubtitleTable table;
-  std::string mode;  // "Frame" or "Time", as read or converted
+  TimingMode mode = TimingMode::Frame;  // as read or converted
   TextEncoding encoding = TextEncoding::Windows1250;
 
   /// Reads the file as the editor does. Anything short of a complete read prints the message and

@@ -99,7 +99,8 @@ void TFelirat::BuildControls() {
 
   GbBeallitas = MakeGroup(this, "GbBeallitas", "Beállítások");
   Lbeosztas = MakeLabel(GbBeallitas, "Lbeosztas", "Beosztás:");
-  beosztas = MakeCombo(GbBeallitas, "beosztas", {"Frame", "Time"});
+  beosztas = MakeCombo(GbBeallitas, "beosztas",
+                       {ToQt(TimingModeText(TimingMode::Frame)), ToQt(TimingModeText(TimingMode::Time))});
   beosztas->setEnabled(false);
   Lfps = MakeLabel(GbBeallitas, "Lfps", "FPS:");
   QStringList rates;
@@ -307,8 +308,8 @@ void TFelirat::FormCreate() {
     ArrangeEditor800(false);
   }
   LoadedFlag = false;
-  ctx_.state.LoadedKind.clear();
-  ApplyTimingModeToEditor(beosztas->currentText());
+  ctx_.state.LoadedKind.reset();
+  ApplyTimingModeToEditor(CurrentTimingMode());
   ido->setText(ctx_.clock.NowText());
 }
 
@@ -370,10 +371,10 @@ void TFelirat::FormActivate() {
   state.BusyFlag = false;
 }
 
-void TFelirat::StartNew(const QString& mode) {
-  beosztas->setCurrentText(mode);
+void TFelirat::StartNew(TimingMode mode) {
+  beosztas->setCurrentText(ToQt(TimingModeText(mode)));
   // The table's timing mode, so that a later switch of the mode converts the new subtitle.
-  ctx_.state.LoadedKind = ToStd(mode);
+  ctx_.state.LoadedKind = mode;
   ApplyTimingModeToEditor(mode);
   RB1->setEnabled(true);
   ShowModal();
@@ -391,14 +392,14 @@ void TFelirat::StartNewSubtitle() {
   if (!cds.IsOpen()) cds.Create();
   DetachGrid();
   cds.Empty();
-  const bool timeMode = TimingMode() == QLatin1String(kTimeMode.data());
+  const bool timeMode = CurrentTimingMode() == TimingMode::Time;
   cds.Append();
   cds.SetSorszam(1);
   cds.SetKezdes(timeMode ? kZeroTimeCode : "0");
   cds.SetBefejezes(timeMode ? "00:00:01,000" : "10");
   cds.Post();
   AttachGrid();
-  Emodositas->setText(ToQt(ZeroValue(ToStd(TimingMode()))));
+  Emodositas->setText(ToQt(ZeroValue(CurrentTimingMode())));
   EnableRowEditing();
   for (QWidget* w : std::initializer_list<QWidget*>{Bkeresok, Bertek, Belemoge, Btorles, BMMN, Bmentes}) {
     w->setEnabled(true);
@@ -448,14 +449,15 @@ void TFelirat::ShowMessage(const QString& caption, MessageKind kind, const QStri
   ctx_.messages->ShowMessageBox(caption, kind, line1, MessageButton::Ok, line2);
 }
 
-QString TFelirat::TimingMode() const { return beosztas->currentText(); }
+TimingMode TFelirat::CurrentTimingMode() const {
+  return ParseTimingMode(ToStd(beosztas->currentText())).value_or(TimingMode::Frame);
+}
 
-void TFelirat::ApplyTimingModeToEditor(const QString& mode) {
-  const auto rule = TimingModeRule(ToStd(mode));
-  if (!rule) return;
+void TFelirat::ApplyTimingModeToEditor(TimingMode mode) {
+  const EditorModeRule rule = TimingModeRule(mode);
   // The length first: a shorter old limit would cut the new zero text.
-  for (QLineEdit* field : {Emodositas, kezdes, befejezes}) field->setMaxLength(static_cast<int>(rule->maxLength));
-  Emodositas->setText(ToQt(rule->shiftZeroText));
+  for (QLineEdit* field : {Emodositas, kezdes, befejezes}) field->setMaxLength(static_cast<int>(rule.maxLength));
+  Emodositas->setText(ToQt(rule.shiftZeroText));
 }
 
 QRect TFelirat::GridOnScreen() const { return QRect(racs->mapToGlobal(QPoint(0, 0)), racs->size()); }

@@ -63,16 +63,16 @@ class TFelirat : public Form, public TimingTarget {
   ~TFelirat() override;
 
   void Use(EditorLinks links) { links_ = std::move(links); }
-  /// Shows the editor modally with a new subtitle of the given timing mode ("Frame" or "Time").
-  void StartNew(const QString& mode);
+  /// Shows the editor modally with a new subtitle of the given timing mode.
+  void StartNew(TimingMode mode);
   /// The quick search field's text, where the detailed search starts from.
   QString QuickSearchText() const;
 
   // What the timing windows ask of the editor.
-  std::string CurrentTimingMode() const override;
+  TimingMode CurrentTimingMode() const override;
   SubtitleRow CurrentRow() const override;
   ShiftAllResult ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) override;
-  void ShiftRun(const RowRun& run, const std::string& mode, std::int64_t amount, ShiftSign sign,
+  void ShiftRun(const RowRun& run, TimingMode mode, std::int64_t amount, ShiftSign sign,
                 const ProgressCallback& progress) override;
   FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
                                         const ProgressCallback& progress) override;
@@ -100,8 +100,7 @@ class TFelirat : public Form, public TimingTarget {
   bool SaveSubtitle(bool askName, bool showSaved);
   /// The save that "Igen" to the closing question starts; true when the subtitle was written.
   bool SaveOnClose();
-  void ApplyTimingModeToEditor(const QString& mode);
-  QString TimingMode() const;
+  void ApplyTimingModeToEditor(TimingMode mode);
   void ArrangeEditor1024(bool switching);
   void ArrangeEditor800(bool switching);
   void SetLayoutMenuItems(bool layout800InForce);

@@ -69,8 +69,8 @@ void TFelirat::LoadIntoEditor() {
     BMMN->setEnabled(false);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   } else if (outcome.kind != FormatKind::NoneRecognised) {
-    const QString mode = ToQt(outcome.loadedKind);
-    beosztas->setCurrentText(mode);
+    const TimingMode mode = outcome.loadedKind.value_or(TimingMode::Frame);
+    beosztas->setCurrentText(ToQt(TimingModeText(mode)));
     ApplyTimingModeToEditor(mode);
     state.LoadedKind = outcome.loadedKind;
     MentM1->setEnabled(true);
@@ -137,10 +137,10 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   if (askName) AskFileName();
   if (!state.SaveCancelled) {
     Bmentes->setEnabled(false);
-    const bool frameMode = TimingMode() == QLatin1String(kFrameMode.data());
+    const bool frameMode = CurrentTimingMode() == TimingMode::Frame;
     bool written = false;
     bool ok = false;
-    if (NameFitsMode(state.SubtitlePath, ToStd(TimingMode()))) {
+    if (NameFitsMode(state.SubtitlePath, CurrentTimingMode())) {
       ok = RunWriter(frameMode);
       written = true;
       if (frameMode) Mentes1->setEnabled(false);
@@ -169,7 +169,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
 }
 
 void TFelirat::AskFileName() {
-  links_.nameWindow->AskFileName(TimingMode());
+  links_.nameWindow->AskFileName(CurrentTimingMode());
   if (!ctx_.state.SaveCancelled) MentM1->setEnabled(true);
 }
 

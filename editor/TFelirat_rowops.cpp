@@ -41,7 +41,7 @@ void TFelirat::ConnectRowOperations() {
 }
 
 void TFelirat::BbeszurasClick() {
-  AppendNewRow(cds, ToStd(TimingMode()), cburessor->isChecked());
+  AppendNewRow(cds, CurrentTimingMode(), cburessor->isChecked());
   Belemoge->setEnabled(true);
   Btorles->setEnabled(true);
   if (cds.RecordCount() == 1) EnableRowEditing();
@@ -56,7 +56,7 @@ void TFelirat::BbeszurasClick() {
 void TFelirat::BelemogeMouseDown() { PopupMenuEM->popup(QCursor::pos()); }
 
 void TFelirat::pmsoreleClick() {
-  if (!InsertRowBefore(cds, ToStd(TimingMode()), cburessor->isChecked())) return;
+  if (!InsertRowBefore(cds, CurrentTimingMode(), cburessor->isChecked())) return;
   Bmentes->setEnabled(true);
   RefreshRowFields();
 }
@@ -65,7 +65,7 @@ void TFelirat::pmsormogeClick() {
   bool inserted = false;
   {
     const BusyScope busy(ctx_.state);
-    inserted = InsertRowAfter(cds, ToStd(TimingMode()), cburessor->isChecked());
+    inserted = InsertRowAfter(cds, CurrentTimingMode(), cburessor->isChecked());
   }
   if (!inserted) return;
   Bmentes->setEnabled(true);

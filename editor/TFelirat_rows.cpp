@@ -62,7 +62,7 @@ void TFelirat::SetCounter(const std::string& label) { sordarab->setText(ToQt(lab
 
 void TFelirat::UpdateDifference() {
   const SubtitleRow row = cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow();
-  const DifferenceField difference = RowDifference(ToStd(TimingMode()), {row.Kezdes, row.Befejezes},
+  const DifferenceField difference = RowDifference(CurrentTimingMode(), {row.Kezdes, row.Befejezes},
                                                    {ToStd(kezdes->text()), ToStd(befejezes->text())});
   kulonbseg->setText(ToQt(difference.text));
   QPalette colours = kulonbseg->palette();
@@ -72,7 +72,7 @@ void TFelirat::UpdateDifference() {
 
 void TFelirat::BertekClick() {
   const RowValues fields{ToStd(kezdes->text()), ToStd(befejezes->text())};
-  const CheckResult check = CheckRowValues(ToStd(TimingMode()), fields);
+  const CheckResult check = CheckRowValues(CurrentTimingMode(), fields);
   if (!check) {
     ctx_.messages->ShowMessage(check.message);
   } else if (!cds.IsEmpty()) {
@@ -124,7 +124,7 @@ void TFelirat::RB1Click() {
 }
 
 bool TFelirat::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
-  const bool timeMode = TimingMode() == QLatin1String(kTimeMode.data());
+  const bool timeMode = CurrentTimingMode() == TimingMode::Time;
   const int key = event->key();
   if (IsShiftArrow(event)) return true;  // no keyboard selection
   if (key == Qt::Key_Delete) {
@@ -145,7 +145,7 @@ bool TFelirat::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
   const char32_t typed = TypedCharacter(event);
   if (typed == 0) return false;
   if (key == Qt::Key_Backspace && field == befejezes) Bertek->setEnabled(true);
-  if (!FilterValueKey(ToStd(TimingMode()), typed, Caret(field))) return true;
+  if (!FilterValueKey(CurrentTimingMode(), typed, Caret(field))) return true;
   Bertek->setEnabled(true);
   return false;
 }

@@ -36,7 +36,7 @@ ShiftAllResult TFelirat::ShiftAll(const std::string& valueText, ShiftSign sign, 
 }
 
 ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) {
-  const std::string mode = ToStd(TimingMode());
+  const TimingMode mode = CurrentTimingMode();
   ShiftAllResult result;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
@@ -64,7 +64,7 @@ ShiftAllResult TFelirat::ShiftAllRowsInEditor(const ProgressCallback& progress) 
   return result;
 }
 
-void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, std::int64_t amount, ShiftSign sign,
+void TFelirat::ShiftRun(const RowRun& runFromCurrent, TimingMode mode, std::int64_t amount, ShiftSign sign,
                         const ProgressCallback& progress) {
   if (cds.IsEmpty()) return;
   RowRun run = runFromCurrent;
@@ -80,19 +80,18 @@ void TFelirat::ShiftRun(const RowRun& runFromCurrent, const std::string& mode, s
 
 void TFelirat::BreszletesClick() {
   hide();
-  if (TimingMode() == QLatin1String(kTimeMode.data()) && Emodositas->text().size() != 12) {
+  if (CurrentTimingMode() == TimingMode::Time && Emodositas->text().size() != 12) {
     Emodositas->setText(ToQt(kZeroTimeCode));
   }
   links_.showDetailedShift(Emodositas->text());
 }
 
-std::string TFelirat::CurrentTimingMode() const { return ToStd(TimingMode()); }
-
 SubtitleRow TFelirat::CurrentRow() const { return cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow(); }
 
 void TFelirat::beosztasChange(const QString& newMode) {
   AppState& state = ctx_.state;
-  if (ToStd(newMode) == state.LoadedKind) return;
+  const std::optional<TimingMode> chosen = ParseTimingMode(ToStd(newMode));
+  if (!chosen || chosen == state.LoadedKind) return;
   for (QLineEdit* field : {kezdes, befejezes, kulonbseg}) field->clear();
   QPalette colours = kulonbseg->palette();
   colours.setColor(QPalette::Base, Qt::white);
@@ -101,12 +100,12 @@ void TFelirat::beosztasChange(const QString& newMode) {
   bool switched = false;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    switched = SwitchTimingMode(cds, state.LoadedKind, ToStd(newMode), ToStd(cbFps->currentText()), pass.Progress());
+    switched = SwitchTimingMode(cds, state.LoadedKind, *chosen, ToStd(cbFps->currentText()), pass.Progress());
     if (switched) cds.First();
   }
   if (switched) {
-    state.LoadedKind = ToStd(newMode);
-    ApplyTimingModeToEditor(newMode);
+    state.LoadedKind = chosen;
+    ApplyTimingModeToEditor(*chosen);
     Bmentes->setEnabled(true);
     Btorles->setEnabled(true);
   }
@@ -118,7 +117,7 @@ FrameRateChangeResult TFelirat::ChangeFrameRate(const std::string& fromRate, con
   FrameRateChangeResult result;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
-    result = ConvertFrameRate(cds, ToStd(TimingMode()), fromRate, toRate, progress);
+    result = ConvertFrameRate(cds, CurrentTimingMode(), fromRate, toRate, progress);
   }
   cds.First();
   if (result.converted) {
@@ -138,7 +137,7 @@ bool TFelirat::ShiftFieldKeyPress(QKeyEvent* event) {
   const auto caret = static_cast<std::size_t>(Emodositas->cursorPosition());
   if (event->key() == Qt::Key_Delete) return !DeleteAllowedAt(caret);
   const char32_t typed = TypedCharacter(event);
-  return typed != 0 && !FilterValueKey(ToStd(TimingMode()), typed, caret);
+  return typed != 0 && !FilterValueKey(CurrentTimingMode(), typed, caret);
 }
 
 }  // namespace lumora

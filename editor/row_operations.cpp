@@ -28,23 +28,23 @@ void StoreNewRow(SubtitleTable& table, std::int32_t number, const RowValues& val
 
 }  // namespace
 
-RowValues BeforeRowValues(std::string_view kezdes, std::string_view mode) {
+RowValues BeforeRowValues(std::string_view kezdes, TimingMode mode) {
   const std::string value(kezdes);
-  if (mode == kTimeMode) return {value, value};
+  if (mode == TimingMode::Time) return {value, value};
   const auto start = ParseFrameNumber(kezdes);
   if (!start) return {"", value};
   return {std::to_string(*start > kInsertGap ? *start - kInsertGap : 0), value};
 }
 
-RowValues AfterRowValues(std::string_view befejezes, std::string_view mode) {
+RowValues AfterRowValues(std::string_view befejezes, TimingMode mode) {
   const std::string value(befejezes);
-  if (mode == kTimeMode) return {value, value};
+  if (mode == TimingMode::Time) return {value, value};
   const auto end = ParseFrameNumber(befejezes);
   if (!end) return {value, ""};
   return {value, std::to_string(*end + kInsertGap)};
 }
 
-void AppendNewRow(SubtitleTable& table, std::string_view mode, bool emptyValues) {
+void AppendNewRow(SubtitleTable& table, TimingMode mode, bool emptyValues) {
   std::int32_t number = 1;
   RowValues values;
   if (!table.IsEmpty()) {
@@ -60,7 +60,7 @@ void AppendNewRow(SubtitleTable& table, std::string_view mode, bool emptyValues)
   StoreNewRow(table, number, values);
 }
 
-bool InsertRowBefore(SubtitleTable& table, std::string_view mode, bool emptyValues) {
+bool InsertRowBefore(SubtitleTable& table, TimingMode mode, bool emptyValues) {
   if (table.IsEmpty()) return false;
   const std::size_t index = table.CurrentIndex();
   const std::int32_t current = NumberOf(table.At(index));
@@ -72,7 +72,7 @@ bool InsertRowBefore(SubtitleTable& table, std::string_view mode, bool emptyValu
   return true;
 }
 
-bool InsertRowAfter(SubtitleTable& table, std::string_view mode, bool emptyValues) {
+bool InsertRowAfter(SubtitleTable& table, TimingMode mode, bool emptyValues) {
   if (table.IsEmpty()) return false;
   const std::size_t index = table.CurrentIndex();
   const bool onLast = index + 1 == table.RecordCount();

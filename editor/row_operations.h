@@ -11,33 +11,34 @@
 #include "subtitle/row_values.h"
 #include "subtitle/subtitle_row.h"
 #include "subtitle/subtitle_table.h"
+#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
 /// Values of a row inserted before a row that starts at `kezdes`. Time mode: both are kezdes.
 /// Frame mode: start is kezdes − 10 frames, at least "0"; end is kezdes. A start that cannot be
 /// computed (kezdes empty or not a whole number) is empty.
-RowValues BeforeRowValues(std::string_view kezdes, std::string_view mode);
+RowValues BeforeRowValues(std::string_view kezdes, TimingMode mode);
 
 /// Values of a row inserted or appended after a row that ends at `befejezes`. Time mode: both are
 /// befejezes. Frame mode: start is befejezes, end is befejezes + 10 frames, or empty when
 /// befejezes is not a whole number.
-RowValues AfterRowValues(std::string_view befejezes, std::string_view mode);
+RowValues AfterRowValues(std::string_view befejezes, TimingMode mode);
 
 /// Appends a row after the last one and makes it current. Number: the last row's + 1 (1 in an
 /// empty table). Values: empty when emptyValues ("Beszúráskor: üres sor") is ticked, otherwise
 /// AfterRowValues of the last row with any empty value replaced by the mode's zero.
-void AppendNewRow(SubtitleTable& table, std::string_view mode, bool emptyValues);
+void AppendNewRow(SubtitleTable& table, TimingMode mode, bool emptyValues);
 
 /// Inserts a row in front of the current one and makes it current; its number is n − 1 when the
 /// previous row's number differs from the current n and n > 1, otherwise n. Values: empty or
 /// BeforeRowValues. False, and nothing done, in an empty table.
-bool InsertRowBefore(SubtitleTable& table, std::string_view mode, bool emptyValues);
+bool InsertRowBefore(SubtitleTable& table, TimingMode mode, bool emptyValues);
 
 /// Inserts a row behind the current one and makes it current; its number is n + 1 when the next
 /// row's number differs from the current n, otherwise n (also behind the last row). Values:
 /// empty or AfterRowValues. False, and nothing done, in an empty table.
-bool InsertRowAfter(SubtitleTable& table, std::string_view mode, bool emptyValues);
+bool InsertRowAfter(SubtitleTable& table, TimingMode mode, bool emptyValues);
 
 /// Deletes the current row; the next row, or the new last row, becomes current. In an empty
 /// table nothing happens and the "Sor törlése" message is returned.

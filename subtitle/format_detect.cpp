@@ -80,9 +80,9 @@ std::string_view ToText(FormatKind kind) {
 
 std::optional<DetectedFormat> DetectFormat(std::string_view line) {
   if (line.empty()) return std::nullopt;
-  if (line.front() == '{') return DetectedFormat{FormatKind::SubFrames, kFrameMode};
-  if (ReadsAsWholeNumber(line)) return DetectedFormat{FormatKind::SrtBlocks, kTimeMode};
-  if (IsTimeRangeLine(line)) return DetectedFormat{FormatKind::TimeRanges, kTimeMode};
+  if (line.front() == '{') return DetectedFormat{FormatKind::SubFrames, TimingMode::Frame};
+  if (ReadsAsWholeNumber(line)) return DetectedFormat{FormatKind::SrtBlocks, TimingMode::Time};
+  if (IsTimeRangeLine(line)) return DetectedFormat{FormatKind::TimeRanges, TimingMode::Time};
   return std::nullopt;
 }
 

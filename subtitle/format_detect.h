@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "subtitle/timing_mode.h"
+
 namespace lumora {
 
 enum class FormatKind {
@@ -19,7 +21,7 @@ std::string_view ToText(FormatKind kind);
 
 struct DetectedFormat {
   FormatKind kind;
-  std::string_view timingMode;  // kFrameMode or kTimeMode
+  TimingMode timingMode = TimingMode::Frame;
   friend bool operator==(const DetectedFormat&, const DetectedFormat&) = default;
 };
 

@@ -17,8 +17,8 @@ bool FilterTimeKeyAt(char32_t key, std::size_t caret) {
 
 bool FilterFrameKey(char32_t key) { return IsDigit(key) || key == kBackspace; }
 
-bool FilterValueKey(std::string_view mode, char32_t key, std::size_t caret) {
-  return mode == kTimeMode ? FilterTimeKeyAt(key, caret) : FilterFrameKey(key);
+bool FilterValueKey(TimingMode mode, char32_t key, std::size_t caret) {
+  return mode == TimingMode::Time ? FilterTimeKeyAt(key, caret) : FilterFrameKey(key);
 }
 
 bool DeleteAllowedAt(std::size_t caret) { return caret != 2 && caret != 5 && caret != 8; }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "subtitle/timing_mode.h"
+
 namespace lumora {
 
 inline constexpr char32_t kBackspace = U'\b';
@@ -17,8 +19,8 @@ bool FilterTimeKeyAt(char32_t key, std::size_t caret);
 /// Digits and Backspace.
 bool FilterFrameKey(char32_t key);
 
-/// The filter of a value field in a timing mode: FilterTimeKeyAt in "Time", FilterFrameKey otherwise.
-bool FilterValueKey(std::string_view mode, char32_t key, std::size_t caret);
+/// The filter of a value field in a timing mode: FilterTimeKeyAt in Time mode, FilterFrameKey in Frame mode.
+bool FilterValueKey(TimingMode mode, char32_t key, std::size_t caret);
 
 /// The Delete key is refused with the caret at 2, 5 or 8, directly in front of a separator.
 bool DeleteAllowedAt(std::size_t caret);

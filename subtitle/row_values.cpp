@@ -18,8 +18,8 @@ DifferenceField Signed(std::int64_t difference, std::string magnitude) {
 
 }  // namespace
 
-DifferenceField RowDifference(std::string_view mode, const RowValues& stored, const RowValues& fields) {
-  if (mode == kTimeMode) {
+DifferenceField RowDifference(TimingMode mode, const RowValues& stored, const RowValues& fields) {
+  if (mode == TimingMode::Time) {
     const auto start = TimeCodeToMillis(stored.Kezdes);
     const auto end = TimeCodeToMillis(stored.Befejezes);
     if (!start || !end) return {};
@@ -36,8 +36,8 @@ DifferenceField RowDifference(std::string_view mode, const RowValues& stored, co
   return Signed(difference, std::to_string(std::llabs(difference)));
 }
 
-CheckResult CheckRowValues(std::string_view mode, const RowValues& fields) {
-  if (mode == kTimeMode) {
+CheckResult CheckRowValues(TimingMode mode, const RowValues& fields) {
+  if (mode == TimingMode::Time) {
     CheckResult start = CheckTimeCode(fields.Kezdes);
     return start ? CheckTimeCode(fields.Befejezes) : start;
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "subtitle/message.h"
+#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
@@ -23,13 +24,13 @@ struct DifferenceField {
 };
 
 /// The difference field of a row. Time mode: end − start of the stored values as a TimeCode,
-/// "-" in front when negative. Frame mode (any mode but "Time"): the end field's number minus
+/// "-" in front when negative. Frame mode: the end field's number minus
 /// the start field's, when the stored values and the fields are all whole numbers. An empty text
 /// (not red) whenever a value cannot be read.
-DifferenceField RowDifference(std::string_view mode, const RowValues& stored, const RowValues& fields);
+DifferenceField RowDifference(TimingMode mode, const RowValues& stored, const RowValues& fields);
 
 /// The check of "Értékek beállítása": in Time mode both fields must be TimeCodes within the day
 /// (the start is checked first and alone reported); in Frame mode CheckFramePair.
-CheckResult CheckRowValues(std::string_view mode, const RowValues& fields);
+CheckResult CheckRowValues(TimingMode mode, const RowValues& fields);
 
 }  // namespace lumora

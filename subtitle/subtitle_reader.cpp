@@ -403,7 +403,7 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
     std::optional<RowBuilder> rows;
     if (detected) {
       outcome.kind = detected->kind;
-      outcome.loadedKind = std::string(detected->timingMode);
+      outcome.loadedKind = detected->timingMode;
       outcome.status = ReadStatus::Complete;
       rows.emplace(table.Shape(), ExpectedRows(detected->kind, scan), static_cast<std::size_t>(scan.byteCount));
       ReadLayout(*detected, line, reader, *rows, outcome, options, gauge);

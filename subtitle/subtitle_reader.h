@@ -40,8 +40,8 @@ enum class ReadStatus {
 struct ReadOutcome {
   ReadStatus status = ReadStatus::NothingRecognised;
   FormatKind kind = FormatKind::NoneRecognised;
-  /// The timing mode of the rows read: "Frame", "Time", or "" when nothing was recognised.
-  std::string loadedKind;
+  /// The timing mode of the rows read; nothing when no layout was recognised.
+  std::optional<TimingMode> loadedKind;
   TextEncoding encoding = TextEncoding::Windows1250;
   /// The message the window shows for a stop, an unrecognised file or an unreadable one.
   std::optional<Message> message;

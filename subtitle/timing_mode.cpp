@@ -6,27 +6,33 @@
 
 namespace lumora {
 
-std::optional<EditorModeRule> TimingModeRule(std::string_view mode) {
-  if (mode == kTimeMode) return EditorModeRule{kZeroTimeCode, 12};
-  if (mode == kFrameMode) return EditorModeRule{"0", 6};
+std::string_view TimingModeText(TimingMode mode) { return mode == TimingMode::Time ? "Time" : "Frame"; }
+
+std::optional<TimingMode> ParseTimingMode(std::string_view text) {
+  if (text == "Time") return TimingMode::Time;
+  if (text == "Frame") return TimingMode::Frame;
   return std::nullopt;
 }
 
-std::string_view ExtensionForMode(std::string_view mode) { return mode == kTimeMode ? ".srt" : ".sub"; }
+EditorModeRule TimingModeRule(TimingMode mode) {
+  return mode == TimingMode::Time ? EditorModeRule{kZeroTimeCode, 12} : EditorModeRule{"0", 6};
+}
 
-bool NameFitsMode(std::string_view path, std::string_view mode) {
+std::string_view ExtensionForMode(TimingMode mode) { return mode == TimingMode::Time ? ".srt" : ".sub"; }
+
+bool NameFitsMode(std::string_view path, TimingMode mode) {
   return !path.empty() && path.back() == ExtensionForMode(mode).back();
 }
 
-std::string_view ModeForFileName(std::string_view path) {
-  if (path.size() < 4) return {};
+std::optional<TimingMode> ModeForFileName(std::string_view path) {
+  if (path.size() < 4) return std::nullopt;
   std::string extension(path.substr(path.size() - 4));
   for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  if (extension == ".srt") return kTimeMode;
-  if (extension == ".sub") return kFrameMode;
-  return {};
+  if (extension == ".srt") return TimingMode::Time;
+  if (extension == ".sub") return TimingMode::Frame;
+  return std::nullopt;
 }
 
-std::string_view ZeroValue(std::string_view mode) { return mode == kTimeMode ? kZeroTimeCode : "0"; }
+std::string_view ZeroValue(TimingMode mode) { return mode == TimingMode::Time ? kZeroTimeCode : "0"; }
 
 }  // namespace lumora

@@ -124,7 +124,7 @@ void TReszletes::ShowFor(const QString& shiftText) {
 void TReszletes::FormActivate() {
   for (QGroupBox* group : {GBFL, GBF, GBL}) group->setEnabled(false);
   szazalek->hide();
-  Edit3->setText(ToQt(target_->CurrentTimingMode()));
+  Edit3->setText(ToQt(TimingModeText(target_->CurrentTimingMode())));
   if (!RBEgesz->isChecked()) {
     RBEgesz->setChecked(true);
     RBEgeszClick();
@@ -200,7 +200,7 @@ void TReszletes::ShiftRun() {
   std::optional<std::string> countText;
   if (RB2->isChecked()) countText = ToStd(Edit1->text());
   if (RB4->isChecked()) countText = ToStd(Edit2->text());
-  const std::string mode = ToStd(Edit3->text());
+  const TimingMode mode = ParseTimingMode(ToStd(Edit3->text())).value_or(TimingMode::Frame);
   const RunShiftPlan plan = CheckRunShift(mode, ToStd(Emodositas2->text()), countText);
   for (const Message& message : plan.messages) ctx_.messages->ShowMessage(message);
   if (!plan.Ok()) return;

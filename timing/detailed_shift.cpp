@@ -16,7 +16,7 @@ bool IsZeroText(std::string_view valueText) { return valueText == "0" || valueTe
 
 }  // namespace
 
-std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode, std::int64_t amount,
+std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, TimingMode mode, std::int64_t amount,
                                 ShiftSign sign, const ProgressCallback& progress) {
   const std::size_t rows = table.RecordCount();
   if (run.startIndex >= rows) return 0;
@@ -24,7 +24,7 @@ std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::st
   const std::size_t available = up ? run.startIndex + 1 : rows - run.startIndex;
   const std::size_t covered = std::min(run.rowCount.value_or(available), available);
   const ValueRun values{run.startIndex, covered, up, run.changeKezdes, run.changeBefejezes};
-  if (mode == kTimeMode) {
+  if (mode == TimingMode::Time) {
     ApplyToValues(table, values, progress,
                   [&](std::string_view v, ValueText& out) { return ShiftTimeValue(v, amount, sign, out); });
   } else {
@@ -34,7 +34,7 @@ std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::st
   return covered;
 }
 
-RunShiftPlan CheckRunShift(std::string_view mode, std::string_view valueText,
+RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText,
                            std::optional<std::string_view> countText) {
   RunShiftPlan plan;
   const ShiftAmount value = CheckShiftValue(mode, valueText);

@@ -11,6 +11,7 @@
 #include "subtitle/message.h"
 #include "subtitle/progress_gauge.h"
 #include "subtitle/subtitle_table.h"
+#include "subtitle/timing_mode.h"
 #include "timing/time_shift.h"
 
 namespace lumora {
@@ -30,7 +31,7 @@ struct RowRun {
 /// of ShiftAllRows; stops early at the table's end. Empty or malformed values stay as they are.
 /// The gauge's base is the number of rows the run covers. Returns that number; the cursor does
 /// not move.
-std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, std::string_view mode, std::int64_t amount,
+std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, TimingMode mode, std::int64_t amount,
                                 ShiftSign sign, const ProgressCallback& progress = {});
 
 /// The checks of "Módosítás" with "Aktuális ponttól", all of them run: the value's check, the
@@ -45,8 +46,7 @@ struct RunShiftPlan {
 
 /// Checks the typed value and, when "Ennyi darab sort:" is chosen, the typed count; a count that is
 /// empty, zero or not a whole number gives "Kérem nagyobb számot üssön be a darabhoz!".
-RunShiftPlan CheckRunShift(std::string_view mode, std::string_view valueText,
-                           std::optional<std::string_view> countText);
+RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText, std::optional<std::string_view> countText);
 
 /// Whether the detailed shift window closes after an "Egészet" shift: not for a zero value, and
 /// otherwise only for a 12-character (Time-mode) value, shifted or refused.

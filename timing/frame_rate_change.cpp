@@ -5,7 +5,7 @@
 
 namespace lumora {
 
-FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, std::string_view mode, std::string_view fromText,
+FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, TimingMode mode, std::string_view fromText,
                                        std::string_view toText, const ProgressCallback& progress) {
   const auto from = ParseFrameRate(fromText);
   const auto to = ParseFrameRate(toText);
@@ -15,7 +15,7 @@ FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, std::string_view mo
   }
   const ValueRun everyRow{0, table.RecordCount(), false, true, true};
   const RateScale fromTo(*from, *to);
-  if (mode == kTimeMode) {
+  if (mode == TimingMode::Time) {
     ApplyToValues(table, everyRow, progress,
                   [&](std::string_view v, ValueText& out) { return ConvertTimeValue(v, fromTo, out); });
   } else {

@@ -8,6 +8,7 @@
 #include "subtitle/message.h"
 #include "subtitle/progress_gauge.h"
 #include "subtitle/subtitle_table.h"
+#include "subtitle/timing_mode.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
@@ -40,7 +41,7 @@ struct FrameRateChangeResult {
 /// Rescales Kezdes and Befejezes of every row from the rate text `fromText` to `toText` in the
 /// table's mode (Time, or frames for any other mode). When either rate is empty or unreadable no
 /// row changes and the message says so. Linear; the cursor does not move.
-FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, std::string_view mode, std::string_view fromText,
+FrameRateChangeResult ConvertFrameRate(SubtitleTable& table, TimingMode mode, std::string_view fromText,
                                        std::string_view toText, const ProgressCallback& progress = {});
 
 }  // namespace lumora

@@ -44,19 +44,19 @@ auto WithRuleTowards(bool toFrame, FrameRate rate, const Run& run) {
 
 }  // namespace
 
-RowValues SwitchRowValues(const RowValues& values, std::string_view toMode, FrameRate rate) {
-  return WithRuleTowards(toMode == kFrameMode, rate, [&](const auto& convert, const ValueText& zero) {
+RowValues SwitchRowValues(const RowValues& values, TimingMode toMode, FrameRate rate) {
+  return WithRuleTowards(toMode == TimingMode::Frame, rate, [&](const auto& convert, const ValueText& zero) {
     const SwitchedValues switched = Switch(values.Kezdes, values.Befejezes, convert, zero);
     return RowValues{switched.Kezdes.Str(), switched.Befejezes.Str()};
   });
 }
 
-bool SwitchTimingMode(SubtitleTable& table, std::string_view loadedKind, std::string_view newMode,
+bool SwitchTimingMode(SubtitleTable& table, std::optional<TimingMode> loadedKind, TimingMode newMode,
                       std::string_view fpsText, const ProgressCallback& progress) {
-  if (newMode == loadedKind || (newMode != kFrameMode && newMode != kTimeMode)) return false;
+  if (newMode == loadedKind) return false;
   const auto rate = ParseFrameRate(fpsText);
   if (!rate) return false;
-  WithRuleTowards(newMode == kFrameMode, *rate, [&](const auto& convert, const ValueText& zero) {
+  WithRuleTowards(newMode == TimingMode::Frame, *rate, [&](const auto& convert, const ValueText& zero) {
     const std::size_t rows = table.RecordCount();
     ProgressGauge gauge(static_cast<std::int64_t>(rows), progress);
     for (std::size_t i = 0; i < rows; ++i) {

@@ -6,6 +6,7 @@
 #include "subtitle/progress_gauge.h"
 #include "subtitle/row_values.h"
 #include "subtitle/subtitle_table.h"
+#include "subtitle/timing_mode.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
@@ -34,15 +35,15 @@ inline bool FrameValueToTime(std::string_view frameText, const RateScale& frames
   return true;
 }
 
-/// A row's values in the other mode (toMode "Frame" or "Time"). A value that is empty, or cannot
+/// A row's values in the other mode. A value that is empty, or cannot
 /// be read in the mode being left, takes the other value's conversion; when neither can be read
 /// both become the new mode's zero. So no value is empty afterwards.
-RowValues SwitchRowValues(const RowValues& values, std::string_view toMode, FrameRate rate);
+RowValues SwitchRowValues(const RowValues& values, TimingMode toMode, FrameRate rate);
 
 /// Converts every row to newMode at the rate of fpsText ("23,976"). Does nothing and returns false
-/// when newMode equals loadedKind, is neither "Frame" nor "Time", or the rate cannot be read.
+/// when newMode equals loadedKind (the table's mode, if it has one) or the rate cannot be read.
 /// Linear; the cursor does not move.
-bool SwitchTimingMode(SubtitleTable& table, std::string_view loadedKind, std::string_view newMode,
+bool SwitchTimingMode(SubtitleTable& table, std::optional<TimingMode> loadedKind, TimingMode newMode,
                       std::string_view fpsText, const ProgressCallback& progress = {});
 
 }  // namespace lumora

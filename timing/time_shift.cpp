@@ -13,8 +13,8 @@ ShiftSign ShiftSignOf(std::string_view text) { return text == "+" ? ShiftSign::A
 
 std::string_view ShiftSignText(ShiftSign sign) { return sign == ShiftSign::Add ? "+" : "-"; }
 
-ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
-  if (mode == kTimeMode) {
+ShiftAmount CheckShiftValue(TimingMode mode, std::string_view valueText) {
+  if (mode == TimingMode::Time) {
     CheckResult check = CheckTimeCode(valueText);
     const Millis amount = check ? TimeCodeToMillis(valueText).value_or(0) : 0;
     return {std::move(check), amount};
@@ -32,7 +32,7 @@ ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText) {
 
 Message ZeroShiftMessage() { return {"Felhívás", MessageKind::info, "0-val nem lenne értelme módosítani!", ""}; }
 
-ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText, ShiftSign sign,
+ShiftAllResult ShiftAllRows(SubtitleTable& table, TimingMode mode, std::string_view valueText, ShiftSign sign,
                             const ProgressCallback& progress) {
   const ShiftAmount value = CheckShiftValue(mode, valueText);
   if (!value.check) return {ShiftOutcome::Refused, value.check.message};

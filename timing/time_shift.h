@@ -11,6 +11,7 @@
 #include "subtitle/progress_gauge.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/timecode.h"
+#include "subtitle/timing_mode.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
@@ -53,7 +54,7 @@ struct ShiftAmount {
 
 /// Time mode: CheckTimeCode. Any other mode counts frames: CheckFrameValue, then the text must be
 /// made of digits only and fit a 32-bit number, or it is refused with "Hiba az értékben!".
-ShiftAmount CheckShiftValue(std::string_view mode, std::string_view valueText);
+ShiftAmount CheckShiftValue(TimingMode mode, std::string_view valueText);
 
 /// The "Felhívás" notice for a zero shift value.
 Message ZeroShiftMessage();
@@ -71,7 +72,7 @@ struct ShiftAllResult {
 /// Shifts Kezdes and Befejezes of every row by the typed value in the given direction.
 /// A refused value or a zero value changes no row. Empty or malformed row values stay as they are.
 /// Linear; the cursor does not move (the window goes to the first row afterwards).
-ShiftAllResult ShiftAllRows(SubtitleTable& table, std::string_view mode, std::string_view valueText, ShiftSign sign,
+ShiftAllResult ShiftAllRows(SubtitleTable& table, TimingMode mode, std::string_view valueText, ShiftSign sign,
                             const ProgressCallback& progress = {});
 
 }  // namespace lumora

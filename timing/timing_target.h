@@ -16,14 +16,13 @@ class TimingTarget {
  public:
   virtual ~TimingTarget() = default;
 
-  /// "Frame" or "Time".
-  virtual std::string CurrentTimingMode() const = 0;
+  virtual TimingMode CurrentTimingMode() const = 0;
   /// The current row, or an empty row when the table has none.
   virtual SubtitleRow CurrentRow() const = 0;
   /// Shifts every row by the typed value with its sign, as the target's own shift does.
   virtual ShiftAllResult ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) = 0;
   /// Shifts a run of rows that starts at the current row, which stays current.
-  virtual void ShiftRun(const RowRun& run, const std::string& mode, std::int64_t amount, ShiftSign sign,
+  virtual void ShiftRun(const RowRun& run, TimingMode mode, std::int64_t amount, ShiftSign sign,
                         const ProgressCallback& progress) = 0;
   /// Rescales every value from one frame rate to another.
   virtual FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,

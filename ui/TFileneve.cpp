@@ -45,16 +45,15 @@ void TFileneve::FormActivate() {
   AppState& state = ctx_.state;
   browser->SetDirectory(ToQt(state.LastDirectory));
   // Only files of the mode being saved are listed, so only they count as existing.
-  const QString mode = Edit1->text();
-  if (mode == QLatin1String(kTimeMode.data())) browser->SetFilters({"Feliratok (*.srt)|*.srt"});
-  if (mode == QLatin1String(kFrameMode.data())) browser->SetFilters({"Feliratok (*.sub)|*.sub"});
+  browser->SetFilters({mode_ == TimingMode::Time ? "Feliratok (*.srt)|*.srt" : "Feliratok (*.sub)|*.sub"});
   state.SaveCancelled = true;
   e1->clear();
   e1->setFocus();
 }
 
-void TFileneve::AskFileName(const QString& mode) {
-  Edit1->setText(mode);
+void TFileneve::AskFileName(TimingMode mode) {
+  mode_ = mode;
+  Edit1->setText(ToQt(TimingModeText(mode)));
   ShowModal();
 }
 
@@ -63,7 +62,7 @@ void TFileneve::FileClick(const QString& name) { e1->setText(name.left(name.size
 void TFileneve::BokClick() {
   AppState& state = ctx_.state;
   state.DialogAnswer = DialogAnswer::felulir;
-  const QString wanted = e1->text() + ToQt(ExtensionForMode(ToStd(Edit1->text())));
+  const QString wanted = e1->text() + ToQt(ExtensionForMode(mode_));
   browser->RereadFiles();
   if (browser->FileNames().contains(wanted, Qt::CaseSensitive)) {
     ctx_.messages->ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",

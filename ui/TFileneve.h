@@ -1,5 +1,6 @@
 #pragma once
 // The file-name window: asks for the name a subtitle is saved under and guards against overwriting.
+#include "subtitle/timing_mode.h"
 #include "ui/form.h"
 
 class QComboBox;
@@ -17,9 +18,9 @@ class TFileneve : public Form {
  public:
   explicit TFileneve(AppContext& context);
 
-  /// Asks modally for a name under which a subtitle of `mode` ("Frame" or "Time") is saved.
+  /// Asks modally for a name under which a subtitle of `mode` is saved.
   /// SaveCancelled tells whether a name was accepted.
-  void AskFileName(const QString& mode);
+  void AskFileName(TimingMode mode);
 
   QComboBox* DriveComboBox1;
   QListWidget* dlb;
@@ -27,7 +28,7 @@ class TFileneve : public Form {
   QComboBox* fcb;
   QLineEdit* e1;
   QPushButton* Bok;
-  QLineEdit* Edit1;  // hidden: the timing mode the name is asked for
+  QLineEdit* Edit1;  // hidden: the timing mode the name is asked for, as its word
   FolderBrowser* browser;
 
   void BokClick();
@@ -38,6 +39,8 @@ class TFileneve : public Form {
 
  private:
   void FileClick(const QString& name);
+
+  TimingMode mode_ = TimingMode::Frame;
 };
 
 }  // namespace lumora

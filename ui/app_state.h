@@ -1,7 +1,10 @@
 #pragma once
 // The shared state through which the windows route the user and hand work to each other.
 // One instance, owned by the application object and handed to every window.
+#include <optional>
 #include <string>
+
+#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
@@ -43,8 +46,8 @@ struct AppState {
   std::string SubtitlePath;
   std::string SubtitleName;
   std::string LastDirectory;
-  // TimingMode of the editor's table as last read or converted: "Frame", "Time" or empty.
-  std::string LoadedKind;
+  // The timing mode of the editor's table as last read or converted, if any.
+  std::optional<TimingMode> LoadedKind;
   // Row-change handlers do nothing while code moves the editor's cursor in bulk.
   bool BusyFlag = false;
   lumora::DialogAnswer DialogAnswer = lumora::DialogAnswer::None;

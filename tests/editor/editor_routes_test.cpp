@@ -82,7 +82,7 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   TFelirat& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.beosztas->currentText(), "Frame");
-  EXPECT_EQ(State().LoadedKind, "Frame");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   EXPECT_EQ(editor.kezdes->text(), "0");
   EXPECT_EQ(editor.befejezes->text(), "10");
   EXPECT_EQ(editor.cds.Current().Sorszam, 1);

@@ -21,32 +21,32 @@ SubtitleTable ThreeFrameRows() {
 
 TEST(NewRowValues, follow_the_neighbouring_row) {
   struct Case {
-    const char* mode;
+    TimingMode mode;
     SubtitleRow row;
     RowValues before;
     RowValues after;
   };
   const Case cases[] = {
-      {"Frame", {1, "25", "60", ""}, {"15", "25"}, {"60", "70"}},
-      {"Frame", {1, "4", "8", ""}, {"0", "4"}, {"8", "18"}},
-      {"Frame", {1, "10", "20", ""}, {"0", "10"}, {"20", "30"}},
-      {"Frame", {1, "", "", ""}, {"", ""}, {"", ""}},
-      {"Frame", {1, "x", "y", ""}, {"", "x"}, {"y", ""}},
-      {"Time",
+      {TimingMode::Frame, {1, "25", "60", ""}, {"15", "25"}, {"60", "70"}},
+      {TimingMode::Frame, {1, "4", "8", ""}, {"0", "4"}, {"8", "18"}},
+      {TimingMode::Frame, {1, "10", "20", ""}, {"0", "10"}, {"20", "30"}},
+      {TimingMode::Frame, {1, "", "", ""}, {"", ""}, {"", ""}},
+      {TimingMode::Frame, {1, "x", "y", ""}, {"", "x"}, {"y", ""}},
+      {TimingMode::Time,
        {1, "00:01:00,000", "00:01:02,500", ""},
        {"00:01:00,000", "00:01:00,000"},
        {"00:01:02,500", "00:01:02,500"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(BeforeRowValues(c.row.Kezdes, c.mode), c.before) << c.mode << " " << c.row.Kezdes;
-    EXPECT_EQ(AfterRowValues(c.row.Befejezes, c.mode), c.after) << c.mode << " " << c.row.Befejezes;
+    EXPECT_EQ(BeforeRowValues(c.row.Kezdes, c.mode), c.before) << TimingModeText(c.mode) << " " << c.row.Kezdes;
+    EXPECT_EQ(AfterRowValues(c.row.Befejezes, c.mode), c.after) << TimingModeText(c.mode) << " " << c.row.Befejezes;
   }
 }
 
 TEST(InsertRow, numbers_the_new_row_from_its_neighbours) {
   SubtitleTable before = ThreeFrameRows();
   before.SetRecNo(2);
-  ASSERT_TRUE(InsertRowBefore(before, "Frame", false));
+  ASSERT_TRUE(InsertRowBefore(before, TimingMode::Frame, false));
   EXPECT_EQ(before.CurrentIndex(), 1u);
   EXPECT_EQ(before.Current(), (SubtitleRow{1, "15", "25", ""}));
   EXPECT_EQ(Numbers(before), (std::vector<int>{1, 1, 2, 3}));
@@ -56,7 +56,7 @@ TEST(InsertRow, numbers_the_new_row_from_its_neighbours) {
 
   SubtitleTable after = ThreeFrameRows();
   after.SetRecNo(2);
-  ASSERT_TRUE(InsertRowAfter(after, "Frame", false));
+  ASSERT_TRUE(InsertRowAfter(after, TimingMode::Frame, false));
   EXPECT_EQ(after.CurrentIndex(), 2u);
   EXPECT_EQ(after.Current(), (SubtitleRow{3, "60", "70", ""}));
   EXPECT_EQ(Numbers(after), (std::vector<int>{1, 2, 3, 3}));
@@ -65,12 +65,12 @@ TEST(InsertRow, numbers_the_new_row_from_its_neighbours) {
 TEST(InsertRow, keeps_the_number_at_the_ends_and_between_equal_numbers) {
   SubtitleTable table = ThreeFrameRows();
   table.First();
-  InsertRowBefore(table, "Frame", false);  // no previous row: its own number
+  InsertRowBefore(table, TimingMode::Frame, false);  // no previous row: its own number
   EXPECT_EQ(Numbers(table), (std::vector<int>{1, 1, 2, 3}));
-  InsertRowAfter(table, "Frame", false);  // the next row has the same number
+  InsertRowAfter(table, TimingMode::Frame, false);  // the next row has the same number
   EXPECT_EQ(Numbers(table), (std::vector<int>{1, 1, 1, 2, 3}));
   table.Last();
-  InsertRowAfter(table, "Frame", false);  // no next row: its own number
+  InsertRowAfter(table, TimingMode::Frame, false);  // no next row: its own number
   EXPECT_EQ(Numbers(table), (std::vector<int>{1, 1, 1, 2, 3, 3}));
   EXPECT_EQ(table.CurrentIndex(), 5u);
 }
@@ -78,34 +78,34 @@ TEST(InsertRow, keeps_the_number_at_the_ends_and_between_equal_numbers) {
 TEST(InsertRow, an_empty_row_option_leaves_every_new_row_without_values) {
   SubtitleTable table = ThreeFrameRows();
   table.SetRecNo(2);
-  InsertRowBefore(table, "Frame", true);
+  InsertRowBefore(table, TimingMode::Frame, true);
   EXPECT_EQ(table.Current(), (SubtitleRow{1, "", "", ""}));
-  InsertRowAfter(table, "Frame", true);
+  InsertRowAfter(table, TimingMode::Frame, true);
   EXPECT_EQ(table.Current(), (SubtitleRow{2, "", "", ""}));
-  AppendNewRow(table, "Frame", true);
+  AppendNewRow(table, TimingMode::Frame, true);
   EXPECT_EQ(table.Current(), (SubtitleRow{4, "", "", ""}));
 }
 
 TEST(InsertRow, does_nothing_in_an_empty_table) {
   SubtitleTable table = TableWith({});
-  EXPECT_FALSE(InsertRowBefore(table, "Frame", false));
-  EXPECT_FALSE(InsertRowAfter(table, "Frame", false));
+  EXPECT_FALSE(InsertRowBefore(table, TimingMode::Frame, false));
+  EXPECT_FALSE(InsertRowAfter(table, TimingMode::Frame, false));
   EXPECT_EQ(table.RecordCount(), 0u);
 }
 
 TEST(AppendNewRow, continues_from_the_last_row_with_zero_for_missing_values) {
   SubtitleTable table = TableWith({{7, "100", "", "a"}, {8, "200", "250", "b"}});
   table.First();
-  AppendNewRow(table, "Frame", false);
+  AppendNewRow(table, TimingMode::Frame, false);
   EXPECT_EQ(table.CurrentIndex(), 2u);
   EXPECT_EQ(table.Current(), (SubtitleRow{9, "250", "260", ""}));
 
   SubtitleTable emptyEnd = TableWith({{1, "100", "", "a"}});
-  AppendNewRow(emptyEnd, "Frame", false);
+  AppendNewRow(emptyEnd, TimingMode::Frame, false);
   EXPECT_EQ(emptyEnd.Current(), (SubtitleRow{2, "0", "0", ""}));
 
   SubtitleTable empty = TableWith({});
-  AppendNewRow(empty, "Time", false);
+  AppendNewRow(empty, TimingMode::Time, false);
   EXPECT_EQ(empty.Current(), (SubtitleRow{1, "00:00:00,000", "00:00:00,000", ""}));
 }
 

@@ -50,11 +50,11 @@ TEST(WholeNumber, follows_the_counter_line_rule) {
 
 TEST(DetectFormat, recognises_each_layout_by_its_first_line) {
   using K = FormatKind;
-  EXPECT_EQ(DetectFormat("{1}{25}Szia"), (DetectedFormat{K::SubFrames, kFrameMode}));
-  EXPECT_EQ(DetectFormat("{"), (DetectedFormat{K::SubFrames, kFrameMode}));
-  EXPECT_EQ(DetectFormat("12"), (DetectedFormat{K::SrtBlocks, kTimeMode}));
-  EXPECT_EQ(DetectFormat("00:00:01.50,00:00:03.00"), (DetectedFormat{K::TimeRanges, kTimeMode}));
-  EXPECT_EQ(DetectFormat("xx:xx:xx.xx,xx:xx:xx."), (DetectedFormat{K::TimeRanges, kTimeMode}));
+  EXPECT_EQ(DetectFormat("{1}{25}Szia"), (DetectedFormat{K::SubFrames, TimingMode::Frame}));
+  EXPECT_EQ(DetectFormat("{"), (DetectedFormat{K::SubFrames, TimingMode::Frame}));
+  EXPECT_EQ(DetectFormat("12"), (DetectedFormat{K::SrtBlocks, TimingMode::Time}));
+  EXPECT_EQ(DetectFormat("00:00:01.50,00:00:03.00"), (DetectedFormat{K::TimeRanges, TimingMode::Time}));
+  EXPECT_EQ(DetectFormat("xx:xx:xx.xx,xx:xx:xx."), (DetectedFormat{K::TimeRanges, TimingMode::Time}));
   EXPECT_EQ(DetectFormat(""), std::nullopt);
   EXPECT_EQ(DetectFormat(" {1}{2}"), std::nullopt);
   EXPECT_EQ(DetectFormat("12 "), std::nullopt);

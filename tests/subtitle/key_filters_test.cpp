@@ -34,28 +34,35 @@ TEST(KeyFilters, backspace_never_deletes_a_separator) {
 }
 
 TEST(KeyFilters, a_value_field_filters_by_its_mode) {
-  EXPECT_TRUE(FilterValueKey("Time", U':', 2));
-  EXPECT_FALSE(FilterValueKey("Time", kBackspace, 3));
-  EXPECT_FALSE(FilterValueKey("Frame", U':', 2));
-  EXPECT_TRUE(FilterValueKey("Frame", kBackspace, 3));
+  EXPECT_TRUE(FilterValueKey(TimingMode::Time, U':', 2));
+  EXPECT_FALSE(FilterValueKey(TimingMode::Time, kBackspace, 3));
+  EXPECT_FALSE(FilterValueKey(TimingMode::Frame, U':', 2));
+  EXPECT_TRUE(FilterValueKey(TimingMode::Frame, kBackspace, 3));
 }
 
 TEST(TimingMode, names_and_extensions_match_the_modes) {
-  EXPECT_EQ(ExtensionForMode("Time"), ".srt");
-  EXPECT_EQ(ExtensionForMode("Frame"), ".sub");
-  EXPECT_EQ(ModeForFileName("/a/film.SRT"), "Time");
-  EXPECT_EQ(ModeForFileName("film.sub"), "Frame");
-  EXPECT_EQ(ModeForFileName("film.txt"), "");
-  EXPECT_EQ(ModeForFileName("srt"), "");
+  EXPECT_EQ(ExtensionForMode(TimingMode::Time), ".srt");
+  EXPECT_EQ(ExtensionForMode(TimingMode::Frame), ".sub");
+  EXPECT_EQ(ModeForFileName("/a/film.SRT"), TimingMode::Time);
+  EXPECT_EQ(ModeForFileName("film.sub"), TimingMode::Frame);
+  EXPECT_EQ(ModeForFileName("film.txt"), std::nullopt);
+  EXPECT_EQ(ModeForFileName("srt"), std::nullopt);
 }
 
 TEST(TimingModeRule, gives_the_fields_of_each_mode) {
-  EXPECT_EQ(TimingModeRule("Time")->shiftZeroText, "00:00:00,000");
-  EXPECT_EQ(TimingModeRule("Time")->maxLength, 12u);
-  EXPECT_EQ(TimingModeRule("Frame")->shiftZeroText, "0");
-  EXPECT_EQ(TimingModeRule("Frame")->maxLength, 6u);
-  EXPECT_FALSE(TimingModeRule("time"));
-  EXPECT_FALSE(TimingModeRule(""));
+  EXPECT_EQ(TimingModeRule(TimingMode::Time).shiftZeroText, "00:00:00,000");
+  EXPECT_EQ(TimingModeRule(TimingMode::Time).maxLength, 12u);
+  EXPECT_EQ(TimingModeRule(TimingMode::Frame).shiftZeroText, "0");
+  EXPECT_EQ(TimingModeRule(TimingMode::Frame).maxLength, 6u);
+}
+
+TEST(TimingModeText, names_each_mode_and_reads_only_those_names_back) {
+  for (const TimingMode mode : {TimingMode::Frame, TimingMode::Time}) {
+    EXPECT_EQ(ParseTimingMode(TimingModeText(mode)), mode);
+  }
+  EXPECT_EQ(TimingModeText(TimingMode::Time), "Time");
+  EXPECT_EQ(ParseTimingMode("time"), std::nullopt);
+  EXPECT_EQ(ParseTimingMode(""), std::nullopt);
 }
 
 }  // namespace

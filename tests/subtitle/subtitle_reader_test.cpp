@@ -73,7 +73,7 @@ TEST(SubLayout, reads_each_line_by_the_brace_scan) {
     const Read r = ReadText(c.file);
     EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << c.name;
     EXPECT_EQ(r.outcome.kind, FormatKind::SubFrames) << c.name;
-    EXPECT_EQ(r.outcome.loadedKind, "Frame") << c.name;
+    EXPECT_EQ(r.outcome.loadedKind, TimingMode::Frame) << c.name;
     EXPECT_EQ(r.rows, c.rows) << c.name;
   }
 }
@@ -176,7 +176,7 @@ TEST(SrtLayout, reads_blocks_by_the_state_table) {
     const Read r = ReadText(c.file);
     EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << c.name;
     EXPECT_EQ(r.outcome.kind, FormatKind::SrtBlocks) << c.name;
-    EXPECT_EQ(r.outcome.loadedKind, "Time") << c.name;
+    EXPECT_EQ(r.outcome.loadedKind, TimingMode::Time) << c.name;
     EXPECT_FALSE(r.outcome.message) << c.name;
     EXPECT_EQ(r.rows, c.rows) << c.name;
   }
@@ -306,7 +306,7 @@ TEST(TimeRangeLayout, reads_blocks_with_br_as_line_breaks) {
   const Read r = ReadPath(DataFile("timerange_br.sub"));
   EXPECT_EQ(r.outcome.status, ReadStatus::Complete);
   EXPECT_EQ(r.outcome.kind, FormatKind::TimeRanges);
-  EXPECT_EQ(r.outcome.loadedKind, "Time");
+  EXPECT_EQ(r.outcome.loadedKind, TimingMode::Time);
   EXPECT_EQ(r.rows, (std::vector{Row(std::nullopt, "00:00:01,500", "00:00:03,000", "Első sor|második sor"),
                                  Row(std::nullopt, "00:00:04,000", "00:00:05,250", ""),
                                  Row(std::nullopt, "00:01:00,000", "00:01:02,000", "Vége")}));
@@ -332,7 +332,7 @@ TEST(ReadSubtitleFile, files_without_a_layout_give_the_nothing_recognised_messag
     const Read r = ReadText(file);
     EXPECT_EQ(r.outcome.status, ReadStatus::NothingRecognised);
     EXPECT_EQ(r.outcome.kind, FormatKind::NoneRecognised);
-    EXPECT_EQ(r.outcome.loadedKind, "");
+    EXPECT_EQ(r.outcome.loadedKind, std::nullopt);
     EXPECT_EQ(r.outcome.message, kNothing);
     EXPECT_TRUE(r.rows.empty());
   }

@@ -47,7 +47,7 @@ TEST(ShiftFromCurrentRow, changes_the_run_that_starts_at_the_current_row) {
     SubtitleTable table = TwentyRows();
     table.SetRecNo(c.currentRow);
     const RowRun run{c.currentRow - 1, c.direction, c.count, true, true};
-    EXPECT_EQ(ShiftFromCurrentRow(table, run, "Frame", 25, ShiftSign::Add), c.rows.size()) << c.currentRow;
+    EXPECT_EQ(ShiftFromCurrentRow(table, run, TimingMode::Frame, 25, ShiftSign::Add), c.rows.size()) << c.currentRow;
     EXPECT_EQ(ShiftedRows(table), c.rows) << c.currentRow;
     EXPECT_EQ(table.RecNo(), c.currentRow);
   }
@@ -55,46 +55,46 @@ TEST(ShiftFromCurrentRow, changes_the_run_that_starts_at_the_current_row) {
 
 TEST(ShiftFromCurrentRow, changes_only_the_chosen_values) {
   SubtitleTable table = TwentyRows();
-  ShiftFromCurrentRow(table, {4, RunDirection::Down, 2, true, false}, "Frame", 25, ShiftSign::Add);
+  ShiftFromCurrentRow(table, {4, RunDirection::Down, 2, true, false}, TimingMode::Frame, 25, ShiftSign::Add);
   EXPECT_EQ(ShiftedRows(table, true, false), (std::vector<int>{5, 6}));
   EXPECT_EQ(table.At(4).Befejezes, "550");
 
   SubtitleTable neither = TwentyRows();
-  ShiftFromCurrentRow(neither, {0, RunDirection::Down, std::nullopt, false, false}, "Frame", 25, ShiftSign::Add);
+  ShiftFromCurrentRow(neither, {0, RunDirection::Down, std::nullopt, false, false}, TimingMode::Frame, 25, ShiftSign::Add);
   EXPECT_EQ(neither.CopyRows(), TwentyRows().CopyRows());
 }
 
 TEST(ShiftFromCurrentRow, clamps_times_and_skips_unreadable_values) {
   SubtitleTable table = TableWith({{1, "00:00:05,000", "00:00:08,000", ""}, {2, "", "00:00:20,000", ""}});
-  ShiftFromCurrentRow(table, {0, RunDirection::Down, std::nullopt, true, true}, "Time", 10'000, ShiftSign::Subtract);
+  ShiftFromCurrentRow(table, {0, RunDirection::Down, std::nullopt, true, true}, TimingMode::Time, 10'000, ShiftSign::Subtract);
   EXPECT_EQ(table.At(0), (SubtitleRow{1, "00:00:00,000", "00:00:00,000", ""}));
   EXPECT_EQ(table.At(1), (SubtitleRow{2, "", "00:00:10,000", ""}));
 }
 
 TEST(CheckRunShift, runs_every_check_and_collects_the_messages) {
-  const RunShiftPlan ok = CheckRunShift("Frame", "25", std::string_view("3"));
+  const RunShiftPlan ok = CheckRunShift(TimingMode::Frame, "25", std::string_view("3"));
   EXPECT_TRUE(ok.Ok());
   EXPECT_EQ(ok.amount, 25);
   EXPECT_EQ(ok.rowCount, 3u);
 
-  const RunShiftPlan all = CheckRunShift("Time", "00:00:02,000", std::nullopt);
+  const RunShiftPlan all = CheckRunShift(TimingMode::Time, "00:00:02,000", std::nullopt);
   EXPECT_TRUE(all.Ok());
   EXPECT_EQ(all.amount, 2000);
   EXPECT_EQ(all.rowCount, std::nullopt);
 
   struct Case {
-    const char* mode;
+    TimingMode mode;
     const char* value;
     std::optional<std::string_view> count;
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {"Frame", "25", "", {"Kérem nagyobb számot üssön be a darabhoz!"}},
-      {"Frame", "25", "00", {"Kérem nagyobb számot üssön be a darabhoz!"}},
-      {"Frame", "0", "0", {"0-val nem lenne értelme módosítani!", "Kérem nagyobb számot üssön be a darabhoz!"}},
-      {"Time", "00:00:00,000", std::nullopt, {"0-val nem lenne értelme módosítani!"}},
-      {"Frame", "1x", "2", {"Hiba az értékben!"}},
-      {"Time", "0", std::nullopt, {"Hiba az /egyik/ intervallumban!", "0-val nem lenne értelme módosítani!"}},
+      {TimingMode::Frame, "25", "", {"Kérem nagyobb számot üssön be a darabhoz!"}},
+      {TimingMode::Frame, "25", "00", {"Kérem nagyobb számot üssön be a darabhoz!"}},
+      {TimingMode::Frame, "0", "0", {"0-val nem lenne értelme módosítani!", "Kérem nagyobb számot üssön be a darabhoz!"}},
+      {TimingMode::Time, "00:00:00,000", std::nullopt, {"0-val nem lenne értelme módosítani!"}},
+      {TimingMode::Frame, "1x", "2", {"Hiba az értékben!"}},
+      {TimingMode::Time, "0", std::nullopt, {"Hiba az /egyik/ intervallumban!", "0-val nem lenne értelme módosítani!"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines;

@@ -55,20 +55,20 @@ TEST(ConvertTimeValue, scales_whole_milliseconds_without_a_day_ceiling) {
 
 TEST(ConvertFrameRate, rescales_every_row_in_the_tables_mode) {
   SubtitleTable table = TableWith({{1, "5000", "", "egy"}, {2, "abc", "150", "kettő"}});
-  const FrameRateChangeResult result = ConvertFrameRate(table, "Frame", "15", "23,976");
+  const FrameRateChangeResult result = ConvertFrameRate(table, TimingMode::Frame, "15", "23,976");
   EXPECT_TRUE(result.converted);
   EXPECT_EQ(result.message, (Message{"FPS módosítás", MessageKind::info, "Az átváltás megtörtént!", ""}));
   EXPECT_EQ(table.CopyRows(), (std::vector<SubtitleRow>{{1, "7992", "", "egy"}, {2, "abc", "239", "kettő"}}));
 
   SubtitleTable times = TableWith({{1, "00:00:00,000", "00:00:10,000", ""}});
-  EXPECT_TRUE(ConvertFrameRate(times, "Time", "25", "20").converted);
+  EXPECT_TRUE(ConvertFrameRate(times, TimingMode::Time, "25", "20").converted);
   EXPECT_EQ(times.At(0), (SubtitleRow{1, "00:00:00,000", "00:00:08,000", ""}));
 }
 
 TEST(ConvertFrameRate, an_empty_or_unreadable_rate_changes_nothing_and_says_so) {
   SubtitleTable table = TableWith({{1, "100", "200", ""}});
   for (auto [from, to] : {std::pair{"", "25"}, std::pair{"25", ""}, std::pair{"25", "abc"}, std::pair{"0", "25"}}) {
-    const FrameRateChangeResult result = ConvertFrameRate(table, "Frame", from, to);
+    const FrameRateChangeResult result = ConvertFrameRate(table, TimingMode::Frame, from, to);
     EXPECT_FALSE(result.converted) << from << "->" << to;
     EXPECT_FALSE(result.message.line1.empty());
     EXPECT_EQ(table.At(0), (SubtitleRow{1, "100", "200", ""}));

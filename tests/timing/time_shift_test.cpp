@@ -67,22 +67,22 @@ TEST(ShiftTimeValue, moves_by_whole_milliseconds_within_the_day) {
 
 TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
   struct Case {
-    const char* mode;
+    TimingMode mode;
     const char* text;
     const char* line1;  // "" when accepted
     std::int64_t amount;
   };
   const Case cases[] = {
-      {"Frame", "25", "", 25},
-      {"Frame", "2147483647", "", 2147483647},
-      {"Frame", "05", "Hiba az értékben!", 0},
-      {"Frame", "", "Hiba az értékben! Nem ütött be semmit!", 0},
-      {"Frame", "12a", "Hiba az értékben!", 0},
-      {"Frame", "-5", "Hiba az értékben!", 0},
-      {"Frame", "2147483648", "Hiba az értékben!", 0},
-      {"Time", "00:00:01,500", "", 1500},
-      {"Time", "24:00:00,000", "Túl nagy időt ütött be!", 0},
-      {"Time", "00:00:01", "Hiba az /egyik/ intervallumban!", 0},
+      {TimingMode::Frame, "25", "", 25},
+      {TimingMode::Frame, "2147483647", "", 2147483647},
+      {TimingMode::Frame, "05", "Hiba az értékben!", 0},
+      {TimingMode::Frame, "", "Hiba az értékben! Nem ütött be semmit!", 0},
+      {TimingMode::Frame, "12a", "Hiba az értékben!", 0},
+      {TimingMode::Frame, "-5", "Hiba az értékben!", 0},
+      {TimingMode::Frame, "2147483648", "Hiba az értékben!", 0},
+      {TimingMode::Time, "00:00:01,500", "", 1500},
+      {TimingMode::Time, "24:00:00,000", "Túl nagy időt ütött be!", 0},
+      {TimingMode::Time, "00:00:01", "Hiba az /egyik/ intervallumban!", 0},
   };
   for (const Case& c : cases) {
     const ShiftAmount value = CheckShiftValue(c.mode, c.text);
@@ -90,7 +90,7 @@ TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
     EXPECT_EQ(value.check.message.line1, c.line1) << c.text;
     EXPECT_EQ(value.amount, c.amount) << c.text;
   }
-  const ShiftAmount notWhole = CheckShiftValue("Frame", "1,5");
+  const ShiftAmount notWhole = CheckShiftValue(TimingMode::Frame, "1,5");
   EXPECT_EQ(notWhole.check.message,
             (Message{"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"}));
 }
@@ -98,7 +98,7 @@ TEST(CheckShiftValue, refuses_what_is_not_a_usable_amount) {
 TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   SubtitleTable table = TableWith({{1, "50", "120", "egy"}, {2, "", "300", "kettő"}, {3, "abc", "999990", "három"}});
   table.SetRecNo(2);
-  const ShiftAllResult result = ShiftAllRows(table, "Frame", "100", ShiftSign::Subtract);
+  const ShiftAllResult result = ShiftAllRows(table, TimingMode::Frame, "100", ShiftSign::Subtract);
   EXPECT_EQ(result.outcome, ShiftOutcome::Shifted);
   EXPECT_FALSE(result.NotShifted());
   EXPECT_EQ(table.CopyRows(),
@@ -106,25 +106,25 @@ TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   EXPECT_EQ(table.RecNo(), 2u);
 
   SubtitleTable times = TableWith({{1, "00:59:59,000", "01:00:00,000", "x"}});
-  EXPECT_EQ(ShiftAllRows(times, "Time", "00:00:01,500", ShiftSign::Add).outcome, ShiftOutcome::Shifted);
+  EXPECT_EQ(ShiftAllRows(times, TimingMode::Time, "00:00:01,500", ShiftSign::Add).outcome, ShiftOutcome::Shifted);
   EXPECT_EQ(times.At(0), (SubtitleRow{1, "01:00:00,500", "01:00:01,500", "x"}));
 }
 
 TEST(ShiftAllRows, a_zero_or_refused_value_changes_no_row) {
   const std::vector<SubtitleRow> rows = {{1, "50", "120", "egy"}, {2, "00:00:01,000", "00:00:02,000", "kettő"}};
   struct Case {
-    const char* mode;
+    TimingMode mode;
     const char* value;
     ShiftOutcome outcome;
     bool notShifted;
     const char* line1;
   };
   const Case cases[] = {
-      {"Frame", "0", ShiftOutcome::ZeroValue, true, "0-val nem lenne értelme módosítani!"},
-      {"Time", "00:00:00,000", ShiftOutcome::ZeroValue, true, "0-val nem lenne értelme módosítani!"},
-      {"Frame", "05", ShiftOutcome::Refused, false, "Hiba az értékben!"},
-      {"Frame", "99999999999", ShiftOutcome::Refused, false, "Hiba az értékben!"},
-      {"Time", "24:00:00,000", ShiftOutcome::Refused, false, "Túl nagy időt ütött be!"},
+      {TimingMode::Frame, "0", ShiftOutcome::ZeroValue, true, "0-val nem lenne értelme módosítani!"},
+      {TimingMode::Time, "00:00:00,000", ShiftOutcome::ZeroValue, true, "0-val nem lenne értelme módosítani!"},
+      {TimingMode::Frame, "05", ShiftOutcome::Refused, false, "Hiba az értékben!"},
+      {TimingMode::Frame, "99999999999", ShiftOutcome::Refused, false, "Hiba az értékben!"},
+      {TimingMode::Time, "24:00:00,000", ShiftOutcome::Refused, false, "Túl nagy időt ütött be!"},
   };
   for (const Case& c : cases) {
     SubtitleTable table = TableWith(rows);
@@ -135,7 +135,7 @@ TEST(ShiftAllRows, a_zero_or_refused_value_changes_no_row) {
     EXPECT_EQ(table.CopyRows(), rows) << c.value;
   }
   SubtitleTable table = TableWith(rows);
-  EXPECT_EQ(ShiftAllRows(table, "Frame", "0", ShiftSign::Add).message,
+  EXPECT_EQ(ShiftAllRows(table, TimingMode::Frame, "0", ShiftSign::Add).message,
             (Message{"Felhívás", MessageKind::info, "0-val nem lenne értelme módosítani!", ""}));
 }
 
@@ -143,7 +143,7 @@ TEST(ShiftAllRows, moves_the_gauge_once_per_hundredth_of_the_rows) {
   std::vector<SubtitleRow> rows(250, SubtitleRow{1, "10", "20", ""});
   SubtitleTable table = TableWith(rows);
   std::vector<int> shown;
-  ShiftAllRows(table, "Frame", "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
+  ShiftAllRows(table, TimingMode::Frame, "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
   ASSERT_EQ(shown.size(), 100u);  // 250 rows: divisor 2, values 1 … 125 shown as 1 … 100
   EXPECT_EQ(shown.front(), 1);
   EXPECT_EQ(shown.back(), 100);
@@ -151,7 +151,7 @@ TEST(ShiftAllRows, moves_the_gauge_once_per_hundredth_of_the_rows) {
 
   SubtitleTable small = TableWith(std::vector<SubtitleRow>(99, SubtitleRow{1, "10", "20", ""}));
   shown.clear();
-  ShiftAllRows(small, "Frame", "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
+  ShiftAllRows(small, TimingMode::Frame, "1", ShiftSign::Add, [&](int gauge) { shown.push_back(gauge); });
   EXPECT_TRUE(shown.empty());  // fewer than 100 rows: the gauge stays at 0
 }
 

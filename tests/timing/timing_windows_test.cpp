@@ -229,11 +229,11 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
 
 TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fitting_name) {
   TFelirat& editor = Open("{25}{50}a\r\n{}{50}b\r\n", "film.sub");
-  EXPECT_EQ(State().LoadedKind, "Frame");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   editor.cbFps->setCurrentText("25");
   editor.beosztas->setCurrentIndex(1);
   emit editor.beosztas->textActivated("Time");
-  EXPECT_EQ(State().LoadedKind, "Time");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Time);
   EXPECT_EQ(editor.cds.At(0).Kezdes, "00:00:01,000");
   EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:02,000");
   EXPECT_EQ(editor.kezdes->text(), "00:00:01,000");
@@ -257,7 +257,7 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
   // Back to frames: 25 -> 00:00:01,000 -> 25.
   emit editor.beosztas->textActivated("Frame");
   EXPECT_EQ(editor.cds.At(0).Kezdes, "25");
-  EXPECT_EQ(State().LoadedKind, "Frame");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
 }
 
 TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {

@@ -70,7 +70,7 @@ TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   EXPECT_EQ(State().OpenOutcome, "megnyit");
   // The file chosen last time was read: a lone counter line is an SRT with no block yet.
   EXPECT_EQ(Windows().felirat->Efilenev->text(), "b.sub");
-  EXPECT_EQ(State().LoadedKind, "Time");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Time);
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
 class FileNameWindow : public FileChoosers {
  protected:
   // Asks for a name for the editor's subtitle in the given mode; the script types and presses Ok.
-  void Ask(const QString& mode, std::function<void(TFileneve&)> script) {
+  void Ask(TimingMode mode, std::function<void(TFileneve&)> script) {
     State().SaveTarget = "Felirat";
     State().LastDirectory = dir_.path().toStdString();
     TFileneve& window = *Windows().fileneve;
@@ -98,7 +98,7 @@ class FileNameWindow : public FileChoosers {
 };
 
 TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
-  Ask("Time", [this](TFileneve& window) {
+  Ask(TimingMode::Time, [this](TFileneve& window) {
     EXPECT_EQ(Listed(window.flb), (QStringList{"a.srt", "film.srt"}));
     EXPECT_TRUE(State().SaveCancelled);
     EXPECT_FALSE(window.Bok->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
 }
 
 TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
-  Ask("Time", [this](TFileneve& window) {
+  Ask(TimingMode::Time, [this](TFileneve& window) {
     ClickListItem(window.flb, "film.srt");
     EXPECT_EQ(window.e1->text(), "film");
     modal_.Press("Bmegse");
@@ -131,7 +131,7 @@ TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
 }
 
 TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancels) {
-  Ask("Frame", [](TFileneve& window) {
+  Ask(TimingMode::Frame, [](TFileneve& window) {
     QTest::keyClicks(window.e1, "a");  // a.srt exists, a.sub does not
     window.Bok->click();
   });
@@ -139,7 +139,7 @@ TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancel
   EXPECT_EQ(State().SubtitleName, "a.sub");
 
   State().SubtitleName = "valtozatlan";
-  Ask("Frame", [](TFileneve& window) { QTest::keyClick(window.flb, Qt::Key_Escape); });
+  Ask(TimingMode::Frame, [](TFileneve& window) { QTest::keyClick(window.flb, Qt::Key_Escape); });
   EXPECT_TRUE(State().SaveCancelled);
   EXPECT_EQ(State().SubtitleName, "valtozatlan");
 }
@@ -160,7 +160,7 @@ TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highli
 }
 
 TEST_F(FileNameWindow, keyboard_choice_fills_the_name_and_enter_chain_ends_in_ok) {
-  Ask("Time", [](TFileneve& window) {
+  Ask(TimingMode::Time, [](TFileneve& window) {
     window.flb->setFocus();
     window.flb->setCurrentRow(0);
     QTest::keyClick(window.flb, Qt::Key_Down);
