@@ -117,6 +117,7 @@ bool TFelirat::RunWriter(bool frameMode) {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
     outcome = frameMode ? WriteSubFile(state.SubtitlePath, cds, encoding, pass.Progress())
                         : WriteSrtFile(state.SubtitlePath, cds, encoding, pass.Progress());
+    if (outcome.ok) ApplySavedNumbering(cds, outcome.numbering);
   }
   if (!outcome.ok) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);

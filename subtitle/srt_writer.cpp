@@ -37,7 +37,7 @@ void WriteTextLines(SubtitleOutput& out, std::string_view text) {
 
 }  // namespace
 
-WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table, TextEncoding encoding,
+WriteOutcome WriteSrtFile(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                           ProgressCallback progress) {
   SubtitleOutput out(path, encoding);
   std::int32_t number = 0;
@@ -54,12 +54,18 @@ WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table, TextEnc
     out.EndLine();
   });
   if (!ok) return out.Failure();
-  number = 0;
+  return Saved(SavedNumbering::WrittenRows);
+}
+
+void ApplySavedNumbering(SubtitleTable& table, SavedNumbering numbering) {
+  std::int32_t number = 0;
   for (std::size_t i = 0; i < table.RecordCount(); ++i) {
     const TableRow& row = table.At(i);
-    if (!row.Kezdes.empty() && !row.Befejezes.empty()) table.SetSorszamAt(i, ++number);
+    if (numbering == SavedNumbering::Positions || (!row.Kezdes.empty() && !row.Befejezes.empty())) {
+      table.SetSorszamAt(i, ++number);
+    }
   }
-  return Saved(table);
+  table.First();
 }
 
 }  // namespace lumora

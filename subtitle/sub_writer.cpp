@@ -3,7 +3,7 @@
 
 namespace lumora {
 
-WriteOutcome WriteSubFile(const std::string& path, SubtitleTable& table, TextEncoding encoding,
+WriteOutcome WriteSubFile(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                           ProgressCallback progress) {
   SubtitleOutput out(path, encoding);
   const bool ok = WriteRows(out, table, progress, [&](const TableRow& row) {
@@ -16,8 +16,7 @@ WriteOutcome WriteSubFile(const std::string& path, SubtitleTable& table, TextEnc
     out.EndLine();
   });
   if (!ok) return out.Failure();
-  for (std::size_t i = 0; i < table.RecordCount(); ++i) table.SetSorszamAt(i, static_cast<std::int32_t>(i + 1));
-  return Saved(table);
+  return Saved(SavedNumbering::Positions);
 }
 
 }  // namespace lumora

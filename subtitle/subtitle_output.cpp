@@ -53,9 +53,6 @@ WriteOutcome SubtitleOutput::Failure() const {
   return outcome;
 }
 
-WriteOutcome Saved(SubtitleTable& table) {
-  table.First();
-  return WriteOutcome{true, std::nullopt, {}};
-}
+WriteOutcome Saved(SavedNumbering numbering) { return WriteOutcome{true, numbering, std::nullopt, {}}; }
 
 }  // namespace lumora

@@ -85,7 +85,7 @@ bool WriteRows(SubtitleOutput& output, const SubtitleTable& table, const Progres
   return output.Finish();
 }
 
-/// The success outcome: the cursor goes back to the first row.
-WriteOutcome Saved(SubtitleTable& table);
+/// The success outcome, with the numbering the caller gives the table.
+WriteOutcome Saved(SavedNumbering numbering);
 
 }  // namespace lumora

@@ -13,8 +13,12 @@
 
 namespace lumora {
 
+/// The numbers a successful save gives the rows: SRT numbers the rows it wrote, SUB every row.
+enum class SavedNumbering { WrittenRows, Positions };
+
 struct WriteOutcome {
   bool ok = false;
+  SavedNumbering numbering = SavedNumbering::Positions;
   /// For a failure: "Írásvédett file!" / "hiba" / "Írásvédett a következő file: <name>" /
   /// "A kért mentés nem sikerült!".
   std::optional<Message> message;
@@ -25,15 +29,18 @@ struct WriteOutcome {
 
 /// SRT: for each row with both values, numbered 1, 2, 3... over the rows written: the number, the
 /// time line, the text's non-empty "|"-separated parts, one per line (a text without any gives
-/// one empty line; an empty line inside a block would end it), an empty line. On success each written row's Sorszam
-/// becomes its number (rows left out keep theirs) and the cursor goes to the first row; the table's listeners are not
-/// told of the new numbers. A failure leaves the table as it was.
-WriteOutcome WriteSrtFile(const std::string& path, SubtitleTable& table,
+/// one empty line; an empty line inside a block would end it), an empty line. The table is not
+/// changed: the caller applies the outcome's numbering (ApplySavedNumbering) once the save is done.
+WriteOutcome WriteSrtFile(const std::string& path, const SubtitleTable& table,
                           TextEncoding encoding = TextEncoding::Windows1250, ProgressCallback progress = {});
 
-/// SUB: "{start}{end}text" for each row with both values, "|" kept. On success every row's
-/// Sorszam, written or not, becomes its position (1, 2, 3...), as for WriteSrtFile otherwise.
-WriteOutcome WriteSubFile(const std::string& path, SubtitleTable& table,
+/// SUB: "{start}{end}text" for each row with both values, "|" kept. As WriteSrtFile otherwise.
+WriteOutcome WriteSubFile(const std::string& path, const SubtitleTable& table,
                           TextEncoding encoding = TextEncoding::Windows1250, ProgressCallback progress = {});
+
+/// What a successful save does to the table: WrittenRows numbers the rows with both values 1, 2,
+/// 3... (rows left out keep their numbers); Positions numbers every row by its position. The
+/// cursor goes to the first row. Linear; the observers are not told of each number.
+void ApplySavedNumbering(SubtitleTable& table, SavedNumbering numbering);
 
 }  // namespace lumora

@@ -69,7 +69,11 @@ TEST(WriteSrtFile, writes_numbered_blocks_with_the_text_split_at_bars) {
             "3\r\n00:00:06,000 --> 00:00:07,000\r\ntrailing bar\r\n\r\n"
             "4\r\n00:00:09,000 --> 00:00:10,000\r\na\r\nb\r\n\r\n"
             "5\r\n00:00:11,000 --> 00:00:12,000\r\n\r\n\r\n");
-  // Written rows take their SRT number; rows left out keep theirs.
+  // The writer leaves the table alone; its numbering, applied, gives the written rows their SRT
+  // number and leaves the others theirs.
+  EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 3, 4, 5, 9, 9}));
+  EXPECT_EQ(table.RecNo(), 4u);
+  ApplySavedNumbering(table, outcome.numbering);
   EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 2, 3, 5, 4, 5}));
   EXPECT_EQ(table.RecNo(), 1u);
 }
@@ -120,9 +124,11 @@ TEST(WriteSubFile, writes_one_line_per_row_keeping_bars) {
       Row(3, "60", "70", ""),
   });
   const std::string path = dir.File("out.sub");
-  ASSERT_TRUE(WriteSubFile(path, table, TextEncoding::Windows1250).ok);
+  const WriteOutcome outcome = WriteSubFile(path, table, TextEncoding::Windows1250);
+  ASSERT_TRUE(outcome.ok);
   EXPECT_EQ(ReadBytes(path), "{10}{20}Egy|Kett\xF5\r\n{40}{50}{y:i}d\xF5lt\r\n{60}{70}\r\n");
   // Every row, written or not, takes its position.
+  ApplySavedNumbering(table, outcome.numbering);
   EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 3, 4}));
 }
 
