@@ -99,6 +99,7 @@ std::optional<Message> DeleteCurrentRow(SubtitleTable& table) {
 }
 
 void RenumberRows(SubtitleTable& table) {
+  const SubtitleTable::BulkChange change(table);
   const std::size_t count = table.RecordCount();
   for (std::size_t i = 0; i < count; ++i) table.SetSorszamAt(i, static_cast<std::int32_t>(i + 1));
 }

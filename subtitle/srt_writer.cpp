@@ -58,6 +58,7 @@ WriteOutcome WriteSrtFile(const std::string& path, const SubtitleTable& table, T
 }
 
 void ApplySavedNumbering(SubtitleTable& table, SavedNumbering numbering) {
+  const SubtitleTable::BulkChange change(table);
   std::int32_t number = 0;
   for (std::size_t i = 0; i < table.RecordCount(); ++i) {
     const TableRow& row = table.At(i);

@@ -49,8 +49,10 @@ SubtitleTable::SubtitleTable(const SubtitleTable& other)
 SubtitleTable& SubtitleTable::operator=(const SubtitleTable& other) {
   if (this != &other) {
     std::vector<TableObserver*> observers = std::move(observers_);
+    const int bulkDepth = bulkDepth_;
     *this = SubtitleTable(other);
     observers_ = std::move(observers);
+    bulkDepth_ = bulkDepth;
   }
   return *this;
 }
@@ -169,17 +171,36 @@ void SubtitleTable::SetBefejezes(std::string_view value) { SetBefejezesAt(curren
 void SubtitleTable::SetSzoveg(std::string_view value) { SetSzovegAt(current_, value); }
 
 void SubtitleTable::SetSorszamAt(std::size_t index, std::optional<std::int32_t> value) {
-  if (shape_.hasSorszam) rows_.at(index).Sorszam = value;
+  if (!shape_.hasSorszam) return;
+  rows_.at(index).Sorszam = value;
+  RowStored(index);
 }
 void SubtitleTable::SetKezdesAt(std::size_t index, std::string_view value) {
   rows_.at(index).Kezdes.Set(CutValue(value), texts_);
+  RowStored(index);
 }
 void SubtitleTable::SetBefejezesAt(std::size_t index, std::string_view value) {
   rows_.at(index).Befejezes.Set(CutValue(value), texts_);
+  RowStored(index);
 }
 void SubtitleTable::SetSzovegAt(std::size_t index, std::string_view value) {
   TableRow& row = rows_.at(index);
   row.Szoveg = texts_.Replace(row.Szoveg, CutText(value));
+  RowStored(index);
+}
+
+void SubtitleTable::RowStored(std::size_t index) {
+  if (bulkDepth_ == 0) Notify([index](TableObserver& o) { o.RowValuesChanged(index); });
+}
+
+SubtitleTable::BulkChange::BulkChange(SubtitleTable& table) : table_(table) {
+  if (table_.bulkDepth_++ == 0) table_.Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+}
+
+SubtitleTable::BulkChange::~BulkChange() {
+  if (--table_.bulkDepth_ > 0) return;
+  table_.Notify([](TableObserver& o) { o.TableReset(); });
+  table_.Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
 
 std::string SubtitleTable::FieldText(std::string_view name) const {

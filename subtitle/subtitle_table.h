@@ -20,6 +20,8 @@ class TableObserver {
   virtual ~TableObserver() = default;
   virtual void CurrentRowMoved() {}
   virtual void CurrentRowValuesChanged() {}
+  /// A value of one row was stored by index, outside a bulk change.
+  virtual void RowValuesChanged(std::size_t /*index*/) {}
   virtual void RowAboutToBeInserted(std::size_t /*index*/) {}
   virtual void RowInserted(std::size_t /*index*/) {}
   virtual void RowAboutToBeRemoved(std::size_t /*index*/) {}
@@ -95,8 +97,8 @@ class SubtitleTable {
   bool SetFieldText(std::string_view name, std::string_view value);
   std::optional<std::int32_t> FieldInt(std::string_view name) const;
 
-  // Direct access by 0-based index, for bulk passes. These do not notify: a pass runs with the
-  // grid detached and the owner refreshes when it ends.
+  // Direct access by 0-based index. Each store tells the observers of its row, unless a
+  // BulkChange is held: then the whole pass ends with one reset.
   const TableRow& At(std::size_t index) const { return rows_.at(index); }
   const RowVector& Rows() const { return rows_; }
   void SetKezdesAt(std::size_t index, std::string_view value);
@@ -117,6 +119,18 @@ class SubtitleTable {
   void AddObserver(TableObserver* observer);
   void RemoveObserver(TableObserver* observer);
 
+  /// A pass over many rows: the observers hear of it once, as a reset, when the outermost scope ends.
+  class BulkChange {
+   public:
+    explicit BulkChange(SubtitleTable& table);
+    ~BulkChange();
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+   private:
+    SubtitleTable& table_;
+  };
+
  private:
   std::string_view CutValue(std::string_view value) const;
   std::string_view CutText(std::string_view value) const;
@@ -126,6 +140,7 @@ class SubtitleTable {
   void Notify(F&& f) {
     for (TableObserver* o : observers_) f(*o);
   }
+  void RowStored(std::size_t index);
 
   TableShape shape_;
   RowVector rows_;
@@ -135,6 +150,7 @@ class SubtitleTable {
   bool eof_ = true;
   bool bof_ = true;
   std::vector<TableObserver*> observers_;
+  int bulkDepth_ = 0;  // open BulkChange scopes; never copied
 };
 
 }  // namespace lumora

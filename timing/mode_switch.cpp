@@ -57,6 +57,7 @@ bool SwitchTimingMode(SubtitleTable& table, std::optional<TimingMode> loadedKind
   const auto rate = ParseFrameRate(fpsText);
   if (!rate) return false;
   WithRuleTowards(newMode == TimingMode::Frame, *rate, [&](const auto& convert, const ValueText& zero) {
+    const SubtitleTable::BulkChange change(table);
     const std::size_t rows = table.RecordCount();
     ProgressGauge gauge(static_cast<std::int64_t>(rows), progress);
     for (std::size_t i = 0; i < rows; ++i) {

@@ -24,6 +24,7 @@ struct ValueRun {
 /// the rule refuses stays as it is. The gauge's base is the run's row count.
 template <typename Rule>
 void ApplyToValues(SubtitleTable& table, const ValueRun& run, const ProgressCallback& progress, Rule&& rule) {
+  const SubtitleTable::BulkChange change(table);
   ProgressGauge gauge(static_cast<std::int64_t>(run.count), progress);
   for (std::size_t k = 0; k < run.count; ++k) {
     const std::size_t i = run.up ? run.first - k : run.first + k;

@@ -73,6 +73,12 @@ void SubtitleTableModel::CurrentRowValuesChanged() {
   emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
 }
 
+void SubtitleTableModel::RowValuesChanged(std::size_t i) {
+  if (!attached_) return;
+  const int row = static_cast<int>(i);
+  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
 void SubtitleTableModel::RowAboutToBeInserted(std::size_t i) {
   if (attached_) beginInsertRows({}, static_cast<int>(i), static_cast<int>(i));
 }

@@ -36,6 +36,7 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
  private:
   void CurrentRowMoved() override;
   void CurrentRowValuesChanged() override;
+  void RowValuesChanged(std::size_t index) override;
   void RowAboutToBeInserted(std::size_t index) override;
   void RowInserted(std::size_t index) override;
   void RowAboutToBeRemoved(std::size_t index) override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "editor/row_operations.h"
+
 namespace lumora {
 namespace {
 
@@ -23,8 +25,12 @@ SubtitleTable TableOf(int rows) {
 struct Recorder : TableObserver {
   int moved = 0;
   int changed = 0;
+  std::vector<std::size_t> rowsStored;
+  int resets = 0;
   void CurrentRowMoved() override { ++moved; }
   void CurrentRowValuesChanged() override { ++changed; }
+  void RowValuesChanged(std::size_t index) override { rowsStored.push_back(index); }
+  void TableReset() override { ++resets; }
 };
 
 TEST(SubtitleTable, cursor_moves_and_marks_the_ends) {
@@ -115,6 +121,29 @@ TEST(SubtitleTable, tells_observers_of_moves_and_posts) {
   table.RemoveObserver(&recorder);
   table.First();
   EXPECT_EQ(recorder.moved, 3);
+}
+
+TEST(SubtitleTable, a_store_by_index_tells_its_row_and_a_bulk_change_one_reset) {
+  SubtitleTable table = TableOf(3);
+  Recorder recorder;
+  table.AddObserver(&recorder);
+  table.SetKezdesAt(2, "5");
+  EXPECT_EQ(recorder.rowsStored, std::vector<std::size_t>{2});
+  {
+    const SubtitleTable::BulkChange outer(table);
+    {
+      const SubtitleTable::BulkChange inner(table);
+      for (std::size_t i = 0; i < 3; ++i) table.SetSorszamAt(i, 7);
+    }
+    EXPECT_EQ(recorder.resets, 0);  // only the outermost scope ends the change
+  }
+  EXPECT_EQ(recorder.rowsStored.size(), 1u);
+  EXPECT_EQ(recorder.resets, 1);
+  RenumberRows(table);  // a pass of the editor's core: one reset, no row by row
+  EXPECT_EQ(recorder.rowsStored.size(), 1u);
+  EXPECT_EQ(recorder.resets, 2);
+  EXPECT_EQ(table.At(2).Sorszam, 3);
+  table.RemoveObserver(&recorder);
 }
 
 TEST(SubtitleTable, is_closed_until_created) {
