@@ -80,9 +80,7 @@ void TFelirat::ShiftRun(const RowRun& runFromCurrent, TimingMode mode, std::int6
 
 void TFelirat::BreszletesClick() {
   hide();
-  if (CurrentTimingMode() == TimingMode::Time && Emodositas->text().size() != 12) {
-    Emodositas->setText(ToQt(kZeroTimeCode));
-  }
+  Emodositas->setText(ToQt(DetailedShiftStartValue(CurrentTimingMode(), ToStd(Emodositas->text()))));
   links_.showDetailedShift(Emodositas->text());
 }
 

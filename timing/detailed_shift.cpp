@@ -34,8 +34,7 @@ std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, TimingM
   return covered;
 }
 
-RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText,
-                           std::optional<std::string_view> countText) {
+RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText, std::optional<std::string_view> countText) {
   RunShiftPlan plan;
   const ShiftAmount value = CheckShiftValue(mode, valueText);
   if (!value.check) plan.messages.push_back(value.check.message);
@@ -50,6 +49,11 @@ RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText,
     }
   }
   return plan;
+}
+
+std::string_view DetailedShiftStartValue(TimingMode mode, std::string_view shiftText) {
+  if (mode == TimingMode::Time && CountChars(shiftText) != kTimeCodeLength) return kZeroTimeCode;
+  return shiftText;
 }
 
 bool WholeShiftClosesWindow(const ShiftAllResult& result, std::string_view valueText) {

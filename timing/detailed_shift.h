@@ -52,4 +52,8 @@ RunShiftPlan CheckRunShift(TimingMode mode, std::string_view valueText, std::opt
 /// otherwise only for a 12-character (Time-mode) value, shifted or refused.
 bool WholeShiftClosesWindow(const ShiftAllResult& result, std::string_view valueText);
 
+/// The value the detailed shift starts from: the shift field's text, except that in Time mode a
+/// text that is not a whole TimeCode long starts it from "00:00:00,000".
+std::string_view DetailedShiftStartValue(TimingMode mode, std::string_view shiftText);
+
 }  // namespace lumora

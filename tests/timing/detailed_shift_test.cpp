@@ -60,13 +60,15 @@ TEST(ShiftFromCurrentRow, changes_only_the_chosen_values) {
   EXPECT_EQ(table.At(4).Befejezes, "550");
 
   SubtitleTable neither = TwentyRows();
-  ShiftFromCurrentRow(neither, {0, RunDirection::Down, std::nullopt, false, false}, TimingMode::Frame, 25, ShiftSign::Add);
+  ShiftFromCurrentRow(neither, {0, RunDirection::Down, std::nullopt, false, false}, TimingMode::Frame, 25,
+                      ShiftSign::Add);
   EXPECT_EQ(neither.CopyRows(), TwentyRows().CopyRows());
 }
 
 TEST(ShiftFromCurrentRow, clamps_times_and_skips_unreadable_values) {
   SubtitleTable table = TableWith({{1, "00:00:05,000", "00:00:08,000", ""}, {2, "", "00:00:20,000", ""}});
-  ShiftFromCurrentRow(table, {0, RunDirection::Down, std::nullopt, true, true}, TimingMode::Time, 10'000, ShiftSign::Subtract);
+  ShiftFromCurrentRow(table, {0, RunDirection::Down, std::nullopt, true, true}, TimingMode::Time, 10'000,
+                      ShiftSign::Subtract);
   EXPECT_EQ(table.At(0), (SubtitleRow{1, "00:00:00,000", "00:00:00,000", ""}));
   EXPECT_EQ(table.At(1), (SubtitleRow{2, "", "00:00:10,000", ""}));
 }
@@ -91,7 +93,10 @@ TEST(CheckRunShift, runs_every_check_and_collects_the_messages) {
   const Case cases[] = {
       {TimingMode::Frame, "25", "", {"Kérem nagyobb számot üssön be a darabhoz!"}},
       {TimingMode::Frame, "25", "00", {"Kérem nagyobb számot üssön be a darabhoz!"}},
-      {TimingMode::Frame, "0", "0", {"0-val nem lenne értelme módosítani!", "Kérem nagyobb számot üssön be a darabhoz!"}},
+      {TimingMode::Frame,
+       "0",
+       "0",
+       {"0-val nem lenne értelme módosítani!", "Kérem nagyobb számot üssön be a darabhoz!"}},
       {TimingMode::Time, "00:00:00,000", std::nullopt, {"0-val nem lenne értelme módosítani!"}},
       {TimingMode::Frame, "1x", "2", {"Hiba az értékben!"}},
       {TimingMode::Time, "0", std::nullopt, {"Hiba az /egyik/ intervallumban!", "0-val nem lenne értelme módosítani!"}},
@@ -112,6 +117,13 @@ TEST(WholeShiftClosesWindow, closes_only_after_a_nonzero_time_value) {
   EXPECT_FALSE(WholeShiftClosesWindow(zero, "00:00:00,000"));
   EXPECT_FALSE(WholeShiftClosesWindow(shifted, "25"));
   EXPECT_FALSE(WholeShiftClosesWindow(refused, "05"));
+}
+
+TEST(DetailedShiftStartValue, a_time_value_of_another_length_starts_from_zero) {
+  EXPECT_EQ(DetailedShiftStartValue(TimingMode::Time, "00:00:01,500"), "00:00:01,500");
+  EXPECT_EQ(DetailedShiftStartValue(TimingMode::Time, "00:00:01"), "00:00:00,000");
+  EXPECT_EQ(DetailedShiftStartValue(TimingMode::Time, ""), "00:00:00,000");
+  EXPECT_EQ(DetailedShiftStartValue(TimingMode::Frame, "25"), "25");
 }
 
 }  // namespace
