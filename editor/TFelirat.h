@@ -285,7 +285,7 @@ class TFelirat : public Form, public TimingTarget {
   void SetGaugeValue(int value);
   bool ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event);
   void szovegKeyRelease();
-  bool RunWriter(bool frameMode);
+  bool RunWriter(TimingMode mode);
   /// Asks the file-name window for a name of the current timing mode.
   void AskFileName();
   void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});

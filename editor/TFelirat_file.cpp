@@ -109,14 +109,14 @@ void TFelirat::LoadIntoEditor() {
   UpdateEditorScrollBar();
 }
 
-bool TFelirat::RunWriter(bool frameMode) {
+bool TFelirat::RunWriter(TimingMode mode) {
   AppState& state = ctx_.state;
   WriteOutcome outcome;
   {
-    // The writers renumber the rows: the grid takes them when it is attached again.
+    // The saved numbering reaches the grid when it is attached again.
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    outcome = frameMode ? WriteSubFile(state.SubtitlePath, cds, encoding, pass.Progress())
-                        : WriteSrtFile(state.SubtitlePath, cds, encoding, pass.Progress());
+    outcome = mode == TimingMode::Frame ? WriteSubFile(state.SubtitlePath, cds, encoding, pass.Progress())
+                                        : WriteSrtFile(state.SubtitlePath, cds, encoding, pass.Progress());
     if (outcome.ok) ApplySavedNumbering(cds, outcome.numbering);
   }
   if (!outcome.ok) {
@@ -138,13 +138,13 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   if (askName) AskFileName();
   if (!state.SaveCancelled) {
     Bmentes->setEnabled(false);
-    const bool frameMode = CurrentTimingMode() == TimingMode::Frame;
+    const TimingMode mode = CurrentTimingMode();
     bool written = false;
     bool ok = false;
-    if (NameFitsMode(state.SubtitlePath, CurrentTimingMode())) {
-      ok = RunWriter(frameMode);
+    if (NameFitsMode(state.SubtitlePath, mode)) {
+      ok = RunWriter(mode);
       written = true;
-      if (frameMode) Mentes1->setEnabled(false);
+      if (mode == TimingMode::Frame) Mentes1->setEnabled(false);
     } else {
       state.SaveCancelled = true;
       ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
@@ -152,7 +152,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       state.SaveTarget = "Felirat";
       AskFileName();
       if (!state.SaveCancelled) {
-        ok = RunWriter(frameMode);
+        ok = RunWriter(mode);
         written = true;
       }
     }

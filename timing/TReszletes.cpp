@@ -124,7 +124,8 @@ void TReszletes::ShowFor(const QString& shiftText) {
 void TReszletes::FormActivate() {
   for (QGroupBox* group : {GBFL, GBF, GBL}) group->setEnabled(false);
   szazalek->hide();
-  Edit3->setText(ToQt(TimingModeText(target_->CurrentTimingMode())));
+  mode_ = target_->CurrentTimingMode();
+  Edit3->setText(ToQt(TimingModeText(mode_)));
   if (!RBEgesz->isChecked()) {
     RBEgesz->setChecked(true);
     RBEgeszClick();
@@ -200,8 +201,7 @@ void TReszletes::ShiftRun() {
   std::optional<std::string> countText;
   if (RB2->isChecked()) countText = ToStd(Edit1->text());
   if (RB4->isChecked()) countText = ToStd(Edit2->text());
-  const TimingMode mode = ParseTimingMode(ToStd(Edit3->text())).value_or(TimingMode::Frame);
-  const RunShiftPlan plan = CheckRunShift(mode, ToStd(Emodositas2->text()), countText);
+  const RunShiftPlan plan = CheckRunShift(mode_, ToStd(Emodositas2->text()), countText);
   for (const Message& message : plan.messages) ctx_.messages->ShowMessage(message);
   if (!plan.Ok()) return;
 
@@ -213,7 +213,7 @@ void TReszletes::ShiftRun() {
   run.changeBefejezes = cbBefejezo->isChecked();
   szazalek->setValue(0);
   szazalek->show();
-  target_->ShiftRun(run, mode, plan.amount, ShiftSignOf(ToStd(CbPMR->currentText())),
+  target_->ShiftRun(run, mode_, plan.amount, ShiftSignOf(ToStd(CbPMR->currentText())),
                     [this](int gauge) { MirrorProgress(gauge); });
   szazalek->hide();
   BackToEditor();

@@ -75,6 +75,8 @@ class TReszletes : public Form {
   void BackToEditor();
 
   TimingTarget* target_ = nullptr;
+  // The target's timing mode when the window was shown; Edit3 shows it.
+  TimingMode mode_ = TimingMode::Frame;
 };
 
 }  // namespace lumora
