@@ -83,7 +83,7 @@ void TFoForm::FormActivate() {
     Close();
     return;
   }
-  if (state.LayoutMode == kLayoutTooSmall) {
+  if (state.LayoutMode == LayoutMode::kicsi) {
     ctx_.messages->ShowMessageBox("Probléma!", MessageKind::hiba, "A képernyő felbontása túl kicsi!", MessageButton::Ok,
                                   "Minimum felbontás:800x600");
     Close();
@@ -96,7 +96,7 @@ void TFoForm::FormActivate() {
 
 void TFoForm::ApplyLayoutMenuItems() {
   // The item of the arrangement in force is the disabled one.
-  editor_->SetLayoutMenuItems(ctx_.state.LayoutMode == kLayout800);
+  editor_->SetLayoutMenuItems(ctx_.state.LayoutMode == LayoutMode::Layout800x600);
 }
 
 void TFoForm::CloseIfRouteEnds() {
@@ -106,7 +106,7 @@ void TFoForm::CloseIfRouteEnds() {
 void TFoForm::BMegnyitasClick() {
   AppState& state = ctx_.state;
   hide();
-  state.EditorEntry = "megnyitas";
+  state.EditorEntry = EditorEntry::megnyitas;
   if (state.RouteState == RouteState::vissza || state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
   editor_->ResetForOpening();
   editor_->ShowModal();
@@ -116,7 +116,7 @@ void TFoForm::BMegnyitasClick() {
 void TFoForm::BitBtn2Click() {
   AppState& state = ctx_.state;
   hide();
-  state.EditorEntry = "uj";
+  state.EditorEntry = EditorEntry::uj;
   if (state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
   newSubtitle_->ShowModal();
   if (state.RouteState == RouteState::ki) {

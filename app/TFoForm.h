@@ -20,12 +20,6 @@ class TFoForm : public Form {
   /// The windows the main menu opens.
   void Use(TFelirat& editor, TUjFelirat& newSubtitle);
 
-  QLabel* Hatter;
-  QPushButton* BitBtn3;  // "Megnyitás"
-  QPushButton* BitBtn2;  // "Új felirat készítése"
-  QPushButton* BitBtn4;  // "Fordítás"
-  QPushButton* BitBtn1;  // exit (picture only)
-
   void BMegnyitasClick();
   void BitBtn2Click();
   void BitBtn1Click();
@@ -40,6 +34,12 @@ class TFoForm : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
+  QLabel* Hatter;
+  QPushButton* BitBtn3;  // "Megnyitás"
+  QPushButton* BitBtn2;  // "Új felirat készítése"
+  QPushButton* BitBtn4;  // "Fordítás"
+  QPushButton* BitBtn1;  // exit (picture only)
+
   void FormCreate(const QString& firstArgument, const QString& secondArgument);
   void ApplyLayoutMenuItems();
   void CloseIfRouteEnds();

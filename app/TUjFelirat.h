@@ -20,11 +20,6 @@ class TUjFelirat : public Form {
   /// The editor it starts and the main menu it returns to.
   void Use(TFelirat& editor, TFoForm& mainMenu);
 
-  QLabel* Label1;
-  QPushButton* Button1;  // "Másodperc alapú (.srt)"
-  QPushButton* Button2;  // "Képkocka alapján (.sub)"
-  QPushButton* Button3;  // "Vissza"
-
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -34,6 +29,11 @@ class TUjFelirat : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
+  QLabel* Label1;
+  QPushButton* Button1;  // "Másodperc alapú (.srt)"
+  QPushButton* Button2;  // "Képkocka alapján (.sub)"
+  QPushButton* Button3;  // "Vissza"
+
   void StartEditor(TimingMode mode);
 
   bool startingEditor_ = false;

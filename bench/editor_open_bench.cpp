@@ -64,17 +64,19 @@ void BM_OpenFromDialog(benchmark::State& state) {
   LumoraApp app(context, {});
   TFelirat& editor = *app.AllWindows().felirat;
   TKereses& dialog = *app.AllWindows().kereses;
+  QTableView* grid = editor.findChild<QTableView*>("racs");
+  QLineEdit* nameField = dialog.findChild<QLineEdit*>("e1");
   editor.Show();
   const QString folder = QString::fromStdString(BigSrt().parent_path().string());
   for (auto _ : state) {
-    context.state.OpenTarget = "Felirat";
+    context.state.OpenTarget = OpenTarget::Felirat;
     dialog.Show();
     dialog.browser->SetDirectory(folder);
     context.state.SubtitlePath = BigSrt().string();
-    dialog.e1->setText("film.srt");
+    nameField->setText("film.srt");
     dialog.megnyitasClick();  // closes the dialog, which reads the file into the editor
-    editor.racs->viewport()->repaint();
-    if (editor.racs->model()->rowCount() != 100'000 || editor.racs->currentIndex().row() != 0) {
+    grid->viewport()->repaint();
+    if (grid->model()->rowCount() != 100'000 || grid->currentIndex().row() != 0) {
       state.SkipWithError("the grid does not show the file");
     }
   }

@@ -302,7 +302,7 @@ void TFelirat::ConnectHandlers() {
 }
 
 void TFelirat::FormCreate() {
-  if (ctx_.state.LayoutMode == kLayout1024) {
+  if (ctx_.state.LayoutMode == LayoutMode::Layout1024x768) {
     ArrangeEditor1024(false);
   } else {
     ArrangeEditor800(false);
@@ -353,19 +353,19 @@ void TFelirat::FormActivate() {
   Fszazalek->hide();
   Timer1.start();
   if (links_.searchWindow->isVisible()) links_.searchWindow->Close();
-  if (state.EditorEntry != "uj") {
+  if (state.EditorEntry != EditorEntry::uj) {
     state.BusyFlag = true;
     GB1->show();
     GB12->hide();
     RB12->setChecked(false);
     RB1->setChecked(true);
   }
-  if (state.EditorEntry == "uj") StartNewSubtitle();
-  if (Efilenev->text().isEmpty() && state.EditorEntry == "megnyitas") beosztas->setEnabled(false);
+  if (state.EditorEntry == EditorEntry::uj) StartNewSubtitle();
+  if (Efilenev->text().isEmpty() && state.EditorEntry == EditorEntry::megnyitas) beosztas->setEnabled(false);
   if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) LoadStartupFile();
-  if (state.RouteState == RouteState::be && state.EditorEntry == "megnyitas") {
-    state.OpenTarget = "Felirat";
-    state.EditorEntry = "mas";
+  if (state.RouteState == RouteState::be && state.EditorEntry == EditorEntry::megnyitas) {
+    state.OpenTarget = OpenTarget::Felirat;
+    state.EditorEntry = EditorEntry::mas;
     links_.openDialog->ShowModal();
   }
   state.BusyFlag = false;
@@ -388,7 +388,7 @@ void TFelirat::StartNewSubtitle() {
   cburessor->setEnabled(true);
   for (QLineEdit* field : {Efilenev, Ekereses, kezdes, befejezes, kulonbseg}) field->clear();
   szoveg->clear();
-  state.EditorEntry = "mas";
+  state.EditorEntry = EditorEntry::mas;
   if (!cds.IsOpen()) cds.Create();
   DetachGrid();
   cds.Empty();

@@ -107,6 +107,52 @@ class TFelirat : public Form, public TimingTarget {
   /// Where the grid is on the screen, for windows that must not cover it.
   QRect GridOnScreen() const;
 
+  // Handlers.
+  void BertekClick();
+  void BelsoClick();
+  void ButolsoClick();
+  void BvegelsoClick();
+  void BugrasClick();
+  void RB1Click();
+  void BvisszaClick();
+  void BkiClick();
+  void Info1Click();
+  void Info2Click();
+  void atlatszoClick();
+  void Mentes1Click();
+  void BmentesClick();
+  void BtallozasClick();
+  void Felbonts1Click();
+  void Felbonts2Click();
+  void RacsCellClick();
+  void BbeszurasClick();
+  void BelemogeMouseDown();
+  void pmsoreleClick();
+  void pmsormogeClick();
+  void BtorlesClick();
+  void BujraClick();
+  void osszeselClick();
+  void KivagasClick();
+  void MasolasClick();
+  void BeillesztesClick();
+  void BkeresokClick();
+  /// The shift of every row by the shift field's value and sign ("Módosítás").
+  ShiftAllResult ShiftAllRowsInEditor(const ProgressCallback& progress = {});
+  void BreszletesClick();
+  /// The user chose the other timing mode: every value is converted at the chosen frame rate.
+  void beosztasChange(const QString& newMode);
+  /// Moves to the next row whose text matches, or says that none does.
+  void SearchRows(const QString& text, const SearchOptions& options);
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void FormClose() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
   // Top.
   QMenuBar* menu;
   QLabel* ido;
@@ -194,52 +240,6 @@ class TFelirat : public Form, public TimingTarget {
   QAction* pmsormoge;
   QTimer Timer1;
 
-  // Handlers.
-  void BertekClick();
-  void BelsoClick();
-  void ButolsoClick();
-  void BvegelsoClick();
-  void BugrasClick();
-  void RB1Click();
-  void BvisszaClick();
-  void BkiClick();
-  void Info1Click();
-  void Info2Click();
-  void atlatszoClick();
-  void Mentes1Click();
-  void BmentesClick();
-  void BtallozasClick();
-  void Felbonts1Click();
-  void Felbonts2Click();
-  void RacsCellClick();
-  void BbeszurasClick();
-  void BelemogeMouseDown();
-  void pmsoreleClick();
-  void pmsormogeClick();
-  void BtorlesClick();
-  void BujraClick();
-  void osszeselClick();
-  void KivagasClick();
-  void MasolasClick();
-  void BeillesztesClick();
-  void BkeresokClick();
-  /// The shift of every row by the shift field's value and sign ("Módosítás").
-  ShiftAllResult ShiftAllRowsInEditor(const ProgressCallback& progress = {});
-  void BreszletesClick();
-  /// The user chose the other timing mode: every value is converted at the chosen frame rate.
-  void beosztasChange(const QString& newMode);
-  /// Moves to the next row whose text matches, or says that none does.
-  void SearchRows(const QString& text, const SearchOptions& options);
-
- protected:
-  void FormActivate() override;
-  bool FormCloseQuery() override;
-  void FormClose() override;
-  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-
- private:
   void PlaceControls800(int clientWidth);
   /// On an 800 x 600 screen the editor fills the usable area, as a maximised window does.
   void FillScreen800();

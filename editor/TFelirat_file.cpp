@@ -90,7 +90,7 @@ void TFelirat::LoadIntoEditor() {
     cburessor->setEnabled(true);
     LoadedFlag = true;
     state.RouteState = RouteState::felvitt;
-    state.EditorEntry = "megnyitas";
+    state.EditorEntry = EditorEntry::megnyitas;
     BMMN->setEnabled(true);
     cds.First();
     racs->setFocus();
@@ -133,7 +133,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
   kezdes->clear();
   befejezes->clear();
   kulonbseg->clear();
-  state.SaveTarget = "Felirat";
+  state.SaveTarget = SaveTarget::Felirat;
   bool saved = false;
   if (askName) AskFileName();
   if (!state.SaveCancelled) {
@@ -149,7 +149,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
       state.SaveCancelled = true;
       ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                   "Következmény: filenév bekérés");
-      state.SaveTarget = "Felirat";
+      state.SaveTarget = SaveTarget::Felirat;
       AskFileName();
       if (!state.SaveCancelled) {
         ok = RunWriter(mode);
@@ -213,7 +213,7 @@ void TFelirat::BtallozasClick() {
   AppState& state = ctx_.state;
   state.LoadPending = false;
   Ekereses->clear();
-  state.OpenTarget = "Felirat";
+  state.OpenTarget = OpenTarget::Felirat;
   links_.openDialog->ShowBeside(*this);
 }
 

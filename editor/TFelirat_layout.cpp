@@ -161,7 +161,7 @@ void TFelirat::FillScreen800() {
 }
 
 bool TFelirat::FillsScreen800() const {
-  return ctx_.state.LayoutMode != kLayout1024 && ctx_.screen.ScreenSize() == QSize(800, 600);
+  return ctx_.state.LayoutMode != LayoutMode::Layout1024x768 && ctx_.screen.ScreenSize() == QSize(800, 600);
 }
 
 void TFelirat::moveEvent(QMoveEvent* event) {
@@ -244,7 +244,7 @@ void TFelirat::Felbonts1Click() {
       ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
                          "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
   if (answer != DialogAnswer::igen) return;
-  ctx_.state.LayoutMode = std::string(kLayout800);
+  ctx_.state.LayoutMode = LayoutMode::Layout800x600;
   SetLayoutMenuItems(true);
   ArrangeEditor800(true);
 }
@@ -261,7 +261,7 @@ void TFelirat::Felbonts2Click() {
       ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
                          "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
   if (answer != DialogAnswer::igen) return;
-  ctx_.state.LayoutMode = std::string(kLayout1024);
+  ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
   SetLayoutMenuItems(false);
   ArrangeEditor1024(true);
 }

@@ -21,6 +21,13 @@ class TReszletesK : public Form {
   /// The editor whose rows it searches.
   void Use(TFelirat& editor) { editor_ = &editor; }
 
+  void BkeresokClick();
+
+ protected:
+  void FormActivate() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
   QLabel* Label7;
   QLineEdit* ERkereses;
   QPushButton* Bkeresok;
@@ -29,13 +36,6 @@ class TReszletesK : public Form {
   QCheckBox* cbkisnagy;
   QPushButton* Button1;
 
-  void BkeresokClick();
-
- protected:
-  void FormActivate() override;
-  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
-
- private:
   TFelirat* editor_ = nullptr;
 };
 

@@ -10,9 +10,9 @@ int ExtraHeight1024(int screenWidth, int screenHeight) {
   return 0;
 }
 
-std::optional<bool> ScrollBarOffered(std::string_view layoutMode, std::size_t rows) {
-  if (layoutMode == kLayout1024) return rows > 15;
-  if (layoutMode == kLayout800) return rows > 10;
+std::optional<bool> ScrollBarOffered(LayoutMode layoutMode, std::size_t rows) {
+  if (layoutMode == LayoutMode::Layout1024x768) return rows > 15;
+  if (layoutMode == LayoutMode::Layout800x600) return rows > 10;
   return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 // The numbers of the editor's two arrangements that follow from the screen and the table.
 #include <cstddef>
 #include <optional>
-#include <string_view>
+#include "subtitle/startup_rules.h"
 
 namespace lumora {
 
@@ -11,7 +11,7 @@ namespace lumora {
 int ExtraHeight1024(int screenWidth, int screenHeight);
 
 /// Whether the grid may show its vertical scroll bar: when the table has more rows than the
-/// arrangement shows (15 in "1024x768", 10 in "800x600"). Nothing for any other layout text.
-std::optional<bool> ScrollBarOffered(std::string_view layoutMode, std::size_t rows);
+/// arrangement shows (15 in "1024x768", 10 in "800x600"). Nothing for any other layout.
+std::optional<bool> ScrollBarOffered(LayoutMode layoutMode, std::size_t rows);
 
 }  // namespace lumora

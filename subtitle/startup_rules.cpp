@@ -2,12 +2,12 @@
 
 namespace lumora {
 
-std::string ChooseLayoutMode(int width, int height) {
-  if (width == 800 && height == 600) return std::string(kLayout800);
-  if (width > 800 && width < 1024) return std::string(kLayout800);
-  if (width >= 1024) return std::string(kLayout1024);
-  if (width < 800) return std::string(kLayoutTooSmall);
-  return {};
+LayoutMode ChooseLayoutMode(int width, int height) {
+  if (width == 800 && height == 600) return LayoutMode::Layout800x600;
+  if (width > 800 && width < 1024) return LayoutMode::Layout800x600;
+  if (width >= 1024) return LayoutMode::Layout1024x768;
+  if (width < 800) return LayoutMode::kicsi;
+  return LayoutMode::None;
 }
 
 std::string JoinStartupArguments(std::string_view first, std::string_view second) {

@@ -5,13 +5,17 @@
 
 namespace lumora {
 
-inline constexpr std::string_view kLayout1024 = "1024x768";
-inline constexpr std::string_view kLayout800 = "800x600";
-inline constexpr std::string_view kLayoutTooSmall = "kicsi";
+/// The window arrangement that the screen allows.
+enum class LayoutMode {
+  None,            // no rule matched
+  Layout1024x768,  // "1024x768"
+  Layout800x600,   // "800x600"
+  kicsi,           // the screen is too small for the program
+};
 
 /// The window arrangement for a screen of width x height pixels. A screen exactly 800 wide
-/// whose height is not 600 matches no rule and gives "".
-std::string ChooseLayoutMode(int width, int height);
+/// whose height is not 600 matches no rule and gives None.
+LayoutMode ChooseLayoutMode(int width, int height);
 
 /// The first two command-line arguments joined with nothing between them (either may be empty).
 std::string JoinStartupArguments(std::string_view first, std::string_view second);

@@ -16,13 +16,6 @@ class TFpsValtas : public Form {
  public:
   explicit TFpsValtas(AppContext& context);
 
-  QLabel* Label1;
-  QComboBox* cb1;
-  QComboBox* cb2;
-  QProgressBar* FPSszazalek;
-  QPushButton* Button1;  // "Végrehajt"
-  QPushButton* Button2;  // "<<< Vissza"
-
   /// The window whose frame rate it changes.
   void Use(TimingTarget& target) { target_ = &target; }
 
@@ -34,6 +27,13 @@ class TFpsValtas : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
+  QLabel* Label1;
+  QComboBox* cb1;
+  QComboBox* cb2;
+  QProgressBar* FPSszazalek;
+  QPushButton* Button1;  // "Végrehajt"
+  QPushButton* Button2;  // "<<< Vissza"
+
   TimingTarget* target_ = nullptr;
 };
 

@@ -26,6 +26,21 @@ class TReszletes : public Form {
   /// Shows the window modally, starting from the given shift value.
   void ShowFor(const QString& shiftText);
 
+  void RBEgeszClick();
+  void RBApontClick();
+  void FelfeleClick();
+  void LefeleClick();
+  void cbKezdoClick();
+  void BmodokClick();
+  void Button1Click();
+  /// Mirrors the editor's gauge while a whole-subtitle shift runs.
+  void MirrorProgress(int gauge);
+
+ protected:
+  void FormActivate() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
   QLabel* Label2;
   QLineEdit* Edit4;
   QLineEdit* Edit5;
@@ -54,21 +69,6 @@ class TReszletes : public Form {
   QPushButton* Button1;
   QLineEdit* Edit3;  // hidden: the editor's timing mode
 
-  void RBEgeszClick();
-  void RBApontClick();
-  void FelfeleClick();
-  void LefeleClick();
-  void cbKezdoClick();
-  void BmodokClick();
-  void Button1Click();
-  /// Mirrors the editor's gauge while a whole-subtitle shift runs.
-  void MirrorProgress(int gauge);
-
- protected:
-  void FormActivate() override;
-  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
-
- private:
   void BuildControls();
   void ShiftWhole();
   void ShiftRun();

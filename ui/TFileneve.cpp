@@ -69,7 +69,7 @@ void TFileneve::BokClick() {
                                   MessageButton::Yes | MessageButton::No, "Felülírjam?");
   }
   if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
-  if (state.SaveTarget == "Felirat") {
+  if (state.SaveTarget == SaveTarget::Felirat) {
     state.SubtitlePath = ToStd(QDir(browser->Directory()).filePath(wanted));
     state.SubtitleName = ToStd(wanted);
   }

@@ -22,13 +22,6 @@ class TFileneve : public Form {
   /// SaveCancelled tells whether a name was accepted.
   void AskFileName(TimingMode mode);
 
-  QComboBox* DriveComboBox1;
-  QListWidget* dlb;
-  QListWidget* flb;
-  QComboBox* fcb;
-  QLineEdit* e1;
-  QPushButton* Bok;
-  QLineEdit* Edit1;  // hidden: the timing mode the name is asked for, as its word
   FolderBrowser* browser;
 
   void BokClick();
@@ -38,6 +31,14 @@ class TFileneve : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
+  QComboBox* DriveComboBox1;
+  QListWidget* dlb;
+  QListWidget* flb;
+  QComboBox* fcb;
+  QLineEdit* e1;
+  QPushButton* Bok;
+  QLineEdit* Edit1;  // hidden: the timing mode the name is asked for, as its word
+
   void FileClick(const QString& name);
 
   TimingMode mode_ = TimingMode::Frame;

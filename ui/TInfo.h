@@ -13,16 +13,17 @@ class TInfo : public Form {
  public:
   explicit TInfo(AppContext& context);
 
+ protected:
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   QLabel* PInfo;
   QLabel* Label2;
   QLabel* Label3;
   QLabel* Label4;
   QLabel* Label5;
   QPushButton* Button1;
-
- protected:
-  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace lumora

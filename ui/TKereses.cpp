@@ -42,7 +42,7 @@ TKereses::TKereses(AppContext& context) : Form(context, "TKereses", "Felirat meg
 
 void TKereses::FormActivate() {
   e1->clear();
-  ctx_.state.OpenOutcome = "ki";
+  ctx_.state.OpenOutcome = OpenOutcome::ki;
   browser->RereadFiles();
 }
 
@@ -69,18 +69,18 @@ void TKereses::FileClick(const QString& name) {
 
 void TKereses::megnyitasClick() {
   AppState& state = ctx_.state;
-  if (state.OpenTarget == "Felirat") {
+  if (state.OpenTarget == OpenTarget::Felirat) {
     // The chosen file's own name: the name field is empty when the dialog reopens on the last choice.
     prepareLoad_(ToQt(state.SubtitleName));
     state.BusyFlag = false;
-    state.OpenOutcome = "megnyit";
+    state.OpenOutcome = OpenOutcome::megnyit;
     Close();
   }
 }
 
 void TKereses::FormClose() {
   // The chosen file is read once the dialog is out of the way.
-  if (ctx_.state.OpenOutcome == "megnyit") load_();
+  if (ctx_.state.OpenOutcome == OpenOutcome::megnyit) load_();
 }
 
 bool TKereses::FormKeyPreview(QWidget* target, QKeyEvent* event) {

@@ -25,12 +25,6 @@ class TKereses : public Form {
   /// Shows a name chosen elsewhere (the command-line file) in the name field.
   void ShowChosenName(const QString& name);
 
-  QComboBox* DriveComboBox1;
-  QListWidget* DirectoryListBox1;
-  QListWidget* filelistbox;
-  QComboBox* FilterComboBox1;
-  QLineEdit* e1;
-  QPushButton* megnyitas;
   FolderBrowser* browser;
 
   void megnyitasClick();
@@ -41,6 +35,13 @@ class TKereses : public Form {
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
 
  private:
+  QComboBox* DriveComboBox1;
+  QListWidget* DirectoryListBox1;
+  QListWidget* filelistbox;
+  QComboBox* FilterComboBox1;
+  QLineEdit* e1;
+  QPushButton* megnyitas;
+
   void DirectoryClick();
   void FileClick(const QString& name);
 

@@ -38,6 +38,11 @@ class TKiszoveg : public Form {
   /// was written. A failure or a cancelled name leaves DialogAnswer::nemmentett.
   void SetSaveOnCloseAction(std::function<bool()> action) { saveOnClose_ = std::move(action); }
 
+ protected:
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
   QLabel* szoveg;
   QLabel* szoveg2;
   QLabel* InfoI;
@@ -47,11 +52,6 @@ class TKiszoveg : public Form {
   QPushButton* Bigen;
   QPushButton* Bmegse;
 
- protected:
-  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
   void BokClick();
   void BigenClick();
   void BmegseClick();

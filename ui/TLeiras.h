@@ -13,11 +13,12 @@ class TLeiras : public Form {
  public:
   explicit TLeiras(AppContext& context);
 
-  QPlainTextEdit* Memo1;
-  QPushButton* Bleiras;
-
  protected:
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+
+ private:
+  QPlainTextEdit* Memo1;
+  QPushButton* Bleiras;
 };
 
 }  // namespace lumora

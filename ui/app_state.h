@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "subtitle/startup_rules.h"
 #include "subtitle/timing_mode.h"
 
 namespace lumora {
@@ -32,16 +33,53 @@ enum class DialogAnswer {
   nemmentett,  // "Igen" to mentes2, but the save failed or no name was given: the window stays
 };
 
+/// Why the editor was entered.
+enum class EditorEntry {
+  None,
+  megnyitas,      // to open a file; also set after every successful load
+  uj,             // to make a new subtitle
+  mas,            // the entry has been handled
+  FromDiscMerge,  // "2cd1cd": back from the two-discs-to-one windows to the disc panel
+  InDiscMerge,    // "22": the two-discs-to-one windows are in use
+};
+
+/// What the open dialog opens for.
+enum class OpenTarget {
+  None,
+  Felirat,    // the editor's subtitle
+  Forditas1,  // the original chosen in the translation input window
+  Forditas2,  // the translation chosen in the translation input window
+  Eredeti,    // the original reloaded from the translation window
+  Forditott,  // the translation reloaded from the translation window
+};
+
+/// What the file-name window names.
+enum class SaveTarget {
+  None,
+  Felirat,   // the editor's subtitle
+  dupla,     // the result of two discs to one
+  Forditas,  // a translation file
+};
+
+/// How the open dialog was left.
+enum class OpenOutcome {
+  ki,       // closed without opening
+  megnyit,  // a file was chosen for the editor
+};
+
+/// Why the AVI chooser is shown.
+enum class AviPurpose {
+  None,
+  FPS,        // take the frame rate
+  megnyitas,  // open a film
+};
+
 struct AppState {
   lumora::RouteState RouteState = lumora::RouteState::None;
-  // "megnyitas", "uj", "mas", "2cd1cd", "22": why the editor was entered.
-  std::string EditorEntry;
-  // "Felirat", "Forditas1", "Forditas2", "Eredeti", "Forditott": what the open dialog opens for.
-  std::string OpenTarget;
-  // "Felirat", "dupla", "Forditas": what the file-name window names.
-  std::string SaveTarget;
-  // "1024x768", "800x600", "kicsi" or empty.
-  std::string LayoutMode;
+  lumora::EditorEntry EditorEntry = lumora::EditorEntry::None;
+  lumora::OpenTarget OpenTarget = lumora::OpenTarget::None;
+  lumora::SaveTarget SaveTarget = lumora::SaveTarget::None;
+  lumora::LayoutMode LayoutMode = lumora::LayoutMode::None;
   std::string StartupFile;
   std::string SubtitlePath;
   std::string SubtitleName;
@@ -55,11 +93,10 @@ struct AppState {
   bool StartupOk = false;
   std::string RowClipboard;
   bool SaveCancelled = false;
-  // "ki" or "megnyit": how the open dialog was left.
-  std::string OpenOutcome;
+  lumora::OpenOutcome OpenOutcome = lumora::OpenOutcome::ki;
   bool LoadPending = false;
   std::string LoadErrorReason;
-  std::string AviPurpose;
+  lumora::AviPurpose AviPurpose = lumora::AviPurpose::None;
   bool OriginalOnly = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/TFoForm.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/window_helpers.h"
 
 namespace lumora::testing {
 namespace {
@@ -15,14 +16,14 @@ TEST_F(MainMenu, set_up_fixes_size_route_and_startup_file) {
   TFoForm& menu = *Windows().foForm;
   EXPECT_EQ(menu.size(), QSize(273, 355));
   EXPECT_EQ(menu.windowTitle(), "Lumora v3.20");
-  EXPECT_EQ(State().LayoutMode, "1024x768");
+  EXPECT_EQ(State().LayoutMode, LayoutMode::Layout1024x768);
   EXPECT_EQ(State().StartupFile, "/film/a b.srt");
   EXPECT_EQ(State().RouteState, RouteState::be);
   EXPECT_TRUE(State().StartupOk);
-  EXPECT_EQ(menu.BitBtn3->text(), "Megnyitás");
-  EXPECT_EQ(menu.BitBtn2->text(), "Új felirat készítése");
-  EXPECT_EQ(menu.BitBtn4->text(), "Fordítás");
-  EXPECT_EQ(menu.BitBtn1->text(), "");
+  EXPECT_EQ(Control<QPushButton>(menu, "BitBtn3")->text(), "Megnyitás");
+  EXPECT_EQ(Control<QPushButton>(menu, "BitBtn2")->text(), "Új felirat készítése");
+  EXPECT_EQ(Control<QPushButton>(menu, "BitBtn4")->text(), "Fordítás");
+  EXPECT_EQ(Control<QPushButton>(menu, "BitBtn1")->text(), "");
 }
 
 TEST_F(MainMenu, too_small_screen_says_so_and_ends) {
@@ -47,12 +48,12 @@ TEST_F(MainMenu, missing_film_player_shows_the_plain_message_and_ends_at_activat
 TEST_F(MainMenu, escape_on_a_button_and_the_exit_button_end_the_program) {
   Start();
   EXPECT_TRUE(Windows().foForm->isVisible());
-  QTest::keyClick(Windows().foForm->BitBtn2, Qt::Key_Escape);
+  QTest::keyClick(Control<QPushButton>(*Windows().foForm, "BitBtn2"), Qt::Key_Escape);
   EXPECT_TRUE(programEnded_);
 
   programEnded_ = false;
   Start();
-  Windows().foForm->BitBtn1->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn1")->click();
   EXPECT_TRUE(programEnded_);
 }
 

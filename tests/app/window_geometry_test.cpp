@@ -128,7 +128,7 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
       CheckWindow(*window, arrangement);
       CheckInsideScreen(*window, area, arrangement);
     }
-    EXPECT_TRUE(editor.Butolso->isVisibleTo(&editor));
+    EXPECT_TRUE(Control<QPushButton>(editor, "Butolso")->isVisibleTo(&editor));
   }
 }
 

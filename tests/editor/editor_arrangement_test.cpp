@@ -13,11 +13,11 @@ TEST(EditorArrangement, extra_height_follows_the_screen) {
 }
 
 TEST(EditorArrangement, scroll_bar_only_past_the_rows_shown) {
-  EXPECT_EQ(ScrollBarOffered("1024x768", 15), false);
-  EXPECT_EQ(ScrollBarOffered("1024x768", 16), true);
-  EXPECT_EQ(ScrollBarOffered("800x600", 10), false);
-  EXPECT_EQ(ScrollBarOffered("800x600", 11), true);
-  EXPECT_EQ(ScrollBarOffered("", 100), std::nullopt);
+  EXPECT_EQ(ScrollBarOffered(LayoutMode::Layout1024x768, 15), false);
+  EXPECT_EQ(ScrollBarOffered(LayoutMode::Layout1024x768, 16), true);
+  EXPECT_EQ(ScrollBarOffered(LayoutMode::Layout800x600, 10), false);
+  EXPECT_EQ(ScrollBarOffered(LayoutMode::Layout800x600, 11), true);
+  EXPECT_EQ(ScrollBarOffered(LayoutMode::None, 100), std::nullopt);
 }
 
 }  // namespace

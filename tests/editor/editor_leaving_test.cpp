@@ -41,7 +41,7 @@ class LeavingFixture : public EditorRouteFixture {
       const bool srt = entry == Entry::NewSrt;
       modal_.Then("TUjFelirat", [srt](Form& form) {
         auto& window = static_cast<TUjFelirat&>(form);
-        (srt ? window.Button1 : window.Button2)->click();
+        (srt ? Control<QPushButton>(window, "Button1") : Control<QPushButton>(window, "Button2"))->click();
       });
     }
     modal_.Then("TFelirat", [inEditor = std::move(inEditor)](Form&) { inEditor(); });
@@ -50,16 +50,18 @@ class LeavingFixture : public EditorRouteFixture {
       return;
     }
     Start();
-    (entry == Entry::OpenedFile ? Windows().foForm->BitBtn3 : Windows().foForm->BitBtn2)->click();
+    (entry == Entry::OpenedFile ? Control<QPushButton>(*Windows().foForm, "BitBtn3")
+                                : Control<QPushButton>(*Windows().foForm, "BitBtn2"))
+        ->click();
   }
   void Leave(Exit exit) {
     TFelirat& editor = Editor();
     switch (exit) {
-      case Exit::BackButton: editor.Bvissza->click(); break;
-      case Exit::BackMenuItem: editor.VisszaaFmenbe1->trigger(); break;
-      case Exit::Kilepes: editor.Bki->click(); break;
+      case Exit::BackButton: Control<QPushButton>(editor, "Bvissza")->click(); break;
+      case Exit::BackMenuItem: Control<QAction>(editor, "VisszaaFmenbe1")->trigger(); break;
+      case Exit::Kilepes: Control<QPushButton>(editor, "Bki")->click(); break;
       case Exit::CloseBox: editor.close(); break;
-      case Exit::Escape: QTest::keyClick(editor.racs, Qt::Key_Escape); break;
+      case Exit::Escape: QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_Escape); break;
     }
   }
 };
@@ -78,11 +80,11 @@ TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
     TFelirat& editor = Editor();
     ASSERT_TRUE(editor.isVisible());
     if (c.changed) {
-      TypeText(editor.szoveg, "x");
+      TypeText(Control<QTextEdit>(editor, "szoveg"), "x");
       modal_.Press("Bmegse");  // do not save
     } else if (IsNew(c.entry)) {
       NameInFileNameWindow("uj");
-      editor.Bmentes->click();
+      Control<QPushButton>(editor, "Bmentes")->click();
     }
     Leave(c.exit);
   });
@@ -136,7 +138,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   RouteState routeBefore = RouteState::None;
   Enter(c.readOnlyFile ? Entry::OpenedFile : Entry::NewSrt, [&] {
     if (c.readOnlyFile) QFile::setPermissions(PathOf("film.srt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-    TypeText(Editor().szoveg, "x");
+    TypeText(Control<QTextEdit>(Editor(), "szoveg"), "x");
     routeBefore = State().RouteState;
     modal_.Press("Bigen");
     if (!c.readOnlyFile) modal_.Then("TFileneve", [](Form& form) { form.Close(); });  // no name given
@@ -150,7 +152,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   EXPECT_FALSE(Windows().foForm->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
   EXPECT_FALSE(State().MessagesMuted);
-  EXPECT_TRUE(editor.Bmentes->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
   QStringList expected{kClosingQuestion};
   if (c.readOnlyFile) {
@@ -161,7 +163,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
 
   // Messages are not muted any longer: the next question is really asked.
   modal_.Press("Bmegse");
-  editor.Bki->click();
+  Control<QPushButton>(editor, "Bki")->click();
   EXPECT_EQ(modal_.Messages().count(kClosingQuestion), 2);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(State().RouteState, RouteState::ki);

@@ -35,77 +35,79 @@ TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   Start();
   ChooseInOpenDialog("film.srt");
   LeaveOpen("TFelirat");
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
 
   TFelirat& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_FALSE(Windows().foForm->isVisible());
-  EXPECT_EQ(editor.racs->model()->rowCount(), 3);
-  EXPECT_EQ(editor.kezdes->text(), "00:00:01,000");
-  EXPECT_EQ(editor.szoveg->toPlainText(), "Első");
-  EXPECT_EQ(editor.Efilenev->text(), "film.srt");
-  EXPECT_FALSE(editor.Bmentes->isEnabled());
-  EXPECT_TRUE(editor.BMMN->isEnabled());
+  EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->rowCount(), 3);
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
+  EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "Első");
+  EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(editor, "BMMN")->isEnabled());
   EXPECT_EQ(State().RouteState, RouteState::felvitt);
 
-  ClickGridRow(editor.racs, 1);
-  EXPECT_EQ(editor.befejezes->text(), "00:00:04,000");
-  EXPECT_EQ(editor.szoveg->toPlainText(), "Második\nsor");
-  EXPECT_FALSE(editor.Bertek->isEnabled());
-  editor.befejezes->setFocus();
-  editor.befejezes->setCursorPosition(12);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(editor.befejezes, Qt::Key_Backspace);
-  QTest::keyClicks(editor.befejezes, "5x00");  // the letter is refused
-  EXPECT_EQ(editor.befejezes->text(), "00:00:04,500");
-  EXPECT_TRUE(editor.Bertek->isEnabled());
-  editor.Bertek->click();
-  EXPECT_TRUE(editor.Bmentes->isEnabled());
-  EXPECT_FALSE(editor.Bertek->isEnabled());
-  EXPECT_EQ(editor.kulonbseg->text(), "00:00:01,500");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,000");
+  EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "Második\nsor");
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bertek")->isEnabled());
+  Control<QLineEdit>(editor, "befejezes")->setFocus();
+  Control<QLineEdit>(editor, "befejezes")->setCursorPosition(12);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Control<QLineEdit>(editor, "befejezes"), Qt::Key_Backspace);
+  QTest::keyClicks(Control<QLineEdit>(editor, "befejezes"), "5x00");  // the letter is refused
+  EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,500");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bertek")->isEnabled());
+  Control<QPushButton>(editor, "Bertek")->click();
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bertek")->isEnabled());
+  EXPECT_EQ(Control<QLineEdit>(editor, "kulonbseg")->text(), "00:00:01,500");
 
-  editor.Bmentes->click();
+  Control<QPushButton>(editor, "Bmentes")->click();
   QByteArray expected = kThreeBlocks;
   expected.replace("00:00:03,000 --> 00:00:04,000", "00:00:03,000 --> 00:00:04,500");
   expected.replace("Második|sor", "Második\r\nsor");
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), expected);
-  EXPECT_FALSE(editor.Bmentes->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_TRUE(modal_.Messages().isEmpty()) << modal_.Messages().join("\n").toStdString();
   EXPECT_EQ(editor.cds.RecNo(), 2u);  // back on the row the user was on
 }
 
 TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   Start();
-  modal_.Then("TUjFelirat", [](Form& form) { static_cast<TUjFelirat&>(form).Button2->click(); });
+  modal_.Then("TUjFelirat", [](Form& form) { Control<QPushButton>(form, "Button2")->click(); });
   LeaveOpen("TFelirat");
-  Windows().foForm->BitBtn2->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
 
   TFelirat& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
-  EXPECT_EQ(editor.beosztas->currentText(), "Frame");
+  EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
   EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
-  EXPECT_EQ(editor.kezdes->text(), "0");
-  EXPECT_EQ(editor.befejezes->text(), "10");
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
+  EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "10");
   EXPECT_EQ(editor.cds.Current().Sorszam, 1);
-  EXPECT_EQ(editor.Emodositas->text(), "0");
-  EXPECT_TRUE(editor.Bmentes->isEnabled());
+  EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "0");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
-  editor.szoveg->setFocus();
-  QTest::keyClicks(editor.szoveg, "Szia");
-  QTest::keyClick(editor.szoveg, Qt::Key_Return);
-  TypeText(editor.szoveg, "világ");
+  Control<QTextEdit>(editor, "szoveg")->setFocus();
+  QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "Szia");
+  QTest::keyClick(Control<QTextEdit>(editor, "szoveg"), Qt::Key_Return);
+  TypeText(Control<QTextEdit>(editor, "szoveg"), "világ");
   EXPECT_EQ(editor.cds.Current().Szoveg, "Szia|világ");
-  EXPECT_EQ(editor.sordarab->text(), "4+5=9 betű");
+  EXPECT_EQ(Control<QLabel>(editor, "sordarab")->text(), "4+5=9 betű");
 
   modal_.Then("TFileneve", [&editor](Form& form) {
     // Every row field is emptied while the name is asked, the difference too.
-    for (QLineEdit* field : {editor.kezdes, editor.befejezes, editor.kulonbseg}) EXPECT_EQ(field->text(), "");
+    for (QLineEdit* field : {Control<QLineEdit>(editor, "kezdes"), Control<QLineEdit>(editor, "befejezes"),
+                             Control<QLineEdit>(editor, "kulonbseg")})
+      EXPECT_EQ(field->text(), "");
     form.Close();  // no name: nothing is written
   });
-  editor.Bmentes->click();
+  Control<QPushButton>(editor, "Bmentes")->click();
   NameInFileNameWindow("uj");
-  editor.Bmentes->click();
+  Control<QPushButton>(editor, "Bmentes")->click();
   EXPECT_EQ(ReadBytes(PathOf("uj.sub")), QByteArray("{0}{10}Szia|vil\xE1g\r\n"));
-  EXPECT_EQ(editor.Efilenev->text(), "uj.sub");
+  EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "uj.sub");
   EXPECT_EQ(modal_.Messages(), QStringList{"Mentés|info|A file-t elmentettem!|"});
 }
 
@@ -114,13 +116,13 @@ TEST_F(EditorRoutes, closing_with_changes_and_answering_nem_ends_without_writing
   Start();
   ChooseInOpenDialog("film.srt");
   modal_.Then("TFelirat", [this](Form&) {
-    Editor().szoveg->setFocus();
-    QTest::keyClicks(Editor().szoveg, "x");
-    ASSERT_TRUE(Editor().Bmentes->isEnabled());
+    Control<QTextEdit>(Editor(), "szoveg")->setFocus();
+    QTest::keyClicks(Control<QTextEdit>(Editor(), "szoveg"), "x");
+    ASSERT_TRUE(Control<QPushButton>(Editor(), "Bmentes")->isEnabled());
     modal_.Press("Bmegse");
-    Editor().Bki->click();
+    Control<QPushButton>(Editor(), "Bki")->click();
   });
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kThreeBlocks);
   EXPECT_EQ(State().RouteState, RouteState::ki);
@@ -129,14 +131,14 @@ TEST_F(EditorRoutes, closing_with_changes_and_answering_nem_ends_without_writing
 
 TEST_F(EditorRoutes, yes_to_save_on_close_of_a_never_saved_subtitle_asks_for_a_name_and_says_nothing_more) {
   Start();
-  modal_.Then("TUjFelirat", [](Form& form) { static_cast<TUjFelirat&>(form).Button1->click(); });
+  modal_.Then("TUjFelirat", [](Form& form) { Control<QPushButton>(form, "Button1")->click(); });
   modal_.Then("TFelirat", [this](Form&) {
-    TypeText(Editor().szoveg, "Új");
+    TypeText(Control<QTextEdit>(Editor(), "szoveg"), "Új");
     modal_.Press("Bigen");
     NameInFileNameWindow("mentett");
     Editor().Close();
   });
-  Windows().foForm->BitBtn2->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("mentett.srt")), QByteArray("1\r\n00:00:00,000 --> 00:00:01,000\r\n\xDAj\r\n\r\n"));
   EXPECT_FALSE(State().MessagesMuted);
@@ -149,13 +151,13 @@ TEST_F(EditorRoutes, saving_onto_a_read_only_file_says_so_and_keeps_the_subtitle
   Start();
   ChooseInOpenDialog("film.srt");
   modal_.Then("TFelirat", [this](Form&) {
-    TypeText(Editor().szoveg, "x");
-    Editor().Bmentes->click();
-    EXPECT_TRUE(Editor().Bmentes->isEnabled());
+    TypeText(Control<QTextEdit>(Editor(), "szoveg"), "x");
+    Control<QPushButton>(Editor(), "Bmentes")->click();
+    EXPECT_TRUE(Control<QPushButton>(Editor(), "Bmentes")->isEnabled());
     modal_.Press("Bmegse");  // the closing question: do not save
-    Editor().Bki->click();
+    Control<QPushButton>(Editor(), "Bki")->click();
   });
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
   ASSERT_GE(modal_.Messages().size(), 1);
   EXPECT_EQ(modal_.Messages()[0],
             "Írásvédett file!|hiba|Írásvédett a következő file: film.srt|A kért mentés nem sikerült!");
@@ -167,17 +169,17 @@ TEST_F(EditorRoutes, a_bad_line_shows_the_message_and_keeps_the_rows_before_it) 
   Start();
   ChooseInOpenDialog("rossz.srt");
   LeaveOpen("TFelirat");
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
 
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].startsWith("Hiba|hiba|Hiba a file-ban! Csak eddig tudtam betölteni a file-t!|"));
   TFelirat& editor = Editor();
-  EXPECT_EQ(editor.racs->model()->rowCount(), 2);
-  EXPECT_TRUE(editor.kezdes->isEnabled());
-  EXPECT_TRUE(editor.Bbeszuras->isEnabled());
-  EXPECT_FALSE(editor.Bmentes->isEnabled());
-  ClickGridRow(editor.racs, 1);
-  EXPECT_EQ(editor.kezdes->text(), "00:00:03,000");
+  EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->rowCount(), 2);
+  EXPECT_TRUE(Control<QLineEdit>(editor, "kezdes")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bbeszuras")->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:03,000");
 }
 
 TEST_F(EditorRoutes, an_unreadable_file_says_why_and_leaves_the_editor_empty) {
@@ -190,9 +192,9 @@ TEST_F(EditorRoutes, an_unreadable_file_says_why_and_leaves_the_editor_empty) {
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].startsWith("Hiba|hiba|")) << modal_.Messages()[0].toStdString();
   EXPECT_TRUE(Editor().cds.IsEmpty());
-  EXPECT_FALSE(Editor().Bbeszuras->isEnabled());
-  EXPECT_FALSE(Editor().kezdes->isEnabled());
-  EXPECT_TRUE(Editor().Efilenev->text().isEmpty());
+  EXPECT_FALSE(Control<QPushButton>(Editor(), "Bbeszuras")->isEnabled());
+  EXPECT_FALSE(Control<QLineEdit>(Editor(), "kezdes")->isEnabled());
+  EXPECT_TRUE(Control<QLineEdit>(Editor(), "Efilenev")->text().isEmpty());
 }
 
 TEST_F(EditorRoutes, command_line_subtitle_opens_the_editor_at_start) {
@@ -201,7 +203,7 @@ TEST_F(EditorRoutes, command_line_subtitle_opens_the_editor_at_start) {
   Start({1024, 768}, {PathOf("film.srt")});
   EXPECT_TRUE(Editor().isVisible());
   EXPECT_EQ(Editor().cds.RecordCount(), 3u);
-  EXPECT_EQ(Editor().Efilenev->text(), "film.srt");
+  EXPECT_EQ(Control<QLineEdit>(Editor(), "Efilenev")->text(), "film.srt");
   EXPECT_EQ(State().StartupFile, "");
   EXPECT_EQ(State().LastDirectory, (dir_.path() + "/").toStdString());
 }
@@ -222,8 +224,8 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   Start();
   ChooseInOpenDialog("film.srt");
   LeaveOpen("TFelirat");
-  Windows().foForm->BitBtn3->click();
-  Editor().Bvissza->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(Editor(), "Bvissza")->click();
   EXPECT_EQ(State().RouteState, RouteState::be2);
   EXPECT_TRUE(Windows().foForm->isVisible());
   EXPECT_FALSE(Editor().isVisible());
@@ -234,7 +236,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
     EXPECT_EQ(Editor().cds.RecordCount(), 3u);
     Editor().close();  // the window's close box
   });
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);  // the open dialog was shown again
   EXPECT_EQ(State().RouteState, RouteState::ki);
   EXPECT_TRUE(programEnded_);
@@ -247,31 +249,30 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
   ChooseInOpenDialog("film.srt");
   modal_.Then("TFelirat", [this](Form&) {
     TFelirat& editor = Editor();
-    editor.Ekereses->setText("keresett");
-    editor.Btallozas->click();
+    Control<QLineEdit>(editor, "Ekereses")->setText("keresett");
+    Control<QPushButton>(editor, "Btallozas")->click();
     TKereses& dialog = *Windows().kereses;
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.parentWidget(), &editor);  // usable while the editor is modal
-    EXPECT_EQ(editor.Ekereses->text(), "");
+    EXPECT_EQ(Control<QLineEdit>(editor, "Ekereses")->text(), "");
     EXPECT_EQ(editor.cds.RecordCount(), 3u);  // nothing read while the dialog is open
-    ClickListItem(dialog.filelistbox, "masik.sub");
-    dialog.megnyitas->click();
+    ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "masik.sub");
+    Control<QPushButton>(dialog, "megnyitas")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(editor.cds.RecordCount(), 1u);
-    EXPECT_EQ(editor.beosztas->currentText(), "Frame");
-    EXPECT_EQ(editor.Efilenev->text(), "masik.sub");
-    editor.Bvissza->click();
+    EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
+    EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "masik.sub");
+    Control<QPushButton>(editor, "Bvissza")->click();
   });
-  Windows().foForm->BitBtn3->click();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
   app_.reset();  // the windows are destroyed without the editor taking the dialog with it
 }
 
 TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu) {
   Start();
-  modal_.Then("TUjFelirat",
-              [](Form& form) { QTest::keyClick(static_cast<TUjFelirat&>(form).Button1, Qt::Key_Escape); });
-  Windows().foForm->BitBtn2->click();
+  modal_.Then("TUjFelirat", [](Form& form) { QTest::keyClick(Control<QPushButton>(form, "Button1"), Qt::Key_Escape); });
+  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
   EXPECT_EQ(State().RouteState, RouteState::be);
   EXPECT_TRUE(Windows().foForm->isVisible());
   EXPECT_FALSE(programEnded_);

@@ -46,8 +46,8 @@ class EditorRouteFixture : public AppFixture {
     modal_.Then("TKereses", [this, name](Form& form) {
       auto& dialog = static_cast<TKereses&>(form);
       dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(dialog.filelistbox, name);
-      dialog.megnyitas->click();
+      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
+      Control<QPushButton>(dialog, "megnyitas")->click();
     });
   }
   // Script for a window that stays open for the test to use.
@@ -58,8 +58,8 @@ class EditorRouteFixture : public AppFixture {
     modal_.Then("TFileneve", [this, name](Form& form) {
       auto& window = static_cast<TFileneve&>(form);
       window.browser->SetDirectory(dir_.path());
-      QTest::keyClicks(window.e1, name);
-      window.Bok->click();
+      QTest::keyClicks(Control<QLineEdit>(window, "e1"), name);
+      Control<QPushButton>(window, "Bok")->click();
     });
   }
 

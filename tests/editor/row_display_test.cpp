@@ -76,9 +76,12 @@ TEST(FormatMarksOf, looks_for_closing_tags_only) {
 
 TEST(RowDifference, time_mode_shows_the_signed_difference_of_the_stored_values) {
   const RowValues fields{"ignored", "ignored"};
-  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:05,000", "00:00:03,500"}, fields), (DifferenceField{"-00:00:01,500", true}));
-  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:01,000", "01:00:03,500"}, fields), (DifferenceField{"01:00:02,500", false}));
-  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:01,000", "00:00:01,000"}, fields), (DifferenceField{"00:00:00,000", false}));
+  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:05,000", "00:00:03,500"}, fields),
+            (DifferenceField{"-00:00:01,500", true}));
+  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:01,000", "01:00:03,500"}, fields),
+            (DifferenceField{"01:00:02,500", false}));
+  EXPECT_EQ(RowDifference(TimingMode::Time, {"00:00:01,000", "00:00:01,000"}, fields),
+            (DifferenceField{"00:00:00,000", false}));
   EXPECT_EQ(RowDifference(TimingMode::Time, {"", "00:00:01,000"}, fields), DifferenceField{});
 }
 
@@ -93,8 +96,10 @@ TEST(CheckRowValues, checks_the_start_first_then_the_end) {
   EXPECT_TRUE(CheckRowValues(TimingMode::Time, {"00:00:01,000", "23:59:59,999"}));
   const CheckResult badStart = CheckRowValues(TimingMode::Time, {"1:00:00,000", "99:00:00,000"});
   EXPECT_EQ(badStart.message.line1, "Hiba az /egyik/ intervallumban!");
-  EXPECT_EQ(CheckRowValues(TimingMode::Time, {"00:00:01,000", "24:00:00,000"}).message.line2, "Az óra kisebb legyen mint 24!");
-  EXPECT_EQ(CheckRowValues(TimingMode::Frame, {"", ""}).message.line1, "Hiba mindkét intervallumban! Nem ütött be semmit!");
+  EXPECT_EQ(CheckRowValues(TimingMode::Time, {"00:00:01,000", "24:00:00,000"}).message.line2,
+            "Az óra kisebb legyen mint 24!");
+  EXPECT_EQ(CheckRowValues(TimingMode::Frame, {"", ""}).message.line1,
+            "Hiba mindkét intervallumban! Nem ütött be semmit!");
   EXPECT_TRUE(CheckRowValues(TimingMode::Frame, {"0", "10"}));
 }
 

@@ -8,7 +8,7 @@ namespace {
 struct ScreenCase {
   int width;
   int height;
-  const char* layout;
+  LayoutMode layout;
 };
 
 class ChooseLayoutModeTable : public testing::TestWithParam<ScreenCase> {};
@@ -18,13 +18,15 @@ TEST_P(ChooseLayoutModeTable, picks_the_arrangement_for_the_screen) {
       << GetParam().width << "x" << GetParam().height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChooseLayoutModeTable,
-                         testing::Values(ScreenCase{1024, 768, "1024x768"}, ScreenCase{1920, 1080, "1024x768"},
-                                         ScreenCase{1024, 600, "1024x768"}, ScreenCase{800, 600, "800x600"},
-                                         ScreenCase{1000, 700, "800x600"}, ScreenCase{801, 480, "800x600"},
-                                         ScreenCase{640, 480, "kicsi"}, ScreenCase{799, 600, "kicsi"},
-                                         // exactly 800 wide but not 600 high matches no rule
-                                         ScreenCase{800, 480, ""}, ScreenCase{800, 1024, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ChooseLayoutModeTable,
+    testing::Values(ScreenCase{1024, 768, LayoutMode::Layout1024x768},
+                    ScreenCase{1920, 1080, LayoutMode::Layout1024x768},
+                    ScreenCase{1024, 600, LayoutMode::Layout1024x768}, ScreenCase{800, 600, LayoutMode::Layout800x600},
+                    ScreenCase{1000, 700, LayoutMode::Layout800x600}, ScreenCase{801, 480, LayoutMode::Layout800x600},
+                    ScreenCase{640, 480, LayoutMode::kicsi}, ScreenCase{799, 600, LayoutMode::kicsi},
+                    // exactly 800 wide but not 600 high matches no rule
+                    ScreenCase{800, 480, LayoutMode::None}, ScreenCase{800, 1024, LayoutMode::None}));
 
 TEST(StartupFile, joins_the_first_two_arguments_without_a_separator) {
   EXPECT_EQ(JoinStartupArguments("/film/a", "b.srt"), "/film/ab.srt");

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "tests/support/window_helpers.h"
 #include "ui/TKiszoveg.h"
 #include "ui/form.h"
 
@@ -22,9 +23,12 @@ void ScriptedModal::RunModal(Form& form) {
   if (form.isVisible()) QApplication::setActiveWindow(&form);
   ShownWindow entry{form.objectName(), form.windowTitle(), {}};
   if (auto* message = dynamic_cast<TKiszoveg*>(&form)) {
-    QString kind = !message->InfoI->isHidden() ? "info" : !message->KerdesI->isHidden() ? "kerdes" : "hiba";
-    entry.texts << kind << message->szoveg->text() << message->szoveg2->text();
-    for (QPushButton* b : {message->Bok, message->Bigen, message->Bmegse}) {
+    QString kind = !Control<QLabel>(*message, "InfoI")->isHidden()     ? "info"
+                   : !Control<QLabel>(*message, "KerdesI")->isHidden() ? "kerdes"
+                                                                       : "hiba";
+    entry.texts << kind << Control<QLabel>(*message, "szoveg")->text() << Control<QLabel>(*message, "szoveg2")->text();
+    for (QPushButton* b : {Control<QPushButton>(*message, "Bok"), Control<QPushButton>(*message, "Bigen"),
+                           Control<QPushButton>(*message, "Bmegse")}) {
       if (!b->isHidden()) entry.texts << b->objectName();
     }
   }
@@ -39,12 +43,12 @@ void ScriptedModal::RunModal(Form& form) {
   }
   // An unscripted message is acknowledged with its OK button; an unscripted question is an error.
   if (auto* message = dynamic_cast<TKiszoveg*>(&form)) {
-    if (!message->Bok->isHidden()) {
-      message->Bok->click();
+    if (!Control<QPushButton>(*message, "Bok")->isHidden()) {
+      Control<QPushButton>(*message, "Bok")->click();
       return;
     }
-    ADD_FAILURE() << "unanswered question: " << message->szoveg->text().toStdString();
-    message->Bmegse->click();
+    ADD_FAILURE() << "unanswered question: " << Control<QLabel>(*message, "szoveg")->text().toStdString();
+    Control<QPushButton>(*message, "Bmegse")->click();
     return;
   }
   ADD_FAILURE() << "no script for the window " << form.objectName().toStdString();

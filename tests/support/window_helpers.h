@@ -8,6 +8,16 @@
 
 namespace lumora::testing {
 
+/// A window's control found by its object name, as a user finds it by its caption: the tests do
+/// not reach into the window's members. A missing control ends the test run with its name.
+template <typename T>
+T* Control(const QObject& window, const char* name) {
+  T* found = window.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr)
+    qFatal("%s has no %s named %s", qPrintable(window.objectName()), T::staticMetaObject.className(), name);
+  return found;
+}
+
 inline void ClickListItem(QListWidget* list, const QString& text) {
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << "no item " << text.toStdString();

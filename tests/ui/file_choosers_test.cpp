@@ -45,31 +45,31 @@ class FileChoosers : public AppFixture {
 
 TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   TKereses& dialog = *Windows().kereses;
-  State().OpenTarget = "Felirat";
+  State().OpenTarget = OpenTarget::Felirat;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
-  EXPECT_EQ(Listed(dialog.filelistbox), (QStringList{"a.srt", "b.sub", "film.srt"}));
-  EXPECT_EQ(dialog.FilterComboBox1->count(), 3);
-  dialog.FilterComboBox1->setCurrentIndex(2);
-  emit dialog.FilterComboBox1->activated(2);
-  EXPECT_EQ(Listed(dialog.filelistbox), QStringList{"b.sub"});
+  EXPECT_EQ(Listed(Control<QListWidget>(dialog, "filelistbox")), (QStringList{"a.srt", "b.sub", "film.srt"}));
+  EXPECT_EQ(Control<QComboBox>(dialog, "FilterComboBox1")->count(), 3);
+  Control<QComboBox>(dialog, "FilterComboBox1")->setCurrentIndex(2);
+  emit Control<QComboBox>(dialog, "FilterComboBox1")->activated(2);
+  EXPECT_EQ(Listed(Control<QListWidget>(dialog, "filelistbox")), QStringList{"b.sub"});
 
-  ClickListItem(dialog.filelistbox, "b.sub");
-  EXPECT_EQ(dialog.e1->text(), "b.sub");
-  EXPECT_TRUE(dialog.megnyitas->isEnabled());
+  ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "b.sub");
+  EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
+  EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   EXPECT_EQ(State().SubtitlePath, PathOf("b.sub").toStdString());
-  QTest::keyClick(dialog.filelistbox, Qt::Key_Escape);
+  QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(State().OpenOutcome, "ki");
+  EXPECT_EQ(State().OpenOutcome, OpenOutcome::ki);
   EXPECT_TRUE(Windows().felirat->cds.IsEmpty());  // nothing was read
 
   dialog.Show();
-  EXPECT_EQ(dialog.e1->text(), "");
-  EXPECT_TRUE(dialog.megnyitas->isEnabled());
-  dialog.megnyitas->click();
-  EXPECT_EQ(State().OpenOutcome, "megnyit");
+  EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "");
+  EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
+  Control<QPushButton>(dialog, "megnyitas")->click();
+  EXPECT_EQ(State().OpenOutcome, OpenOutcome::megnyit);
   // The file chosen last time was read: a lone counter line is an SRT with no block yet.
-  EXPECT_EQ(Windows().felirat->Efilenev->text(), "b.sub");
+  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
   EXPECT_EQ(State().LoadedKind, TimingMode::Time);
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
@@ -78,18 +78,20 @@ TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
   TKereses& dialog = *Windows().kereses;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
-  ClickListItem(dialog.filelistbox, "a.srt");
-  QTest::mouseClick(dialog.DirectoryListBox1->viewport(), Qt::LeftButton, {},
-                    dialog.DirectoryListBox1->visualItemRect(dialog.DirectoryListBox1->item(0)).center());
-  EXPECT_EQ(dialog.e1->text(), "");
-  EXPECT_FALSE(dialog.megnyitas->isEnabled());
+  ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "a.srt");
+  QTest::mouseClick(Control<QListWidget>(dialog, "DirectoryListBox1")->viewport(), Qt::LeftButton, {},
+                    Control<QListWidget>(dialog, "DirectoryListBox1")
+                        ->visualItemRect(Control<QListWidget>(dialog, "DirectoryListBox1")->item(0))
+                        .center());
+  EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "");
+  EXPECT_FALSE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
 }
 
 class FileNameWindow : public FileChoosers {
  protected:
   // Asks for a name for the editor's subtitle in the given mode; the script types and presses Ok.
   void Ask(TimingMode mode, std::function<void(TFileneve&)> script) {
-    State().SaveTarget = "Felirat";
+    State().SaveTarget = SaveTarget::Felirat;
     State().LastDirectory = dir_.path().toStdString();
     TFileneve& window = *Windows().fileneve;
     modal_.Then("TFileneve", [script, &window](Form&) { script(window); });
@@ -99,14 +101,14 @@ class FileNameWindow : public FileChoosers {
 
 TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
   Ask(TimingMode::Time, [this](TFileneve& window) {
-    EXPECT_EQ(Listed(window.flb), (QStringList{"a.srt", "film.srt"}));
+    EXPECT_EQ(Listed(Control<QListWidget>(window, "flb")), (QStringList{"a.srt", "film.srt"}));
     EXPECT_TRUE(State().SaveCancelled);
-    EXPECT_FALSE(window.Bok->isEnabled());
-    QTest::keyClicks(window.e1, "uj.nev");
-    EXPECT_EQ(window.e1->text(), "ujnev");
-    EXPECT_TRUE(window.Bok->isEnabled());
-    QTest::keyClick(window.e1, Qt::Key_Return);
-    window.Bok->click();
+    EXPECT_FALSE(Control<QPushButton>(window, "Bok")->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>(window, "e1"), "uj.nev");
+    EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "ujnev");
+    EXPECT_TRUE(Control<QPushButton>(window, "Bok")->isEnabled());
+    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);
+    Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_FALSE(State().SaveCancelled);
   EXPECT_EQ(State().SubtitlePath, PathOf("ujnev.srt").toStdString());
@@ -115,14 +117,14 @@ TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
 
 TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
   Ask(TimingMode::Time, [this](TFileneve& window) {
-    ClickListItem(window.flb, "film.srt");
-    EXPECT_EQ(window.e1->text(), "film");
+    ClickListItem(Control<QListWidget>(window, "flb"), "film.srt");
+    EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "film");
     modal_.Press("Bmegse");
-    window.Bok->click();
+    Control<QPushButton>(window, "Bok")->click();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(State().SaveCancelled);
     modal_.Press("Bigen");
-    window.Bok->click();
+    Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_EQ(modal_.Messages(), QStringList(2, "Létező file|kerdes|Már létezik a file!|Felülírjam?"));
   EXPECT_FALSE(Windows().fileneve->isVisible());
@@ -132,44 +134,45 @@ TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
 
 TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancels) {
   Ask(TimingMode::Frame, [](TFileneve& window) {
-    QTest::keyClicks(window.e1, "a");  // a.srt exists, a.sub does not
-    window.Bok->click();
+    QTest::keyClicks(Control<QLineEdit>(window, "e1"), "a");  // a.srt exists, a.sub does not
+    Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_TRUE(modal_.Messages().isEmpty());
   EXPECT_EQ(State().SubtitleName, "a.sub");
 
   State().SubtitleName = "valtozatlan";
-  Ask(TimingMode::Frame, [](TFileneve& window) { QTest::keyClick(window.flb, Qt::Key_Escape); });
+  Ask(TimingMode::Frame,
+      [](TFileneve& window) { QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Escape); });
   EXPECT_TRUE(State().SaveCancelled);
   EXPECT_EQ(State().SubtitleName, "valtozatlan");
 }
 
 TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highlighted_file) {
   TKereses& dialog = *Windows().kereses;
-  State().OpenTarget = "Felirat";
+  State().OpenTarget = OpenTarget::Felirat;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
-  ClickListItem(dialog.filelistbox, "a.srt");
-  QTest::keyClick(dialog.filelistbox, Qt::Key_Down);
-  EXPECT_EQ(dialog.e1->text(), "b.sub");
+  ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "a.srt");
+  QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Down);
+  EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
   EXPECT_EQ(State().SubtitlePath, PathOf("b.sub").toStdString());
-  QTest::keyClick(dialog.filelistbox, Qt::Key_Return);
+  QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(Windows().felirat->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
-  EXPECT_EQ(Windows().felirat->Efilenev->text(), "b.sub");
+  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
 }
 
 TEST_F(FileNameWindow, keyboard_choice_fills_the_name_and_enter_chain_ends_in_ok) {
   Ask(TimingMode::Time, [](TFileneve& window) {
-    window.flb->setFocus();
-    window.flb->setCurrentRow(0);
-    QTest::keyClick(window.flb, Qt::Key_Down);
-    EXPECT_EQ(window.e1->text(), "film");
-    window.e1->clear();
-    QTest::keyClicks(window.e1, "uj");
-    QTest::keyClick(window.e1, Qt::Key_Return);
-    EXPECT_TRUE(window.Bok->hasFocus());
-    QTest::keyClick(window.Bok, Qt::Key_Return);
+    Control<QListWidget>(window, "flb")->setFocus();
+    Control<QListWidget>(window, "flb")->setCurrentRow(0);
+    QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Down);
+    EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "film");
+    Control<QLineEdit>(window, "e1")->clear();
+    QTest::keyClicks(Control<QLineEdit>(window, "e1"), "uj");
+    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);
+    EXPECT_TRUE(Control<QPushButton>(window, "Bok")->hasFocus());
+    QTest::keyClick(Control<QPushButton>(window, "Bok"), Qt::Key_Return);
   });
   EXPECT_FALSE(Windows().fileneve->isVisible());
   EXPECT_FALSE(State().SaveCancelled);
@@ -179,19 +182,19 @@ TEST_F(FileNameWindow, keyboard_choice_fills_the_name_and_enter_chain_ends_in_ok
 TEST_F(FileChoosers, information_windows_close_with_escape_and_keep_their_text) {
   TLeiras& description = *Windows().leiras;
   description.Show();
-  const QString text = description.Memo1->toPlainText();
+  const QString text = Control<QPlainTextEdit>(description, "Memo1")->toPlainText();
   EXPECT_TRUE(text.contains("3.20"));
-  description.Memo1->setFocus();
-  QTest::keyClicks(description.Memo1, "abc");
-  QTest::keyClick(description.Memo1, Qt::Key_Backspace);
-  EXPECT_EQ(description.Memo1->toPlainText(), text);
-  QTest::keyClick(description.Memo1, Qt::Key_Escape);
+  Control<QPlainTextEdit>(description, "Memo1")->setFocus();
+  QTest::keyClicks(Control<QPlainTextEdit>(description, "Memo1"), "abc");
+  QTest::keyClick(Control<QPlainTextEdit>(description, "Memo1"), Qt::Key_Backspace);
+  EXPECT_EQ(Control<QPlainTextEdit>(description, "Memo1")->toPlainText(), text);
+  QTest::keyClick(Control<QPlainTextEdit>(description, "Memo1"), Qt::Key_Escape);
   EXPECT_FALSE(description.isVisible());
 
   TInfo& about = *Windows().info;
   about.Show();
   EXPECT_EQ(about.size(), QSize(594, 508));
-  QTest::keyClick(about.Button1, Qt::Key_Escape);
+  QTest::keyClick(Control<QPushButton>(about, "Button1"), Qt::Key_Escape);
   EXPECT_FALSE(about.isVisible());
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "tests/support/app_fixture.h"
+#include "tests/support/window_helpers.h"
 #include "ui/TKiszoveg.h"
 
 namespace lumora::testing {
@@ -24,13 +25,13 @@ TEST_F(MessageWindow, one_line_message_centres_ok_at_minimum_width) {
   Box().ShowMessageBox("Cím", MessageKind::info, "Rövid", MessageButton::Ok, "");
   EXPECT_EQ(Box().width(), 330);
   EXPECT_EQ(Box().height(), 135);
-  EXPECT_EQ(Box().Bok->x(), 127);
-  EXPECT_EQ(Box().szoveg->y(), 20);
-  EXPECT_EQ(Box().szoveg->x(), 68);
-  EXPECT_FALSE(Box().InfoI->isHidden());
-  EXPECT_TRUE(Box().KerdesI->isHidden());
-  EXPECT_TRUE(Box().HibaI->isHidden());
-  EXPECT_TRUE(Box().Bigen->isHidden());
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bok")->x(), 127);
+  EXPECT_EQ(Control<QLabel>(Box(), "szoveg")->y(), 20);
+  EXPECT_EQ(Control<QLabel>(Box(), "szoveg")->x(), 68);
+  EXPECT_FALSE(Control<QLabel>(Box(), "InfoI")->isHidden());
+  EXPECT_TRUE(Control<QLabel>(Box(), "KerdesI")->isHidden());
+  EXPECT_TRUE(Control<QLabel>(Box(), "HibaI")->isHidden());
+  EXPECT_TRUE(Control<QPushButton>(Box(), "Bigen")->isHidden());
   EXPECT_EQ(Box().windowTitle(), "Cím");
 }
 
@@ -39,35 +40,38 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
   const QString shortLine(10, QChar('i'));
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::hiba, shortLine, MessageButton::Ok, longLine);
-  const int longWidth = Box().szoveg2->fontMetrics().horizontalAdvance(longLine);
+  const int longWidth = Control<QLabel>(Box(), "szoveg2")->fontMetrics().horizontalAdvance(longLine);
   EXPECT_EQ(Box().width(), longWidth + 100);
-  EXPECT_EQ(Box().szoveg->y(), 18);
-  EXPECT_EQ(Box().szoveg2->y(), 36);
+  EXPECT_EQ(Control<QLabel>(Box(), "szoveg")->y(), 18);
+  EXPECT_EQ(Control<QLabel>(Box(), "szoveg2")->y(), 36);
 
   // Equal character counts: the second label decides, even when the first is wider in pixels.
   const QString wide(60, QChar('W'));
   const QString narrow(60, QChar('i'));
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::hiba, wide, MessageButton::Ok, narrow);
-  EXPECT_EQ(Box().width(), std::max(330, Box().szoveg2->fontMetrics().horizontalAdvance(narrow) + 100));
+  EXPECT_EQ(Box().width(),
+            std::max(330, Control<QLabel>(Box(), "szoveg2")->fontMetrics().horizontalAdvance(narrow) + 100));
 }
 
 TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::kerdes, QString(100, QChar('M')), MessageButton::Yes | MessageButton::No, "");
-  EXPECT_EQ(Box().Bigen->x(), 68);
-  EXPECT_EQ(Box().Bmegse->x(), 160);
-  EXPECT_EQ(Box().Bigen->y(), 66);
-  EXPECT_TRUE(Box().Bok->isHidden());
-  EXPECT_FALSE(Box().KerdesI->isHidden());
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bigen")->x(), 68);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bmegse")->x(), 160);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bigen")->y(), 66);
+  EXPECT_TRUE(Control<QPushButton>(Box(), "Bok")->isHidden());
+  EXPECT_FALSE(Control<QLabel>(Box(), "KerdesI")->isHidden());
 }
 
 TEST_F(MessageWindow, each_kind_shows_its_own_picture_only) {
-  const std::pair<MessageKind, QLabel*> kinds[] = {
-      {MessageKind::hiba, Box().HibaI}, {MessageKind::info, Box().InfoI}, {MessageKind::kerdes, Box().KerdesI}};
+  const std::pair<MessageKind, QLabel*> kinds[] = {{MessageKind::hiba, Control<QLabel>(Box(), "HibaI")},
+                                                   {MessageKind::info, Control<QLabel>(Box(), "InfoI")},
+                                                   {MessageKind::kerdes, Control<QLabel>(Box(), "KerdesI")}};
   for (const auto& [kind, picture] : kinds) {
     Box().ShowMessageBox("c", kind, "x", MessageButton::Ok, "");
-    for (QLabel* icon : {Box().InfoI, Box().KerdesI, Box().HibaI}) {
+    for (QLabel* icon :
+         {Control<QLabel>(Box(), "InfoI"), Control<QLabel>(Box(), "KerdesI"), Control<QLabel>(Box(), "HibaI")}) {
       EXPECT_EQ(icon->isHidden(), icon != picture) << icon->objectName().toStdString();
     }
   }
@@ -76,9 +80,9 @@ TEST_F(MessageWindow, each_kind_shows_its_own_picture_only) {
 TEST_F(MessageWindow, ok_keeps_its_place_when_not_alone) {
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::info, "x", MessageButton::Ok, "");
-  Box().Bok->click();
+  Control<QPushButton>(Box(), "Bok")->click();
   Box().ShowMessageBox("c", MessageKind::info, QString(90, QChar('W')), MessageButton::No | MessageButton::Ok, "");
-  EXPECT_EQ(Box().Bok->x(), 127);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bok")->x(), 127);
 }
 
 struct AnswerCase {
