@@ -37,21 +37,26 @@ void WriteTextLines(SubtitleOutput& out, std::string_view text) {
 
 }  // namespace
 
+void WriteSrtBlock(SubtitleOutput& out, std::int32_t number, std::string_view start, std::string_view end,
+                   std::string_view text) {
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, number);
+  out.Ascii(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+  out.EndLine();
+  out.Text(start);
+  out.Ascii(" --> ");
+  out.Text(end);
+  out.EndLine();
+  WriteTextLines(out, text);
+  out.EndLine();
+}
+
 WriteOutcome WriteSrtFile(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                           ProgressCallback progress) {
   SubtitleOutput out(path, encoding);
   std::int32_t number = 0;
   const bool ok = WriteRows(out, table, progress, [&](const TableRow& row) {
-    char digits[16];
-    const auto written = std::to_chars(digits, digits + sizeof digits, ++number);
-    out.Ascii(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
-    out.EndLine();
-    out.Text(row.Kezdes);
-    out.Ascii(" --> ");
-    out.Text(row.Befejezes);
-    out.EndLine();
-    WriteTextLines(out, row.Szoveg);
-    out.EndLine();
+    WriteSrtBlock(out, ++number, row.Kezdes, row.Befejezes, row.Szoveg);
   });
   if (!ok) return out.Failure();
   return Saved(SavedNumbering::WrittenRows);

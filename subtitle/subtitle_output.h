@@ -1,6 +1,8 @@
 #pragma once
 // What both subtitle writers share: encoded, buffered output to a safely replaced file, the
 // gauge, and the failure message.
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -69,21 +71,36 @@ class SubtitleOutput {
   bool failed_ = false;
 };
 
-/// Writes each row that has both values with writeRow(row), showing progress; true when every
-/// byte went out. The caller renumbers after a success.
+/// Opens the file and writes each row of [begin, end) that has both values with writeRow(row), the
+/// gauge shown each row's 1-based position; true when every byte went out.
 template <typename WriteRow>
-bool WriteRows(SubtitleOutput& output, const SubtitleTable& table, const ProgressCallback& progress,
-               WriteRow&& writeRow) {
+bool WriteRowRange(SubtitleOutput& output, const SubtitleTable& table, std::size_t begin, std::size_t end,
+                   ProgressGauge& gauge, WriteRow&& writeRow) {
   if (!output.Open()) return false;
   const auto& rows = table.Rows();
-  ProgressGauge gauge(static_cast<std::int64_t>(rows.size()), progress);
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = begin; i < end; ++i) {
     const TableRow& row = rows[i];
     if (!row.Kezdes.empty() && !row.Befejezes.empty()) writeRow(row);
     gauge.Show(static_cast<std::int64_t>(i + 1));
   }
   return output.Finish();
 }
+
+/// WriteRowRange over the whole table, showing progress; the caller renumbers after a success.
+template <typename WriteRow>
+bool WriteRows(SubtitleOutput& output, const SubtitleTable& table, const ProgressCallback& progress,
+               WriteRow&& writeRow) {
+  ProgressGauge gauge(static_cast<std::int64_t>(table.RecordCount()), progress);
+  return WriteRowRange(output, table, 0, table.RecordCount(), gauge, writeRow);
+}
+
+/// One SRT block: the number, the time line, the text's lines as WriteSrtFile writes them, an
+/// empty line.
+void WriteSrtBlock(SubtitleOutput& output, std::int32_t number, std::string_view start, std::string_view end,
+                   std::string_view text);
+
+/// One SUB line: "{start}{end}text", each "|" kept.
+void WriteSubLine(SubtitleOutput& output, std::string_view start, std::string_view end, std::string_view text);
 
 /// The success outcome, with the numbering the caller gives the table.
 WriteOutcome Saved(SavedNumbering numbering);
