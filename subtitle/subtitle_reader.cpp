@@ -185,11 +185,35 @@ class SubLayout {
   std::optional<std::int64_t> offset_;
 };
 
+// Merge mode of the two time layouts: the first row is moved to the target and every later row by
+// the same amount, through OffsetTimeValue. A start or target that is not a TimeCode leaves the
+// values as read.
+class TimeMerge {
+ public:
+  explicit TimeMerge(const ReadOptions& options) : options_(options) {}
+
+  void Move(RowBuilder& rows, TableRow& row) {
+    if (!options_.mergeMode) return;
+    if (!offset_) {
+      const auto start = TimeCodeToMillis(row.Kezdes);
+      const auto target = TimeCodeToMillis(options_.mergeTarget);
+      offset_ = start && target ? *start - *target : 0;
+    }
+    if (*offset_ == 0) return;
+    if (auto moved = OffsetTimeValue(row.Kezdes, *offset_)) rows.SetValue(row.Kezdes, *moved);
+    if (auto moved = OffsetTimeValue(row.Befejezes, *offset_)) rows.SetValue(row.Befejezes, *moved);
+  }
+
+ private:
+  const ReadOptions& options_;
+  std::optional<Millis> offset_;
+};
+
 // SRT: counter line, time line, text lines, blank line.
 class SrtLayout {
  public:
   SrtLayout(RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options)
-      : rows_(rows), outcome_(outcome), options_(options), rowNumber_(options.firstRowNumber) {}
+      : rows_(rows), outcome_(outcome), merge_(options), rowNumber_(options.firstRowNumber) {}
 
   bool Line(std::string_view line) {
     ++linesRead_;
@@ -204,7 +228,7 @@ class SrtLayout {
         rows_.SetValue(row.Befejezes, std::string_view(values.end, SrtTimeValues::kLength));
         row.Sorszam = rowNumber_;
         if (values.zeroed) rows_.NoteZeroedTime();
-        if (options_.mergeMode) Move(row);
+        merge_.Move(rows_, row);
         state_ = State::ExpectFirstText;
         return true;
       }
@@ -268,32 +292,19 @@ class SrtLayout {
     rows_.AddToText(line.substr(0, rows_.TextByteBound()));
   }
 
-  // Merge mode: the first row is moved to the target and every later row by the same amount.
-  void Move(TableRow& row) {
-    if (!offset_) {
-      const auto start = TimeCodeToMillis(row.Kezdes);
-      const auto target = TimeCodeToMillis(options_.mergeTarget);
-      offset_ = start && target ? *start - *target : 0;
-    }
-    if (*offset_ == 0) return;
-    if (auto moved = OffsetTimeValue(row.Kezdes, *offset_)) rows_.SetValue(row.Kezdes, *moved);
-    if (auto moved = OffsetTimeValue(row.Befejezes, *offset_)) rows_.SetValue(row.Befejezes, *moved);
-  }
-
   RowBuilder& rows_;
   ReadOutcome& outcome_;
-  const ReadOptions& options_;
+  TimeMerge merge_;
   State state_ = State::ExpectTime;
   std::int32_t rowNumber_;
   std::int64_t linesRead_ = 0;
-  std::optional<Millis> offset_;
 };
 
 // Time ranges: "hh:mm:ss.cc,hh:mm:ss.cc", the text line, a dropped line, the next time line.
 class TimeRangeLayout {
  public:
-  TimeRangeLayout(RowBuilder& rows, ReadOutcome& outcome, std::string_view firstTimeLine)
-      : rows_(rows), outcome_(outcome), timeLine_(firstTimeLine) {}
+  TimeRangeLayout(RowBuilder& rows, ReadOutcome& outcome, const ReadOptions& options, std::string_view firstTimeLine)
+      : rows_(rows), outcome_(outcome), merge_(options), timeLine_(firstTimeLine) {}
 
   bool Line(std::string_view line) {
     switch (state_) {
@@ -308,6 +319,7 @@ class TimeRangeLayout {
         TableRow& row = rows_.Append();
         rows_.SetValue(row.Kezdes, times->start);
         rows_.SetValue(row.Befejezes, times->end);
+        merge_.Move(rows_, row);
         if (!line.empty()) {
           const std::size_t limit = 2 * rows_.TextByteBound();
           if (line.size() > limit) rows_.NoteCutText();
@@ -334,6 +346,7 @@ class TimeRangeLayout {
 
   RowBuilder& rows_;
   ReadOutcome& outcome_;
+  TimeMerge merge_;
   std::string timeLine_;
   State state_ = State::ExpectText;
   std::int64_t blocks_ = 0;
@@ -375,7 +388,7 @@ void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, Text
       return;
     }
     case FormatKind::TimeRanges: {
-      TimeRangeLayout layout(rows, outcome, firstLine);
+      TimeRangeLayout layout(rows, outcome, options, firstLine);
       gauge.Show(layout.Progress());
       FeedLines(layout, reader, gauge);
       return;

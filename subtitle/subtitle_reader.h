@@ -23,8 +23,8 @@ struct ReadOptions {
   std::int32_t firstRowNumber = 1;
   /// Merge mode: the file's values are moved so that its first row starts at mergeTarget.
   bool mergeMode = false;
-  /// The merge target: a frame number for a SUB file, a TimeCode for an SRT file. A target that
-  /// is neither leaves the values as read.
+  /// The merge target: a frame number for a SUB file, a TimeCode for an SRT or a time-range file.
+  /// A target that is neither leaves the values as read.
   std::string mergeTarget;
   /// Hears the gauge (0-100) when its value changes.
   ProgressCallback progress;
