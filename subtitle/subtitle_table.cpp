@@ -282,6 +282,19 @@ void SubtitleTable::TakeRows(RowVector rows, TextStore texts) {
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
 
+void SubtitleTable::TakeRowsOf(SubtitleTable&& other) {
+  Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  rows_ = std::move(other.rows_);
+  texts_ = std::move(other.texts_);
+  other.rows_.clear();
+  other.current_ = 0;
+  other.eof_ = other.bof_ = true;
+  current_ = 0;
+  eof_ = bof_ = rows_.empty();
+  Notify([](TableObserver& o) { o.TableReset(); });
+  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+}
+
 std::vector<SubtitleRow> SubtitleTable::CopyRows() const {
   std::vector<SubtitleRow> copies;
   copies.reserve(rows_.size());

@@ -113,6 +113,9 @@ class SubtitleTable {
   /// Takes the rows a reader made, their texts in `texts`, as they are (already cut): they
   /// replace an empty table's rows (a reset, as ReplaceRows) or follow the rows it has.
   void TakeRows(RowVector rows, TextStore texts);
+  /// Takes every row of another table of the same shape in place of this table's rows, in one
+  /// reset with the cursor on the first row; the other table is left empty. Its observers hear nothing.
+  void TakeRowsOf(SubtitleTable&& other);
   /// Every row as values of their own.
   std::vector<SubtitleRow> CopyRows() const;
 
