@@ -11,17 +11,17 @@ namespace {
 // One command a block, its help text beneath.
 // clang-format off
 const std::array kCommands = {
-    Command{"dump", "FILE", 1, {}, {}, "a felirat sorai, soronként: Sorszám, Kezdés, Befejezés, Szöveg",
+    Command{"dump", "FILE", 1, {}, {}, {}, "a felirat sorai, soronként: Sorszám, Kezdés, Befejezés, Szöveg",
             "Beolvassa a feliratot úgy, ahogy a szerkesztő, és soronként kiírja a táblázatát:\n"
             "Sorszám TAB Kezdés TAB Befejezés TAB Szöveg (UTF-8, a sortörés \"|\").\n"
             "Ha a beolvasás hibás sornál megáll, az addig beolvasott sorok megjelennek, az üzenet\n"
             "pedig a hibakimenetre kerül.\n",
             Dump},
-    Command{"check", "FILE", 1, {}, {}, "a felirat formátuma, időalapja, kódolása és sorainak száma",
+    Command{"check", "FILE", 1, {}, {}, {}, "a felirat formátuma, időalapja, kódolása és sorainak száma",
             "Beolvassa a feliratot, és kiírja a felismert formátumot, az időalapot (Frame vagy Time),\n"
             "a file kódolását és a beolvasott sorok számát; megálláskor a hiba üzenetét is.\n",
             Check},
-    Command{"convert", "BE KI [--fps FPS]", 2, {}, {"--fps"}, "a BE felirat mentése a KI file-ba (SRT vagy SUB)",
+    Command{"convert", "BE KI [--fps FPS]", 2, {}, {"--fps"}, {}, "a BE felirat mentése a KI file-ba (SRT vagy SUB)",
             "Beolvassa a BE feliratot, és a KI file-ba menti: .srt nevű file-ba idő alapú (Time),\n"
             ".sub nevű file-ba képkocka alapú (Frame) feliratként, a BE file kódolásával. Ha a KI\n"
             "kiterjesztése a másik időalapot kéri, minden értéket átvált az --fps képkockasebességgel\n"
@@ -30,7 +30,7 @@ const std::array kCommands = {
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Convert},
-    Command{"shift", "BE KI --by ÉRTÉK", 2, {"--by"}, {}, "minden kezdő és befejező érték eltolása",
+    Command{"shift", "BE KI --by ÉRTÉK", 2, {"--by"}, {}, {}, "minden kezdő és befejező érték eltolása",
             "Beolvassa a BE feliratot, minden sor kezdő és befejező értékét eltolja, és a KI file-ba\n"
             "menti. Az ÉRTÉK képkocka alapú feliratnál képkockaszám (pl. 25), idő alapúnál\n"
             "ÓÓ:PP:MM,EEE alakú idő (pl. 00:00:01,500); egy \"-\" elöl korábbra tol, egy \"+\"\n"
@@ -39,13 +39,35 @@ const std::array kCommands = {
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Shift},
-    Command{"fps", "BE KI --from FPS --to FPS", 2, {"--from", "--to"}, {},
+    Command{"fps", "BE KI --from FPS --to FPS", 2, {"--from", "--to"}, {}, {},
             "átváltás egyik képkockasebességről a másikra",
             "Beolvassa a BE feliratot, minden értékét átszámolja a --from sebességről a --to\n"
             "sebességre (pl. 25 és 23,976), az időalapot megtartva, és a KI file-ba menti.\n"
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
+    Command{"split", "BE --row K --start ÉRTÉK [--force]", 1, {"--row", "--start"}, {}, {"--force"},
+            "a felirat szétválasztása két cd file-jára (\"NÉV cd1\" és \"NÉV cd2\")",
+            "Beolvassa a BE feliratot, és a táblázat K. sora előtti sorokat változatlanul a \"NÉV cd1\",\n"
+            "a K. sort és az utána következőket a \"NÉV cd2\" file-ba írja a BE mellé, úgy eltolva,\n"
+            "hogy a K. sor az ÉRTÉK-nél kezdődjön (a többi sor távolsága megmarad; 0 alá és 24 óra\n"
+            "fölé nem tol). K a sor helye a táblázatban (1-től), nem a sorszáma; az első sor nem\n"
+            "választható, és csak kezdő és befejező értékkel bíró sor. Az ÉRTÉK képkocka alapú\n"
+            "feliratnál képkockaszám (pl. 25), idő alapúnál ÓÓ:PP:MM,EEE (pl. 00:00:00,000).\n"
+            "A kiterjesztés az időalaphoz igazodik (.srt vagy .sub). Kiírja a két file nevét.\n"
+            "Létező file-t csak --force esetén ír felül.\n",
+            Split},
+    Command{"merge", "ELSŐ MÁSODIK KI --start ÉRTÉK", 3, {"--start"}, {}, {},
+            "két cd feliratának egyesítése egy file-ba",
+            "Beolvassa az ELSŐ, majd a MÁSODIK feliratot, és együtt a KI file-ba menti: a MÁSODIK\n"
+            "sorai folytatólagos sorszámot kapnak, és úgy tolódnak el, hogy az első sora az ÉRTÉK-nél\n"
+            "kezdődjön (az ELSŐ cd idejében). A két file azonos típusú kell legyen (.srt vagy .sub);\n"
+            "az ÉRTÉK .sub file-oknál képkockaszám, .srt file-oknál ÓÓ:PP:MM,EEE. Az eredményt az ELSŐ\n"
+            "file kódolásával menti; a KI neve az időalaphoz illő .srt vagy .sub legyen (időtartományos\n"
+            "blokkokból idő alapú, .srt felirat lesz).\n"
+            "Ha valamelyik file beolvasása hibás sornál megáll, az addig beolvasott sorokat menti, és\n"
+            "a kilépési kód 3.\n",
+            Merge},
 };
 // clang-format on
 
@@ -62,19 +84,19 @@ const std::string* Arguments::Option(std::string_view name) const {
 
 std::optional<Arguments> ParseArguments(const Command& command, const std::vector<std::string>& words,
                                         std::ostream& err) {
-  const auto known = [&command](std::string_view word) {
-    return std::find(command.required.begin(), command.required.end(), word) != command.required.end() ||
-           std::find(command.optional.begin(), command.optional.end(), word) != command.optional.end();
+  const auto among = [](const std::vector<std::string_view>& names, std::string_view word) {
+    return std::find(names.begin(), names.end(), word) != names.end();
   };
   Arguments arguments;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word.starts_with("--")) {
-      if (!known(word)) {
+      const bool flag = among(command.flags, word);
+      if (!flag && !among(command.required, word) && !among(command.optional, word)) {
         err << "Hibás használat: ismeretlen kapcsoló: " << word << '\n';
         return std::nullopt;
       }
-      if (i + 1 == words.size()) {
+      if (!flag && i + 1 == words.size()) {
         err << "Hibás használat: a(z) " << word << " kapcsoló után érték kell.\n";
         return std::nullopt;
       }
@@ -83,7 +105,7 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
         return std::nullopt;
       }
       // The value is taken as it stands, so "--by -00:00:01,000" moves earlier.
-      arguments.options.emplace_back(word, words[++i]);
+      arguments.options.emplace_back(word, flag ? std::string() : words[++i]);
     } else {
       arguments.files.push_back(word);
     }

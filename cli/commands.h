@@ -24,7 +24,8 @@ struct Streams {
   std::ostream& err;
 };
 
-/// A command's arguments: its files in order, and its options ("--by" with its value).
+/// A command's arguments: its files in order, and its options ("--by" with its value; a flag with
+/// an empty one).
 struct Arguments {
   std::vector<std::string> files;
   std::vector<std::pair<std::string, std::string>> options;
@@ -39,6 +40,7 @@ struct Command {
   std::size_t fileCount;
   std::vector<std::string_view> required;  // options that must be given
   std::vector<std::string_view> optional;  // options that may be given
+  std::vector<std::string_view> flags;     // options without a value that may be given ("--force")
   std::string_view summary;                // one line for the overall help
   std::string_view help;                   // the command's own --help text, after its usage line
   int (*run)(const Arguments& arguments, Streams streams);
@@ -49,7 +51,7 @@ std::span<const Command> AllCommands();
 /// A message of the core on the error stream: caption, first and second line, one per line.
 void PrintMessage(std::ostream& err, const Message& message);
 
-/// Parses a command's arguments: files, then "--name value" options known to the command.
+/// Parses a command's arguments: files, "--name value" options and "--name" flags known to the command.
 /// Nothing, with the reason on the error stream, when they do not fit.
 std::optional<Arguments> ParseArguments(const Command& command, const std::vector<std::string>& words,
                                         std::ostream& err);
@@ -60,5 +62,7 @@ int Check(const Arguments& arguments, Streams streams);
 int Convert(const Arguments& arguments, Streams streams);
 int Shift(const Arguments& arguments, Streams streams);
 int Fps(const Arguments& arguments, Streams streams);
+int Split(const Arguments& arguments, Streams streams);
+int Merge(const Arguments& arguments, Streams streams);
 
 }  // namespace lumora::cli

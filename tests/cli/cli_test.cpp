@@ -272,9 +272,153 @@ TEST_F(Cli, output_that_cannot_be_written_fails_the_run) {
   EXPECT_EQ(ReadBytes(out), ReadBytes(DataFile("srt_utf8.srt")));
 }
 
+TEST_F(Cli, split_writes_the_two_disc_files_beside_the_subtitle_and_overwrites_only_when_forced) {
+  // A Time subtitle under a .sub name: the disc files get the extension that fits.
+  const std::string in = dir.File("Film.sub");
+  WriteBytes(in,
+             "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n"
+             "2\r\n00:20:00,500 --> 00:20:02,000\r\nkett\xF5\r\n\r\n"
+             "3\r\n00:21:00,000 --> 00:21:02,000\r\nh\xE1rom\r\n");
+  const std::string first = dir.File("Film cd1.srt");
+  const std::string second = dir.File("Film cd2.srt");
+  const std::string firstBytes = "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n";
+  const std::string secondBytes =
+      "1\r\n00:00:00,000 --> 00:00:01,500\r\nkett\xF5\r\n\r\n2\r\n00:00:59,500 --> 00:01:01,500\r\nh\xE1rom\r\n\r\n";
+  const std::string split = "split " + Quoted(in) + " --row 2 --start 00:00:00,000";
+  CliRun run = Call(split);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, first + "\n" + second + "\n");
+  EXPECT_EQ(run.err, "Eltérés!\nA file neve nem egyezik meg a típussal!\nKövetkezmény: javítom az eltérést!\n");
+  EXPECT_EQ(ReadBytes(first), firstBytes);
+  EXPECT_EQ(ReadBytes(second), secondBytes);
+
+  WriteBytes(first, "old");
+  run = Call(split);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("Létező file-ok!\nMár létezik a 2 file: Film cd1.srt, Film cd2.srt\nFelülírjam őket?\n"),
+            std::string::npos);
+  EXPECT_EQ(ReadBytes(first), "old");
+  EXPECT_EQ(Call(split + " --force").status, 0);
+  EXPECT_EQ(ReadBytes(first), firstBytes);
+
+  // Frames: the new start is a frame number, the files .sub.
+  WriteBytes(dir.File("k.sub"), "{10}{20}a\r\n{5000}{5100}b\r\n{5200}{5300}c\r\n");
+  run = Call("split " + Quoted(dir.File("k.sub")) + " --row 2 --start 25");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(dir.File("k cd1.sub")), "{10}{20}a\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("k cd2.sub")), "{25}{125}b\r\n{225}{325}c\r\n");
+}
+
+TEST_F(Cli, split_refuses_rows_values_and_files_as_the_window_does) {
+  WriteBytes(dir.File("in.sub"), "{10}{20}a\r\n{30}{\r\n{50}{60}c\r\n");
+  WriteBytes(dir.File("stop.sub"), "{10}{20}a\r\n{30}{40}b\r\n\r\n");
+  WriteBytes(dir.File("none.srt"), "semmi\r\n");
+  const std::string in = "split " + Quoted(dir.File("in.sub"));
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {in + " --row 1 --start 0", 2, "Információ\nAz első sort nem jelölheted ki!\n"},
+      {in + " --row 2 --start 0", 2, "Információ\nEzt a sort nem választhatja ki, mert nincs a sorban adat!\n"},
+      {in + " --row 3 --start 05", 2, "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\n"},
+      {in + " --row 4 --start 0", 2, "Hibás használat: a táblázatnak csak 3 sora van, a(z) 4. sor nem választható.\n"},
+      {in + " --row 0 --start 0", 2, "Hibás használat: a --row értéke a sor helye a táblázatban, 1-től számolva: 0\n"},
+      {"split " + Quoted(DataFile("srt_utf8.srt")) + " --row 2 --start 0:00:00,000", 2,
+       "Hiba!\nHiba az /egyik/ intervallumban!\nHelyes megadás pl: 01:10:34,567\n"},
+      {"split " + Quoted(dir.File("stop.sub")) + " --row 2 --start 0", 3,
+       "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\nNem mentettem semmit.\n"},
+      {"split " + Quoted(dir.File("none.srt")) + " --row 2 --start 0", 4,
+       "Hiba\nHiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!\n"
+       "Vagy a file értelmezhetetlen típust tartalmaz!\n"},
+      {"split " + Quoted(dir.File("nincs.srt")) + " --row 2 --start 0", 1,
+       "Hiba\nNem sikerült beolvasni a következő file-t: nincs.srt\nA file nem létezik.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Call(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+  }
+  EXPECT_EQ(dir.Names().size(), 5u) << "no disc file was written";  // the three inputs and the two streams
+
+  // A read-only second file: the first stays written, the message names the second.
+  WriteBytes(dir.File("in cd2.sub"), "old");
+  ::chmod(dir.File("in cd2.sub").c_str(), 0444);
+  const CliRun run = Call(in + " --row 3 --start 0 --force");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "Írásvédett file!\nÍrásvédett a következő file: in cd2.sub\nA kért szétválasztás nem sikerült!\n"
+            "Nincs jogosultság a file eléréséhez.\n");
+  EXPECT_EQ(ReadBytes(dir.File("in cd1.sub")), "{10}{20}a\r\n");
+  EXPECT_EQ(ReadBytes(dir.File("in cd2.sub")), "old");
+}
+
+TEST_F(Cli, merge_joins_two_discs_and_saves_the_result) {
+  WriteBytes(dir.File("cd1.srt"), "1\r\n00:59:58,000 --> 01:00:00,000\r\negy\r\n\r\n");
+  WriteBytes(
+      dir.File("cd2.srt"),
+      "1\r\n00:00:05,000 --> 00:00:06,000\r\nkett\xF5\r\n\r\n2\r\n00:00:10,000 --> 00:00:11,000\r\nh\xE1rom\r\n");
+  const std::string out = dir.File("film.srt");
+  CliRun run = Call("merge " + Quoted(dir.File("cd1.srt")) + " " + Quoted(dir.File("cd2.srt")) + " " + Quoted(out) +
+                    " --start 01:00:01,000");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "A file-t elmentettem!\n");
+  EXPECT_EQ(ReadBytes(out),
+            "1\r\n00:59:58,000 --> 01:00:00,000\r\negy\r\n\r\n"
+            "2\r\n01:00:01,000 --> 01:00:02,000\r\nkett\xF5\r\n\r\n"
+            "3\r\n01:00:06,000 --> 01:00:07,000\r\nh\xE1rom\r\n\r\n");
+
+  // A disc that stops at a bad line is merged as far as it was read, and says so.
+  WriteBytes(dir.File("cd1.sub"), "{1}{50}a\r\n\r\n{60}{70}lost\r\n");
+  WriteBytes(dir.File("cd2.sub"), "{100}{150}b\r\n");
+  run = Call("merge " + Quoted(dir.File("cd1.sub")) + " " + Quoted(dir.File("cd2.sub")) + " " +
+             Quoted(dir.File("film.sub")) + " --start 90025");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\n");
+  EXPECT_EQ(ReadBytes(dir.File("film.sub")), "{1}{50}a\r\n{90025}{90075}b\r\n");
+}
+
+TEST_F(Cli, merge_refusals_write_nothing) {
+  WriteBytes(dir.File("lines.sub"), "{1}{2}a\r\n");
+  WriteBytes(dir.File("ranges.sub"), "00:00:01.00,00:00:02.00\r\nb\r\n");
+  WriteBytes(dir.File("none.sub"), "semmi\r\n");
+  const std::string lines = Quoted(dir.File("lines.sub"));
+  const std::string out = " " + Quoted(dir.File("out.sub"));
+  struct Case {
+    std::string arguments;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {lines + " " + Quoted(DataFile("srt_utf8.srt")) + out + " --start 0", 2,
+       "Hiba\nCsak azonos típusú file-t lehet kiválasztani!\n"},
+      {lines + " " + Quoted(dir.File("ranges.sub")) + out + " --start 0", 2,
+       "Stílushiba!\nA két file eltérő stílusú/Frame,Time/!\n"},
+      {lines + " " + lines + out + " --start 007", 2, "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\n"},
+      {lines + " " + Quoted(dir.File("none.sub")) + out + " --start 0", 4,
+       "Hiba\nHiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!\n"
+       "Vagy a file értelmezhetetlen típust tartalmaz!\n"},
+      {lines + " " + Quoted(dir.File("nincs.sub")) + out + " --start 0", 1,
+       "Hiba\nNem sikerült beolvasni a következő file-t: nincs.sub\nA file nem létezik.\n"},
+      {lines + " " + lines + " " + Quoted(dir.File("out.srt")) + " --start 0", 2,
+       "Eltérés!\nA file neve nem egyezik meg a típussal!\n"
+       "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető.\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Call("merge " + c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.sub")));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
+}
+
 TEST_F(Cli, usage_errors_and_help) {
   for (const char* wrong : {"", "dump", "dump a b", "convert a", "frobnicate x", "shift a b", "shift a b --by",
-                            "fps a b --from 25", "dump a --fps 25", "fps a b --from 25 --to 30 --from 24"}) {
+                            "fps a b --from 25", "dump a --fps 25", "fps a b --from 25 --to 30 --from 24",
+                            "split a --row 2", "split a --row 2 --start 0 --force --force", "merge a b --start 0"}) {
     const CliRun run = Call(wrong);
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.err.find("lumora-cli"), std::string::npos) << wrong;
@@ -282,7 +426,8 @@ TEST_F(Cli, usage_errors_and_help) {
   EXPECT_EQ(Call("shift a b --by 1 --by 2").err,
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
             "Használat: lumora-cli shift BE KI --by ÉRTÉK\n");
-  for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h"}) {
+  for (const char* help :
+       {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h", "split --help", "merge -h"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.out.find("Használat: lumora-cli"), std::string::npos) << help;
