@@ -5,6 +5,8 @@
 
 #include "app/TFoForm.h"
 #include "app/TUjFelirat.h"
+#include "discs/TCd2cd1.h"
+#include "discs/TErtek2cd.h"
 #include "editor/TFelirat.h"
 #include "editor/TReszletesK.h"
 #include "timing/TFpsValtas.h"
@@ -37,6 +39,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   const QString second = arguments.value(1);
   // The order matters: each window's set-up may read what the ones before it decided.
   w.foForm = Create<TFoForm>(first, second);
+  w.cd2cd1 = Create<TCd2cd1>();
   w.reszletes = Create<TReszletes>();
   w.kereses = Create<TKereses>();
   w.fileneve = Create<TFileneve>();
@@ -48,6 +51,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   w.felirat = Create<TFelirat>();
   w.reszletesK = Create<TReszletesK>();
   w.fpsValtas = Create<TFpsValtas>();
+  w.ertek2cd = Create<TErtek2cd>();
   Connect();
 }
 
@@ -64,10 +68,13 @@ void LumoraApp::Connect() {
   links.showMainMenu = [&w] { w.foForm->Show(); };
   links.showDetailedShift = [&w](const QString& shiftText) { w.reszletes->ShowFor(shiftText); };
   links.showFrameRateChange = [&w] { w.fpsValtas->ShowModal(); };
+  links.showDiscFiles = [&w](const QString& folder) { w.cd2cd1->ShowIn(folder); };
   w.felirat->Use(links);
   w.reszletesK->Use(*w.felirat);
   w.reszletes->Use(*w.felirat);
   w.fpsValtas->Use(*w.felirat);
+  w.cd2cd1->Use(*w.ertek2cd, [&w] { w.felirat->ShowAgain(); });
+  w.ertek2cd->Use(*w.cd2cd1, *w.fileneve, [&w](const DiscMergeRequest& request) { w.felirat->ArmDiscMerge(request); });
   w.kereses->SetEditorLoad([&w](const QString& name) { w.felirat->PrepareEditorForLoad(name); },
                            [&w] { w.felirat->LoadIntoEditor(); });
   w.kiszoveg->SetOverwriteAcceptedAction([&w] { w.fileneve->Close(); });

@@ -10,6 +10,8 @@
 namespace lumora {
 
 class Form;
+class TCd2cd1;
+class TErtek2cd;
 class TFelirat;
 class TFileneve;
 class TFoForm;
@@ -25,6 +27,7 @@ class TUjFelirat;
 /// The program's windows, created once at start in a fixed order and never destroyed before the end.
 struct AppWindows {
   TFoForm* foForm = nullptr;
+  TCd2cd1* cd2cd1 = nullptr;
   TReszletes* reszletes = nullptr;
   TKereses* kereses = nullptr;
   TFileneve* fileneve = nullptr;
@@ -35,6 +38,7 @@ struct AppWindows {
   TFelirat* felirat = nullptr;
   TReszletesK* reszletesK = nullptr;
   TFpsValtas* fpsValtas = nullptr;
+  TErtek2cd* ertek2cd = nullptr;
 };
 
 class LumoraApp {

@@ -42,6 +42,7 @@ class TFelirat::CurrentRowObserver : public TableObserver {
     const SubtitleTable& table = editor_.cds;
     lastKezdes_ = table.IsEmpty() ? std::string() : table.Current().Kezdes.str();
     editor_.DBkezdesChange();
+    editor_.DBEdit1Change();
   }
   TFelirat& editor_;
   std::string lastKezdes_;
@@ -73,6 +74,7 @@ TFelirat::TFelirat(AppContext& context)
   ConnectHandlers();
   ConnectRowOperations();
   ConnectTimingTools();
+  ConnectDiscTools();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
   cds.AddObserver(rowObserver_.get());
@@ -171,8 +173,6 @@ void TFelirat::BuildControls() {
   RB1->setChecked(true);
   RB1->setEnabled(false);
   RB12 = MakeRadio(this, "RB12", "X CD -> X CD");
-  // The disc tools are not part of this program yet: their mode cannot be chosen.
-  RB12->setEnabled(false);
 
   GB1 = MakeGroup(this, "GB1", QString());
   Lkezdes = MakeLabel(GB1, "Lkezdes", "Kezdés:");
@@ -219,6 +219,7 @@ void TFelirat::BuildControls() {
   GB12 = MakeGroup(this, "GB12", QString());
   GB12->setEnabled(false);
   GB12->hide();
+  BuildDiscPanel();
 
   // Value fields and lists keep a small font in both arrangements; the row text is large.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -355,10 +356,19 @@ void TFelirat::FormActivate() {
   if (links_.searchWindow->isVisible()) links_.searchWindow->Close();
   if (state.EditorEntry != EditorEntry::uj) {
     state.BusyFlag = true;
-    GB1->show();
-    GB12->hide();
-    RB12->setChecked(false);
-    RB1->setChecked(true);
+    if (state.EditorEntry == EditorEntry::FromDiscMerge) {
+      // Back from the two-discs-to-one windows: on the disc panel, merge side.
+      GB1->hide();
+      GB12->show();
+      GB12->setEnabled(true);
+      RB12->setChecked(true);
+      RB12cd2->setChecked(true);
+    } else {
+      GB1->show();
+      GB12->hide();
+      RB12->setChecked(false);
+      RB1->setChecked(true);
+    }
   }
   if (state.EditorEntry == EditorEntry::uj) StartNewSubtitle();
   if (Efilenev->text().isEmpty() && state.EditorEntry == EditorEntry::megnyitas) beosztas->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "discs/disc_merge.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
 #include "subtitle/row_display.h"
@@ -53,6 +54,8 @@ struct EditorLinks {
   /// Shows the detailed shift window, which starts from the given shift value.
   std::function<void(const QString& shiftText)> showDetailedShift;
   std::function<void()> showFrameRateChange;
+  /// Shows the two-discs-to-one file window, in the given folder.
+  std::function<void(const QString& folder)> showDiscFiles;
 };
 
 class TFelirat : public Form, public TimingTarget {
@@ -104,6 +107,8 @@ class TFelirat : public Form, public TimingTarget {
   void ArrangeEditor1024(bool switching);
   void ArrangeEditor800(bool switching);
   void SetLayoutMenuItems(bool layout800InForce);
+  /// The two merge windows were completed: the editor comes back on its disc panel, ready to merge.
+  void ArmDiscMerge(const DiscMergeRequest& request);
   /// Where the grid is on the screen, for windows that must not cover it.
   QRect GridOnScreen() const;
 
@@ -238,6 +243,20 @@ class TFelirat : public Form, public TimingTarget {
   QMenu* PopupMenuEM;
   QAction* pmsorele;
   QAction* pmsormoge;
+  // Disc panel.
+  QRadioButton* RB12cd1;
+  QRadioButton* RB12cd2;
+  QGroupBox* GroupBox1;
+  QLabel* Label9;
+  QLabel* Label13;
+  QLineEdit* E4kezdo;
+  QLabel* Label11;
+  QLineEdit* E4kezdouj;
+  QPushButton* Bvegrehajt;
+  QProgressBar* szazalek12;
+  QGroupBox* GroupBox2;
+  QPushButton* Bfileki;
+  QPushButton* Bvegre21;
   QTimer Timer1;
 
   void PlaceControls800(int clientWidth);
@@ -286,6 +305,22 @@ class TFelirat : public Form, public TimingTarget {
   bool ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event);
   void szovegKeyRelease();
   bool RunWriter(TimingMode mode);
+  /// What a read or a merge leaves: the row fields, the row operations and the Loaded state.
+  void EnterLoadedState();
+  // The disc panel.
+  void BuildDiscPanel();
+  void ConnectDiscTools();
+  void PlaceDiscPanel(int width);
+  void RB12Click();
+  void RB12cd1Click();
+  void RB12cd2Click();
+  /// A grid click in the split mode chooses the row where the second disc begins.
+  void ChooseSplitRow();
+  void DBEdit1Change();
+  bool E4kezdoujKeyPress(QKeyEvent* event);
+  void SplitSubtitle();
+  void BfilekiClick();
+  void MergeDiscsIntoEditor();
   /// Asks the file-name window for a name of the current timing mode.
   void AskFileName();
   void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
@@ -296,6 +331,7 @@ class TFelirat : public Form, public TimingTarget {
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
   bool selectingFromTable_ = false;
   EditorLinks links_;
+  DiscMergeRequest pendingMerge_;
 };
 
 }  // namespace lumora

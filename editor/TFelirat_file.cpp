@@ -75,25 +75,7 @@ void TFelirat::LoadIntoEditor() {
     state.LoadedKind = outcome.loadedKind;
     MentM1->setEnabled(true);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
-    RefreshRowFields();
-    UpdateFormatMarks();
-    EnableRowEditing();
-    const bool hasRows = !cds.IsEmpty();
-    Btorles->setEnabled(hasRows);
-    Belemoge->setEnabled(hasRows);
-    if (hasRows) {
-      for (QAction* item : {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas}) {
-        item->setEnabled(true);
-      }
-    }
-    Bbeszuras->setEnabled(true);
-    cburessor->setEnabled(true);
-    LoadedFlag = true;
-    state.RouteState = RouteState::felvitt;
-    state.EditorEntry = EditorEntry::megnyitas;
-    BMMN->setEnabled(true);
-    cds.First();
-    racs->setFocus();
+    EnterLoadedState();
   } else {
     szoveg->clear();
     kezdes->clear();
@@ -107,6 +89,29 @@ void TFelirat::LoadIntoEditor() {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   }
   UpdateEditorScrollBar();
+}
+
+void TFelirat::EnterLoadedState() {
+  AppState& state = ctx_.state;
+  RefreshRowFields();
+  UpdateFormatMarks();
+  EnableRowEditing();
+  const bool hasRows = !cds.IsEmpty();
+  Btorles->setEnabled(hasRows);
+  Belemoge->setEnabled(hasRows);
+  if (hasRows) {
+    for (QAction* item : {dolt, Vastagitott, Alahuzott, osszesel, soreleRacs, sormogeRacs, Kivagas, Masolas}) {
+      item->setEnabled(true);
+    }
+  }
+  Bbeszuras->setEnabled(true);
+  cburessor->setEnabled(true);
+  LoadedFlag = true;
+  state.RouteState = RouteState::felvitt;
+  state.EditorEntry = EditorEntry::megnyitas;
+  BMMN->setEnabled(true);
+  cds.First();
+  racs->setFocus();
 }
 
 bool TFelirat::RunWriter(TimingMode mode) {

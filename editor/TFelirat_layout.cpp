@@ -87,6 +87,7 @@ void TFelirat::ArrangeEditor1024(bool switching) {
          {RB12, at(784, 520 + b, 120, 16)},  // ends before "Utolsó sor"
          {GB1, at(224, 536 + b, 745, kContentHeight1024 - 536)},
          {GB12, at(224, 536 + b, 745, kContentHeight1024 - 536)}});
+  PlaceDiscPanel(745);
   Apply({{Lbeosztas, {8, 26, 0, 0}},
          {beosztas, {100, 24, 85, 24}},
          {Lfps, {8, 58, 0, 0}},
@@ -198,6 +199,7 @@ void TFelirat::PlaceControls800(int clientWidth) {
          {RB12, at(672 - dx, 344, 130, 16)},
          {GB1, at(112, 360, 690 - dx, kContentHeight800 - 360)},
          {GB12, at(112, 360, 690 - dx, kContentHeight800 - 360)}});
+  PlaceDiscPanel(690 - dx);
   Apply({{Lbeosztas, {6, 22, 0, 0}},
          {beosztas, {96, 18, 89, 22}},
          {Lfps, {6, 46, 0, 0}},

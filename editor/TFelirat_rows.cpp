@@ -114,7 +114,11 @@ void TFelirat::DBkezdesChange() {
 
 void TFelirat::RacsCellClick() {
   UpdateFormatMarks();
-  if (RB1->isChecked()) RefreshRowFields();
+  if (RB1->isChecked()) {
+    RefreshRowFields();
+  } else if (RB12->isChecked() && RB12cd1->isChecked()) {
+    ChooseSplitRow();
+  }
 }
 
 void TFelirat::RB1Click() {
@@ -165,6 +169,7 @@ bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
     Close();
     return true;
   }
+  if (target == E4kezdouj) return E4kezdoujKeyPress(event);
   if (target == kezdes || target == befejezes) return ValueFieldKeyPress(static_cast<QLineEdit*>(target), event);
   if (target == szoveg) {
     if (TypedCharacter(event) != 0 || key == Qt::Key_Delete || key == Qt::Key_Space) Bmentes->setEnabled(true);

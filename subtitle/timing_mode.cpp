@@ -24,6 +24,13 @@ bool NameFitsMode(std::string_view path, TimingMode mode) {
   return !path.empty() && path.back() == ExtensionForMode(mode).back();
 }
 
+std::optional<std::string> PathWithModeExtension(std::string_view path, TimingMode mode) {
+  if (path.empty() || path.back() != (mode == TimingMode::Time ? 'b' : 't')) return std::nullopt;
+  std::string fixed(path.substr(0, path.size() < 4 ? 0 : path.size() - 4));
+  fixed += ExtensionForMode(mode);
+  return fixed;
+}
+
 std::optional<TimingMode> ModeForFileName(std::string_view path) {
   if (path.size() < 4) return std::nullopt;
   std::string extension(path.substr(path.size() - 4));

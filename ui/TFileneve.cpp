@@ -69,8 +69,10 @@ void TFileneve::BokClick() {
                                   MessageButton::Yes | MessageButton::No, "Felülírjam?");
   }
   if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
+  chosenPath_ = QDir(browser->Directory()).filePath(wanted);
+  // The disc merge's result name goes only to its own window, which reads ChosenPath.
   if (state.SaveTarget == SaveTarget::Felirat) {
-    state.SubtitlePath = ToStd(QDir(browser->Directory()).filePath(wanted));
+    state.SubtitlePath = ToStd(chosenPath_);
     state.SubtitleName = ToStd(wanted);
   }
   Close();

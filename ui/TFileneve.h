@@ -21,6 +21,8 @@ class TFileneve : public Form {
   /// Asks modally for a name under which a subtitle of `mode` is saved.
   /// SaveCancelled tells whether a name was accepted.
   void AskFileName(TimingMode mode);
+  /// The full path of the name last accepted: folder, name and the mode's extension.
+  QString ChosenPath() const { return chosenPath_; }
 
   FolderBrowser* browser;
 
@@ -42,6 +44,7 @@ class TFileneve : public Form {
   void FileClick(const QString& name);
 
   TimingMode mode_ = TimingMode::Frame;
+  QString chosenPath_;
 };
 
 }  // namespace lumora

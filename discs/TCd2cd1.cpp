@@ -1,0 +1,138 @@
+#include "discs/TCd2cd1.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include "discs/TErtek2cd.h"
+#include "discs/disc_merge.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/folder_browser.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
+#include "ui/widget_factory.h"
+
+namespace lumora {
+
+TCd2cd1::TCd2cd1(AppContext& context) : Form(context, "TCd2cd1", "File-ok kiválasztása") {
+  // Left only through its buttons, which say where the user goes.
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  Label3 = Placed(MakeLabel(this, "Label3", "Dupla kattintással válassza ki a file-okat:"), {8, 8, 564, 16});
+  DriveComboBox1 = Placed(Named(new QComboBox(this), "DriveComboBox1"), {8, 30, 200, 26});
+  DirectoryListBox1 = Placed(Named(new QListWidget(this), "DirectoryListBox1"), {8, 62, 200, 200});
+  filelistbox = Placed(Named(new QListWidget(this), "filelistbox"), {216, 30, 356, 200});
+  FilterComboBox1 = Placed(Named(new QComboBox(this), "FilterComboBox1"), {216, 236, 356, 26});
+  Label1 = Placed(MakeLabel(this, "Label1", "Az első file:"), {8, 278, 96, 16});
+  Eelsofile = Placed(MakeEdit(this, "Eelsofile"), {104, 274, 468, 24});
+  Label2 = Placed(MakeLabel(this, "Label2", "A második file:"), {8, 308, 96, 16});
+  Emasodikfile = Placed(MakeEdit(this, "Emasodikfile"), {104, 304, 468, 24});
+  Button2 = Placed(MakeButton(this, "Button2", "<<< Vissza"), {8, 342, 120, 30});
+  Bervenyesit = Placed(MakeButton(this, "Bervenyesit", "Érvényesítés"), {452, 342, 120, 30});
+  Bervenyesit->setEnabled(false);
+  e1 = MakeEdit(this, "e1");
+  e1->hide();
+  for (QLineEdit* field : {Eelsofile, Emasodikfile}) {
+    // Filled only by double-clicks: a click on a field goes on to the file list.
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::ClickFocus);
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::textChanged, this, &TCd2cd1::EelsofileChange);
+  }
+  SetFixedClientSize(580, 380);
+  CentreOnScreen();
+
+  browser_ = new FolderBrowser(DriveComboBox1, DirectoryListBox1, filelistbox, FilterComboBox1, this);
+  browser_->ListDrives();
+  browser_->SetFilters({"Srt (*.srt)|*.srt", "Sub (*.sub)|*.sub"});
+  browser_->SetDirectory(QDir::currentPath());
+  connect(browser_, &FolderBrowser::FileClicked, this, &TCd2cd1::filelistboxClick);
+  connect(browser_, &FolderBrowser::FileActivated, this, &TCd2cd1::filelistboxDblClick);
+  connect(Bervenyesit, &QPushButton::clicked, this, &TCd2cd1::BervenyesitClick);
+  connect(Button2, &QPushButton::clicked, this, &TCd2cd1::Button2Click);
+  EnableKeyPreview();
+}
+
+void TCd2cd1::Use(TErtek2cd& startValueWindow, std::function<void()> showEditor) {
+  startValueWindow_ = &startValueWindow;
+  showEditor_ = std::move(showEditor);
+}
+
+void TCd2cd1::ShowIn(const QString& folder) {
+  if (!folder.isEmpty()) browser_->SetDirectory(folder);
+  ShowModal();
+}
+
+void TCd2cd1::FormActivate() {
+  browser_->RereadFiles();
+  if (ctx_.state.EditorEntry == EditorEntry::FromDiscMerge) return;
+  Eelsofile->clear();
+  Emasodikfile->clear();
+  e1->clear();
+  Bervenyesit->setEnabled(false);
+  secondIsNext_ = false;
+  filelistbox->setFocus();
+}
+
+void TCd2cd1::filelistboxClick(const QString& name) { e1->setText(name); }
+
+void TCd2cd1::filelistboxDblClick(const QString& name) {
+  e1->setText(name);
+  const QString path = QDir(browser_->Directory()).filePath(name);
+  QLineEdit* other = secondIsNext_ ? Eelsofile : Emasodikfile;
+  if (path == other->text()) {
+    ctx_.messages->ShowMessageBox("Duplikáció", MessageKind::info,
+                                  secondIsNext_ ? "Ezt a feliratot már betöltötte az első file-hoz!"
+                                                : "Ezt a feliratot már betöltötte a második file-hoz!",
+                                  MessageButton::Ok, QString());
+    return;
+  }
+  (secondIsNext_ ? Emasodikfile : Eelsofile)->setText(path);
+  secondIsNext_ = !secondIsNext_;
+}
+
+void TCd2cd1::EelsofileChange() {
+  Bervenyesit->setEnabled(!Eelsofile->text().isEmpty() && !Emasodikfile->text().isEmpty());
+}
+
+void TCd2cd1::BervenyesitClick() {
+  firstPath_ = Eelsofile->text();
+  secondPath_ = Emasodikfile->text();
+  ctx_.state.LastDirectory = ToStd(browser_->Directory());
+  const CheckResult sameType = CheckSameDiscType(ToStd(firstPath_), ToStd(secondPath_));
+  if (!sameType) {
+    ctx_.messages->ShowMessage(sameType.message);
+    return;
+  }
+  hide();
+  ctx_.state.EditorEntry = EditorEntry::InDiscMerge;
+  startValueWindow_->ShowModal();
+}
+
+void TCd2cd1::Button2Click() {
+  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
+  Close();
+  showEditor_();
+}
+
+void TCd2cd1::Finish() {
+  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
+  Close();
+}
+
+bool TCd2cd1::FormKeyPreview(QWidget* /*target*/, QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return false;
+  Button2Click();  // the window has no close box: Escape goes back as "<<< Vissza" does
+  return true;
+}
+
+bool TCd2cd1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == Eelsofile || watched == Emasodikfile)) {
+    filelistbox->setFocus();
+    return false;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+}  // namespace lumora

@@ -1,0 +1,129 @@
+#include "discs/TErtek2cd.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "discs/TCd2cd1.h"
+#include "subtitle/key_filters.h"
+#include "subtitle/value_checks.h"
+#include "ui/TFileneve.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/qt_text.h"
+#include "ui/widget_factory.h"
+
+namespace lumora {
+
+TErtek2cd::TErtek2cd(AppContext& context) : Form(context, "TErtek2cd", "Kezdő érték és a File nevének megadása") {
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  Label1 = Placed(MakeLabel(this, "Label1", "A 2.cd kezdő értéke milyen értékkel szerepeljen az 1. cd-ben:"),
+                  {8, 10, 564, 16});
+  Label3 = Placed(MakeLabel(this, "Label3",
+                            "(Ha pl. az 1.cd utolsó értéke:01:00:00,000 akkor a 2.cd kezdő értéke lehet: "
+                            "01:00:01,000)"),
+                  {8, 30, 564, 16});
+  Edit2 = Placed(MakeEdit(this, "Edit2", 12), {8, 52, 110, 24});
+  Edit2->setText("00:00:00,000");
+  Label4 = Placed(MakeLabel(this, "Label4", "Kérem adja meg a keletkező file nevét:"), {8, 90, 564, 16});
+  E2cdfilenev = Placed(MakeEdit(this, "E2cdfilenev"), {8, 110, 468, 24});
+  E2cdfilenev->setReadOnly(true);
+  E2cdfilenev->setFocusPolicy(Qt::ClickFocus);
+  E2cdfilenev->installEventFilter(this);
+  Btalloz = Placed(MakeButton(this, "Btalloz", "Tallozás"), {484, 108, 88, 28});
+  Button2 = Placed(MakeButton(this, "Button2", "<<< Vissza"), {8, 150, 120, 30});
+  B2ervenyesit = Placed(MakeButton(this, "B2ervenyesit", "Érvényesít"), {452, 150, 120, 30});
+  B2ervenyesit->setEnabled(false);
+  Edit4 = MakeEdit(this, "Edit4");
+  Edit4->hide();
+  SetFixedClientSize(580, 188);
+  CentreOnScreen();
+
+  connect(Edit2, &QLineEdit::textChanged, this, &TErtek2cd::Edit2Change);
+  connect(E2cdfilenev, &QLineEdit::textChanged, this, &TErtek2cd::Edit2Change);
+  connect(Btalloz, &QPushButton::clicked, this, &TErtek2cd::BtallozClick);
+  connect(B2ervenyesit, &QPushButton::clicked, this, &TErtek2cd::B2ervenyesitClick);
+  connect(Button2, &QPushButton::clicked, this, &TErtek2cd::Button2Click);
+  EnableKeyPreview();
+}
+
+void TErtek2cd::Use(TCd2cd1& filesWindow, TFileneve& nameWindow,
+                    std::function<void(const DiscMergeRequest&)> mergeReady) {
+  filesWindow_ = &filesWindow;
+  nameWindow_ = &nameWindow;
+  mergeReady_ = std::move(mergeReady);
+}
+
+TimingMode TErtek2cd::Mode() const { return ParseTimingMode(ToStd(Edit4->text())).value_or(TimingMode::Time); }
+
+void TErtek2cd::FormActivate() {
+  const std::optional<TimingMode> mode =
+      DiscTargetMode(ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()));
+  Edit4->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
+  E2cdfilenev->clear();
+  B2ervenyesit->setEnabled(false);
+  Edit2->setText(ToQt(ZeroValue(Mode())));
+  Edit2->setFocus();
+  Edit2->selectAll();
+}
+
+void TErtek2cd::Edit2Change() { B2ervenyesit->setEnabled(!Edit2->text().isEmpty() && !E2cdfilenev->text().isEmpty()); }
+
+void TErtek2cd::BtallozClick() {
+  ctx_.state.SaveTarget = SaveTarget::dupla;
+  nameWindow_->AskFileName(Mode());
+  if (!ctx_.state.SaveCancelled) E2cdfilenev->setText(nameWindow_->ChosenPath());
+  if (B2ervenyesit->isEnabled()) {
+    B2ervenyesit->setFocus();
+  } else {
+    Edit2->setFocus();
+  }
+}
+
+void TErtek2cd::B2ervenyesitClick() {
+  const std::string target = ToStd(Edit2->text());
+  const CheckResult check = Mode() == TimingMode::Time ? CheckTimeCode(target) : CheckFrameValue(target);
+  if (!check) {
+    ctx_.messages->ShowMessage(check.message);
+    Edit2->setFocus();
+    return;
+  }
+  const DiscMergeRequest request{ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()), target,
+                                 ToStd(E2cdfilenev->text())};
+  Close();
+  filesWindow_->Finish();
+  mergeReady_(request);
+}
+
+void TErtek2cd::Button2Click() {
+  Close();
+  filesWindow_->ShowAgain();
+}
+
+bool TErtek2cd::FormKeyPreview(QWidget* target, QKeyEvent* event) {
+  const int key = event->key();
+  if (key == Qt::Key_Escape) {
+    Button2Click();  // no close box: Escape goes back as "<<< Vissza" does
+    return true;
+  }
+  if (target != Edit2) return false;
+  if (IsShiftArrow(event)) return true;
+  if (IsEnterKey(key)) {
+    (B2ervenyesit->isEnabled() ? B2ervenyesit : Btalloz)->setFocus();
+    return true;
+  }
+  const char32_t typed = TypedCharacter(event);
+  if (typed == 0) return false;
+  const bool accepted = Mode() == TimingMode::Time ? FilterTimeKey(typed) : FilterFrameKey(typed);
+  return !accepted;
+}
+
+bool TErtek2cd::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == E2cdfilenev && event->type() == QEvent::FocusIn) {
+    Btalloz->setFocus();
+    return false;
+  }
+  return Form::eventFilter(watched, event);
+}
+
+}  // namespace lumora

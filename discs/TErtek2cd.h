@@ -1,0 +1,55 @@
+#pragma once
+// The second window of the two-discs-to-one merge: the second disc's start in the first disc's
+// time, and the name of the result file.
+#include <functional>
+
+#include "discs/disc_merge.h"
+#include "subtitle/timing_mode.h"
+#include "ui/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace lumora {
+
+class TCd2cd1;
+class TFileneve;
+
+class TErtek2cd : public Form {
+  Q_OBJECT
+
+ public:
+  explicit TErtek2cd(AppContext& context);
+
+  /// The file window it came from, the file-name window, and what receives the completed merge.
+  void Use(TCd2cd1& filesWindow, TFileneve& nameWindow, std::function<void(const DiscMergeRequest&)> mergeReady);
+
+ protected:
+  void FormActivate() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Edit2Change();
+  void BtallozClick();
+  void B2ervenyesitClick();
+  void Button2Click();
+  TimingMode Mode() const;
+
+  QLabel* Label1;
+  QLabel* Label3;
+  QLineEdit* Edit2;
+  QLabel* Label4;
+  QLineEdit* E2cdfilenev;
+  QPushButton* Btalloz;
+  QPushButton* B2ervenyesit;
+  QPushButton* Button2;
+  QLineEdit* Edit4;  // hidden: the timing mode of the two files, as its word
+
+  TCd2cd1* filesWindow_ = nullptr;
+  TFileneve* nameWindow_ = nullptr;
+  std::function<void(const DiscMergeRequest&)> mergeReady_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,68 @@
+#pragma once
+// Joining the subtitle files of a film's two discs: the rows of the first file, then the rows of
+// the second, numbered on, the second file's values moved so that its first row starts at a
+// target given in the first disc's time.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "subtitle/format_detect.h"
+#include "subtitle/message.h"
+#include "subtitle/progress_gauge.h"
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+#include "subtitle/timing_mode.h"
+
+namespace lumora {
+
+/// Whether two chosen files are of one type: their paths end in the same character. Otherwise the
+/// message "Hiba" / "hiba" / "Csak azonos típusú file-t lehet kiválasztani!".
+CheckResult CheckSameDiscType(std::string_view firstPath, std::string_view secondPath);
+
+/// The timing mode of the start value the user gives for two chosen files: Time when both paths
+/// end in "t", Frame when both end in "b", nothing otherwise.
+std::optional<TimingMode> DiscTargetMode(std::string_view firstPath, std::string_view secondPath);
+
+/// What the two merge windows hand to the editor: the two discs' files, the start of the second
+/// disc in the first disc's time, and the file the result is saved in.
+struct DiscMergeRequest {
+  std::string firstPath;
+  std::string secondPath;
+  std::string target;
+  std::string resultPath;
+};
+
+enum class MergeStatus {
+  Merged,             // the table holds both files' rows
+  DifferentLayouts,   // "Stílushiba!": the table is untouched
+  NothingRecognised,  // a file has no line of a known layout: the table is untouched
+  Unreadable,         // a file cannot be opened or read: the table is untouched
+};
+
+struct MergeOutcome {
+  MergeStatus status = MergeStatus::Merged;
+  /// The layout both files share, and the timing mode of the result: Frame for SUB lines, Time for
+  /// SRT and time-range blocks (which are saved as SRT).
+  FormatKind kind = FormatKind::NoneRecognised;
+  TimingMode mode = TimingMode::Time;
+  /// The encoding of the first file, in which the result is saved.
+  TextEncoding encoding = TextEncoding::Windows1250;
+  /// Merged: the reader's messages for a file that stopped at a bad line (first file first); the
+  /// rows read before the stop are kept. Otherwise the one message that says why nothing changed:
+  /// "Stílushiba!", the reader's "nothing recognised" message, or "Hiba" / "hiba" /
+  /// "Nem sikerült beolvasni a következő file-t: <name>" with the reason.
+  std::vector<Message> messages;
+  /// For Unreadable: the system's reason in Hungarian words (for lumora-cli).
+  std::string reason;
+};
+
+/// Reads the first file and then the second into the table (emptied first), the second in the
+/// reader's merge mode towards target (a frame number for SUB lines, a TimeCode otherwise), its
+/// rows numbered on from the first file's last. The target is not checked here: the caller checks
+/// it with CheckTimeCode or CheckFrameValue for the mode of the files. The table changes only when
+/// the outcome is Merged, then in one reset with the cursor on the first row.
+MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondPath, std::string_view target,
+                        SubtitleTable& table, const ProgressCallback& progress = {});
+
+}  // namespace lumora
