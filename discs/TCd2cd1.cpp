@@ -110,15 +110,20 @@ void TCd2cd1::BervenyesitClick() {
   startValueWindow_->ShowModal();
 }
 
-void TCd2cd1::Button2Click() {
-  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
-  Close();
-  showEditor_();
-}
+void TCd2cd1::Button2Click() { Close(); }
 
 void TCd2cd1::Finish() {
   ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
+  finishing_ = true;
   Close();
+  finishing_ = false;
+}
+
+void TCd2cd1::FormClose() {
+  if (finishing_) return;
+  // "<<< Vissza", Escape or the window manager's close: back to the editor, which is hidden.
+  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
+  showEditor_();
 }
 
 bool TCd2cd1::FormKeyPreview(QWidget* /*target*/, QKeyEvent* event) {

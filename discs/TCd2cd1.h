@@ -36,6 +36,7 @@ class TCd2cd1 : public Form {
 
  protected:
   void FormActivate() override;
+  void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +64,7 @@ class TCd2cd1 : public Form {
   TErtek2cd* startValueWindow_ = nullptr;
   std::function<void()> showEditor_;
   bool secondIsNext_ = false;
+  bool finishing_ = false;
   QString firstPath_;
   QString secondPath_;
 };

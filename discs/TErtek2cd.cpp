@@ -90,13 +90,18 @@ void TErtek2cd::B2ervenyesitClick() {
   }
   const DiscMergeRequest request{ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()), target,
                                  ToStd(E2cdfilenev->text())};
+  completing_ = true;
   Close();
+  completing_ = false;
   filesWindow_->Finish();
   mergeReady_(request);
 }
 
-void TErtek2cd::Button2Click() {
-  Close();
+void TErtek2cd::Button2Click() { Close(); }
+
+void TErtek2cd::FormClose() {
+  if (completing_) return;
+  // "<<< Vissza", Escape or the window manager's close: back to the file window, which starts afresh.
   filesWindow_->ShowAgain();
 }
 

@@ -27,6 +27,7 @@ class TErtek2cd : public Form {
 
  protected:
   void FormActivate() override;
+  void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,6 +51,7 @@ class TErtek2cd : public Form {
   TCd2cd1* filesWindow_ = nullptr;
   TFileneve* nameWindow_ = nullptr;
   std::function<void(const DiscMergeRequest&)> mergeReady_;
+  bool completing_ = false;
 };
 
 }  // namespace lumora

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "discs/TCd2cd1.h"
 #include "app/TFoForm.h"
+#include "discs/TCd2cd1.h"
 #include "discs/TErtek2cd.h"
 #include "tests/editor/editor_test_support.h"
 
@@ -192,7 +192,7 @@ TEST_F(DiscMerge, back_from_the_start_value_window_clears_the_choices) {
   WriteBytes(PathOf("b.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nb\r\n\r\n");
   TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   ChooseFiles("a.srt", "b.srt");
-  modal_.Then("TErtek2cd", [](Form& form) { Control<QPushButton>(form, "Button2")->click(); });
+  modal_.Then("TErtek2cd", [](Form& form) { QTest::keyClick(Control<QLineEdit>(form, "Edit2"), Qt::Key_Escape); });
   StartMerge(editor);
   TCd2cd1& files = *Windows().cd2cd1;
   ASSERT_TRUE(files.isVisible());
@@ -204,7 +204,7 @@ TEST_F(DiscMerge, back_from_the_start_value_window_clears_the_choices) {
   DoubleClickListItem(Control<QListWidget>(files, "filelistbox"), "a.srt");
   EXPECT_EQ(modal_.Messages().last(), "Duplikáció|info|Ezt a feliratot már betöltötte az első file-hoz!|");
   EXPECT_TRUE(Control<QLineEdit>(files, "Emasodikfile")->text().isEmpty());
-  Control<QPushButton>(files, "Button2")->click();
+  files.close();  // the window manager's close goes back as "<<< Vissza" does
   EXPECT_FALSE(files.isVisible());
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(Control<QRadioButton>(editor, "RB12cd2")->isChecked());
