@@ -55,7 +55,9 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
   }
   outcome.kind = first.kind;
   outcome.mode = *first.loadedKind;  // a recognised layout always has its mode
-  outcome.encoding = first.encoding;
+  // The first file's encoding, unless it is the single-byte code page and the second file is in
+  // a Unicode one: the code page would turn the second disc's other letters into "?".
+  outcome.encoding = first.encoding == TextEncoding::Windows1250 ? second.encoding : first.encoding;
   for (const ReadOutcome* read : {&first, &second}) {
     if (read->status == ReadStatus::StoppedAtBadLine && read->message) outcome.messages.push_back(*read->message);
   }

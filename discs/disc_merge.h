@@ -46,7 +46,8 @@ struct MergeOutcome {
   /// SRT and time-range blocks (which are saved as SRT).
   FormatKind kind = FormatKind::NoneRecognised;
   TimingMode mode = TimingMode::Time;
-  /// The encoding of the first file, in which the result is saved.
+  /// The encoding the result is saved in: the first file's, or the second's when the first is in
+  /// the single-byte code page and the second is not (the code page cannot hold every letter).
   TextEncoding encoding = TextEncoding::Windows1250;
   /// Merged: the reader's messages for a file that stopped at a bad line (first file first); the
   /// rows read before the stop are kept. Otherwise the one message that says why nothing changed:

@@ -186,5 +186,12 @@ TEST(MergeDiscs, the_result_keeps_the_first_file_encoding) {
   EXPECT_EQ(merge.rows, (std::vector{Row(1, "1", "2", "első"), Row(2, "10", "11", "két")}));
 }
 
+TEST(MergeDiscs, a_code_page_first_file_gives_way_to_a_unicode_second_file) {
+  // Saved in Windows-1250, the second disc's Cyrillic would become question marks.
+  const Merge merge = MergeFiles("cd1.sub", "{1}{2}one\r\n", "cd2.sub", "\xEF\xBB\xBF{5}{6}два\r\n", "10");
+  EXPECT_EQ(merge.outcome.encoding, TextEncoding::Utf8Bom);
+  EXPECT_EQ(merge.rows, (std::vector{Row(1, "1", "2", "one"), Row(2, "10", "11", "два")}));
+}
+
 }  // namespace
 }  // namespace lumora
