@@ -27,6 +27,8 @@ struct FileFacts {
 FileHandle OpenForReading(const std::string& path);
 /// The kind of an open file; false when it cannot be told.
 bool KindOf(FileHandle file, FileKind& kind);
+/// The size in bytes of an open file; false when it cannot be told.
+bool SizeOf(FileHandle file, std::uint64_t& size);
 /// Reads up to size bytes at the byte offset: the count read, 0 at the end, -1 on an error.
 std::int64_t ReadAt(FileHandle file, char* into, std::size_t size, std::int64_t offset);
 /// Closes the file; false when the system reports a failure (a late write error).

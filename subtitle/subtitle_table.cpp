@@ -1,6 +1,7 @@
 #include "subtitle/subtitle_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <iterator>
 
@@ -27,12 +28,21 @@ Field FieldByName(std::string_view name, bool hasSorszam) {
   return Field::Unknown;
 }
 
+std::atomic<std::uint64_t> lastRevision{0};
+
 }  // namespace
+
+void SubtitleTable::RevisionStamp::Renew() { value = lastRevision.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 SubtitleTable::SubtitleTable(TableShape shape) : shape_(shape) {}
 
 SubtitleTable::SubtitleTable(const SubtitleTable& other)
-    : shape_(other.shape_), current_(other.current_), open_(other.open_), eof_(other.eof_), bof_(other.bof_) {
+    : shape_(other.shape_),
+      current_(other.current_),
+      open_(other.open_),
+      eof_(other.eof_),
+      bof_(other.bof_),
+      revision_(other.revision_) {
   rows_.reserve(other.rows_.size());
   std::size_t textRoom = 0;
   for (const TableRow& row : other.rows_) textRoom += TextStore::RoomFor(row.Szoveg.size());
@@ -66,6 +76,7 @@ void SubtitleTable::Empty() {
   Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
   RowVector().swap(rows_);  // an emptied big table gives its memory back
   texts_.Clear();
+  revision_.Renew();
   current_ = 0;
   eof_ = bof_ = true;
   Notify([](TableObserver& o) { o.TableReset(); });
@@ -116,6 +127,7 @@ void SubtitleTable::Append() {
   const std::size_t index = rows_.size();
   Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
   rows_.emplace_back();
+  revision_.Renew();
   current_ = index;
   eof_ = bof_ = false;
   Notify([&](TableObserver& o) { o.RowInserted(index); });
@@ -126,6 +138,7 @@ void SubtitleTable::Insert() {
   const std::size_t index = rows_.empty() ? 0 : current_;
   Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), TableRow{});
+  revision_.Renew();
   current_ = index;
   eof_ = bof_ = false;
   Notify([&](TableObserver& o) { o.RowInserted(index); });
@@ -137,6 +150,7 @@ void SubtitleTable::Delete() {
   const std::size_t index = current_;
   Notify([&](TableObserver& o) { o.RowAboutToBeRemoved(index); });
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  revision_.Renew();
   if (current_ >= rows_.size() && !rows_.empty()) current_ = rows_.size() - 1;
   if (rows_.empty()) {
     current_ = 0;
@@ -189,16 +203,23 @@ void SubtitleTable::SetSzovegAt(std::size_t index, std::string_view value) {
   RowStored(index);
 }
 
+// A pass of many stores renews the revision only at its ends: a counter shared by every thread
+// costs more than the store itself.
 void SubtitleTable::RowStored(std::size_t index) {
-  if (bulkDepth_ == 0) Notify([index](TableObserver& o) { o.RowValuesChanged(index); });
+  if (bulkDepth_ > 0) return;
+  revision_.Renew();
+  Notify([index](TableObserver& o) { o.RowValuesChanged(index); });
 }
 
 SubtitleTable::BulkChange::BulkChange(SubtitleTable& table) : table_(table) {
-  if (table_.bulkDepth_++ == 0) table_.Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  if (table_.bulkDepth_++ > 0) return;
+  table_.revision_.Renew();
+  table_.Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
 }
 
 SubtitleTable::BulkChange::~BulkChange() {
   if (--table_.bulkDepth_ > 0) return;
+  table_.revision_.Renew();
   table_.Notify([](TableObserver& o) { o.TableReset(); });
   table_.Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
@@ -248,6 +269,7 @@ bool SubtitleTable::SetFieldText(std::string_view name, std::string_view value) 
 
 void SubtitleTable::AppendRow(const SubtitleRow& row) {
   rows_.push_back(StoredRow(row));
+  revision_.Renew();
   if (rows_.size() == 1) {
     current_ = 0;
     eof_ = bof_ = false;
@@ -260,6 +282,7 @@ void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
   texts_.Clear();
   rows_.reserve(rows.size());
   for (const SubtitleRow& row : rows) rows_.push_back(StoredRow(row));
+  revision_.Renew();
   current_ = 0;
   eof_ = bof_ = rows_.empty();
   Notify([](TableObserver& o) { o.TableReset(); });
@@ -267,6 +290,7 @@ void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
 }
 
 void SubtitleTable::TakeRows(RowVector rows, TextStore texts) {
+  revision_.Renew();
   if (!rows_.empty()) {
     rows_.reserve(rows_.size() + rows.size());
     std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
@@ -287,6 +311,8 @@ void SubtitleTable::TakeRowsOf(SubtitleTable&& other) {
   rows_ = std::move(other.rows_);
   texts_ = std::move(other.texts_);
   other.rows_.clear();
+  other.revision_.Renew();
+  revision_.Renew();
   other.current_ = 0;
   other.eof_ = other.bof_ = true;
   current_ = 0;

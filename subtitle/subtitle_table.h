@@ -53,6 +53,12 @@ class SubtitleTable {
 
   const TableShape& Shape() const { return shape_; }
 
+  /// A stamp of the rows' contents, never 0: it changes whenever the rows change (not when the
+  /// cursor moves); within a BulkChange only when it begins and when it ends, as the observers
+  /// hear of it. No two tables share a stamp unless one is a copy of the other with the same rows,
+  /// so a view built from the rows can tell it is out of date.
+  std::uint64_t Revision() const { return revision_.value; }
+
   // Opening and emptying.
   bool IsOpen() const { return open_; }
   void Create();
@@ -154,6 +160,23 @@ class SubtitleTable {
   bool bof_ = true;
   std::vector<TableObserver*> observers_;
   int bulkDepth_ = 0;  // open BulkChange scopes; never copied
+
+  // A value of one process-wide counter; a move gives the moved-from table a new one, as its
+  // rows are gone.
+  struct RevisionStamp {
+    RevisionStamp() { Renew(); }
+    RevisionStamp(const RevisionStamp&) = default;
+    RevisionStamp& operator=(const RevisionStamp&) = default;
+    RevisionStamp(RevisionStamp&& other) noexcept : value(other.value) { other.Renew(); }
+    RevisionStamp& operator=(RevisionStamp&& other) noexcept {
+      value = other.value;
+      other.Renew();
+      return *this;
+    }
+    void Renew();
+    std::uint64_t value = 0;
+  };
+  RevisionStamp revision_;
 };
 
 }  // namespace lumora

@@ -99,6 +99,13 @@ bool KindOf(FileHandle file, FileKind& kind) {
   return true;
 }
 
+bool SizeOf(FileHandle file, std::uint64_t& size) {
+  struct stat st {};
+  if (::fstat(file, &st) != 0 || st.st_size < 0) return false;
+  size = static_cast<std::uint64_t>(st.st_size);
+  return true;
+}
+
 std::int64_t ReadAt(FileHandle file, char* into, std::size_t size, std::int64_t offset) {
   ssize_t n;
   do {
