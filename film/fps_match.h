@@ -11,7 +11,7 @@ namespace lumora {
 /// rate / scale as a decimal text with a comma, computed exactly, rounded to 15 significant
 /// digits (halves away from zero), without trailing zeros: "25", "23,976023976024", "12,5",
 /// "29,97002997003". Never an exponent: the smallest rate, 1 / 4294967295, is
-/// "0,000000000232830643708079". scale must not be 0.
+/// "0,00000000023283064370808". scale must not be 0.
 std::string FrameRateText(std::uint32_t rate, std::uint32_t scale);
 
 /// What the frame-rate combo does with a rate text.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,59 @@ TEST(SubtitleTable, a_store_by_index_tells_its_row_and_a_bulk_change_one_reset) 
   EXPECT_EQ(recorder.resets, 2);
   EXPECT_EQ(table.At(2).Sorszam, 3);
   table.RemoveObserver(&recorder);
+}
+
+// Views built from the rows (the film's subtitle overlay) trust a stamp they saw: every change of
+// the rows must give a new one, and only a copy with the same rows may share it.
+TEST(SubtitleTable, revision_changes_with_the_rows_and_is_shared_only_by_a_copy) {
+  SubtitleTable table = TableOf(3);
+  std::vector<std::uint64_t> seen = {table.Revision()};
+  const auto changed = [&](const char* what) {
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), table.Revision()), seen.end()) << what;
+    seen.push_back(table.Revision());
+  };
+  table.Next();
+  table.Post();
+  EXPECT_EQ(table.Revision(), seen.back()) << "a cursor move and a post change no row";
+  table.SetKezdesAt(0, "1");
+  changed("store by index");
+  table.SetSzoveg("uj");
+  changed("store into the current row");
+  table.Append();
+  changed("append");
+  table.Insert();
+  changed("insert");
+  table.Delete();
+  changed("delete");
+  table.AppendRow({9, "1", "2", "x"});
+  changed("append a whole row");
+  {
+    const SubtitleTable::BulkChange bulk(table);
+    changed("a bulk change begins");
+    table.SetBefejezesAt(1, "9");
+    table.SetSorszamAt(2, 4);
+  }
+  changed("a bulk change ends");
+  table.ReplaceRows({{1, "1", "2", "a"}});
+  changed("replace");
+  SubtitleTable other = TableOf(2);
+  table.TakeRowsOf(std::move(other));
+  changed("rows taken from another table");
+  EXPECT_NE(other.Revision(), table.Revision());
+  table.Empty();
+  changed("empty");
+
+  SubtitleTable filled = TableOf(2);
+  const SubtitleTable copy(filled);
+  EXPECT_EQ(copy.Revision(), filled.Revision());
+  SubtitleTable assigned;
+  assigned = filled;
+  EXPECT_EQ(assigned.Revision(), filled.Revision());
+  const std::uint64_t before = filled.Revision();
+  const SubtitleTable moved(std::move(filled));
+  EXPECT_EQ(moved.Revision(), before);
+  EXPECT_NE(filled.Revision(), before) << "the moved-from table lost its rows";
+  EXPECT_NE(TableOf(2).Revision(), before) << "another table with equal rows is still another table";
 }
 
 TEST(SubtitleTable, is_closed_until_created) {
