@@ -68,6 +68,16 @@ const std::array kCommands = {
             "Ha valamelyik file beolvasása hibás sornál megáll, az addig beolvasott sorokat menti, és\n"
             "a kilépési kód 3.\n",
             Merge},
+    Command{"avi-fps", "FILE", 1, {}, {}, {}, "egy AVI file képkockasebessége és a hozzá választott FPS érték",
+            "Kiolvassa az AVI file fejlécéből a képkockasebességet (a file többi részét nem olvassa), és\n"
+            "két sort ír ki: a sebességet 15 értékes jegyig (pl. 23,976023976024), majd azt az FPS\n"
+            "értéket, amelyet a szerkesztő \"FPS érték AVI-ból\" gombja a program induló listájából\n"
+            "(15, 20, 23,976, 24, 25, 29,976, 30) választana, pl. 23,976. A lista új értéket is kaphat\n"
+            "(pl. 12,5 vagy 29,97); a második sor üres, ha a szerkesztő a beállított értéket megtartaná\n"
+            "(pl. 50-nél).\n"
+            "Nem olvasható AVI, illetve 0 sebesség esetén \"Hiba a file megnyitásakor!\", egyjegyű\n"
+            "sebességnél \"Ehhez a file-hoz nem tudok FPS-t rendelni!\" (a kilépési kód mindkettőnél 1).\n",
+            AviFps},
 };
 // clang-format on
 

@@ -64,5 +64,6 @@ int Shift(const Arguments& arguments, Streams streams);
 int Fps(const Arguments& arguments, Streams streams);
 int Split(const Arguments& arguments, Streams streams);
 int Merge(const Arguments& arguments, Streams streams);
+int AviFps(const Arguments& arguments, Streams streams);
 
 }  // namespace lumora::cli

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/subtitle/file_test_support.h"
+#include "tests/support/avi_writer.h"
 
 namespace lumora {
 namespace {
@@ -415,10 +416,57 @@ TEST_F(Cli, merge_refusals_write_nothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
 }
 
+TEST_F(Cli, avi_fps_prints_the_rate_and_the_combo_item_it_selects) {
+  using test_avi::Film;
+  struct Case {
+    Film film;
+    std::string out;
+  };
+  const Case cases[] = {
+      {{25, 1}, "25\n25\n"},
+      {{24000, 1001}, "23,976023976024\n23,976\n"},
+      {{30000, 1001}, "29,97002997003\n29,97\n"},
+      {{50, 1}, "50\n\n"},  // the combo keeps its value
+      {{25, 2}, "12,5\n12,5\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.File("film.avi");
+    test_avi::WriteFile(path, test_avi::PlayableAvi(c.film));
+    const CliRun run = Call("avi-fps " + Quoted(path));
+    EXPECT_EQ(run.status, 0) << c.out;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST_F(Cli, avi_fps_refuses_what_gives_no_rate) {
+  const std::string unreadable = "Sikertlen kísérlet!\nHiba a file megnyitásakor!\nValami nincs rendben a file-lal!\n";
+  test_avi::WriteFile(dir.File("five.avi"), test_avi::PlayableAvi({5, 1}));
+  test_avi::WriteFile(dir.File("zero.avi"), test_avi::PlayableAvi({0, 1}));
+  test_avi::WriteFile(dir.File("cut.avi"), test_avi::PlayableAvi().substr(0, 100));
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"avi-fps " + Quoted(dir.File("five.avi")), "Sikertlen kísérlet!\nEhhez a file-hoz nem tudok FPS-t rendelni!\n"},
+      {"avi-fps " + Quoted(dir.File("zero.avi")), unreadable},
+      {"avi-fps " + Quoted(dir.File("cut.avi")), unreadable},
+      {"avi-fps " + Quoted(DataFile("srt_utf8.srt")), unreadable},
+      {"avi-fps " + Quoted(dir.File("nincs.avi")), unreadable},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Call(c.arguments);
+    EXPECT_EQ(run.status, 1) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+}
+
 TEST_F(Cli, usage_errors_and_help) {
-  for (const char* wrong : {"", "dump", "dump a b", "convert a", "frobnicate x", "shift a b", "shift a b --by",
-                            "fps a b --from 25", "dump a --fps 25", "fps a b --from 25 --to 30 --from 24",
-                            "split a --row 2", "split a --row 2 --start 0 --force --force", "merge a b --start 0"}) {
+  for (const char* wrong :
+       {"", "dump", "dump a b", "convert a", "frobnicate x", "shift a b", "shift a b --by", "fps a b --from 25",
+        "dump a --fps 25", "fps a b --from 25 --to 30 --from 24", "split a --row 2",
+        "split a --row 2 --start 0 --force --force", "merge a b --start 0", "avi-fps", "avi-fps a b"}) {
     const CliRun run = Call(wrong);
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.err.find("lumora-cli"), std::string::npos) << wrong;
@@ -426,8 +474,8 @@ TEST_F(Cli, usage_errors_and_help) {
   EXPECT_EQ(Call("shift a b --by 1 --by 2").err,
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
             "Használat: lumora-cli shift BE KI --by ÉRTÉK\n");
-  for (const char* help :
-       {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h", "split --help", "merge -h"}) {
+  for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h",
+                           "split --help", "merge -h", "avi-fps --help"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.out.find("Használat: lumora-cli"), std::string::npos) << help;

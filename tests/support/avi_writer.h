@@ -48,7 +48,7 @@ struct Film {
 
   std::uint32_t FrameBytes() const { return (width * 3 + 3) / 4 * 4 * height; }  // rows padded to 4 bytes
   std::uint32_t MicroSecondsPerFrame() const {
-    return static_cast<std::uint32_t>(std::uint64_t{scale} * 1'000'000 / rate);
+    return rate == 0 ? 0 : static_cast<std::uint32_t>(std::uint64_t{scale} * 1'000'000 / rate);
   }
 };
 
