@@ -9,6 +9,7 @@
 #include "discs/TErtek2cd.h"
 #include "editor/TFelirat.h"
 #include "editor/TReszletesK.h"
+#include "film/TAviKi.h"
 #include "timing/TFpsValtas.h"
 #include "timing/TReszletes.h"
 #include "ui/TFileneve.h"
@@ -48,6 +49,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   w.info = Create<TInfo>();
   w.ujFelirat = Create<TUjFelirat>();
   w.leiras = Create<TLeiras>();
+  w.aviKi = Create<TAviKi>();
   w.felirat = Create<TFelirat>();
   w.reszletesK = Create<TReszletesK>();
   w.fpsValtas = Create<TFpsValtas>();
@@ -69,10 +71,15 @@ void LumoraApp::Connect() {
   links.showDetailedShift = [&w](const QString& shiftText) { w.reszletes->ShowFor(shiftText); };
   links.showFrameRateChange = [&w] { w.fpsValtas->ShowModal(); };
   links.showDiscFiles = [&w](const QString& folder) { w.cd2cd1->ShowIn(folder); };
+  links.showAviChooser = [&w](AviPurpose purpose, const QString& caption, const QString& folder) {
+    w.aviKi->ShowFor(purpose, caption, folder);
+  };
   w.felirat->Use(links);
   w.reszletesK->Use(*w.felirat);
   w.reszletes->Use(*w.felirat);
   w.fpsValtas->Use(*w.felirat);
+  w.aviKi->Use([&w](const std::string& rateText) { return w.felirat->ApplyFrameRateText(rateText); },
+               [&w](const QString& path) { return w.felirat->OpenFilm(path); });
   w.cd2cd1->Use(*w.ertek2cd, [&w] { w.felirat->ShowAgain(); });
   w.ertek2cd->Use(*w.cd2cd1, *w.fileneve, [&w](const DiscMergeRequest& request) { w.felirat->ArmDiscMerge(request); });
   w.kereses->SetEditorLoad([&w](const QString& name) { w.felirat->PrepareEditorForLoad(name); },

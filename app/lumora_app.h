@@ -10,6 +10,7 @@
 namespace lumora {
 
 class Form;
+class TAviKi;
 class TCd2cd1;
 class TErtek2cd;
 class TFelirat;
@@ -35,6 +36,7 @@ struct AppWindows {
   TInfo* info = nullptr;
   TUjFelirat* ujFelirat = nullptr;
   TLeiras* leiras = nullptr;
+  TAviKi* aviKi = nullptr;
   TFelirat* felirat = nullptr;
   TReszletesK* reszletesK = nullptr;
   TFpsValtas* fpsValtas = nullptr;

@@ -5,6 +5,7 @@
 #include "app/lumora_app.h"
 #include "app/production_seams.h"
 #ifdef LUMORA_WITH_FILM
+#include "film/qt_film_player.h"
 #include "film/qt_film_player_probe.h"
 #endif
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
   lumora::AppContext context(modal, screen, clock);
 #ifdef LUMORA_WITH_FILM
   lumora::QtFilmPlayerProbe filmProbe;
+  lumora::QtFilmPlayer filmPlayer;
+  context.filmPlayer = &filmPlayer;
   context.caption = "Lumora v3.20";
   context.hasFilmPlayer = true;
   context.filmProbe = &filmProbe;

@@ -1,4 +1,6 @@
 #include "editor/TFelirat.h"
+#include "film/subtitle_overlay.h"
+#include "ui/film_player.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -75,6 +77,7 @@ TFelirat::TFelirat(AppContext& context)
   ConnectRowOperations();
   ConnectTimingTools();
   ConnectDiscTools();
+  ConnectFilm();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
   cds.AddObserver(rowObserver_.get());
@@ -158,6 +161,7 @@ void TFelirat::BuildControls() {
   racs->setSelectionMode(QAbstractItemView::SingleSelection);
   racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   racs->setContextMenuPolicy(Qt::CustomContextMenu);
+  BuildFilmPanel();
   // Fixed row heights keep the grid instant for 100,000 rows.
   racs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   racs->verticalHeader()->setDefaultSectionSize(20);
@@ -246,6 +250,7 @@ void TFelirat::BuildMenus() {
   QMenu* layout = menu->addMenu("Felbontás");
   Felbonts1 = MakeAction(layout, "Felbonts1", "800X600");
   Felbonts2 = MakeAction(layout, "Felbonts2", "1024X768");
+  BuildFilmMenu();
   QMenu* info = menu->addMenu("Info");
   Info1 = MakeAction(info, "Info1", "Leírás");
   Info2 = MakeAction(info, "Info2", "Info");
@@ -435,6 +440,7 @@ void TFelirat::LoadStartupFile() {
 
 void TFelirat::BvisszaClick() {
   AppState& state = ctx_.state;
+  if (player_) player_->Stop();
   const RouteState routeBefore = state.RouteState;
   state.BusyFlag = true;
   state.RouteState = RouteState::be2;

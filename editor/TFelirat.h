@@ -8,6 +8,7 @@
 #include "discs/disc_merge.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
+#include "subtitle/frame_rate.h"
 #include "subtitle/row_display.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
@@ -19,6 +20,7 @@
 #include "ui/form.h"
 
 class QAbstractItemModel;
+class QFrame;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -35,6 +37,8 @@ class QTextEdit;
 
 namespace lumora {
 
+class FilmPlayer;
+class SubtitleOverlay;
 class SubtitleTableModel;
 class TFileneve;
 class TInfo;
@@ -56,6 +60,8 @@ struct EditorLinks {
   std::function<void()> showFrameRateChange;
   /// Shows the two-discs-to-one file window, in the given folder.
   std::function<void(const QString& folder)> showDiscFiles;
+  /// Shows the AVI chooser modally for a purpose, with its caption, in a folder ("" keeps its own).
+  std::function<void(AviPurpose purpose, const QString& caption, const QString& folder)> showAviChooser;
 };
 
 class TFelirat : public Form, public TimingTarget {
@@ -109,6 +115,13 @@ class TFelirat : public Form, public TimingTarget {
   void SetLayoutMenuItems(bool layout800InForce);
   /// The two merge windows were completed: the editor comes back on its disc panel, ready to merge.
   void ArmDiscMerge(const DiscMergeRequest& request);
+  /// Sets the frame-rate list from a rate text taken from an AVI file; false when the text gives
+  /// no rate. The film's rate is then the list's text.
+  bool ApplyFrameRateText(const std::string& rateText);
+  /// Opens a film in the film panel and plays it; false when that film is open already.
+  bool OpenFilm(const QString& path);
+  /// The film panel's counter tick, ten times a second while a film is open.
+  void Timer2Timer();
   /// Where the grid is on the screen, for windows that must not cover it.
   QRect GridOnScreen() const;
 
@@ -257,6 +270,38 @@ class TFelirat : public Form, public TimingTarget {
   QGroupBox* GroupBox2;
   QPushButton* Bfileki;
   QPushButton* Bvegre21;
+  // Film panel: only in the program with the film player.
+  QWidget* wmp1 = nullptr;
+  QPushButton* Bfilm = nullptr;
+  QFrame* GBAdatok = nullptr;
+  QLabel* IdoFrame = nullptr;
+  QMenu* Szamlalo = nullptr;
+  QAction* BeKeEr = nullptr;
+  QAction* BeBeEr = nullptr;
+  QPushButton* SBvissza1mp = nullptr;
+  QPushButton* SBvissza = nullptr;
+  QPushButton* SBelore = nullptr;
+  QPushButton* SBplay = nullptr;
+  QPushButton* SBpause = nullptr;
+  QPushButton* SBkezdo = nullptr;
+  QPushButton* SBbefejezes = nullptr;
+  QPushButton* SBkezdbefejez = nullptr;
+  QPushButton* SBSub = nullptr;
+  QPushButton* SBNonSub = nullptr;
+  QTimer* Timer2 = nullptr;
+  QMenu* Film1 = nullptr;
+  QAction* Fmegnyit = nullptr;
+  QAction* Fbezar = nullptr;
+  QAction* Filminfo = nullptr;
+  QAction* Fshow = nullptr;
+  QAction* Feliratshow = nullptr;
+  QMenu* Flejatszas = nullptr;
+  QAction* Lejtszs2 = nullptr;
+  QAction* Sznet1 = nullptr;
+  QAction* Meglls1 = nullptr;
+  QMenu* FilmFelirat = nullptr;
+  QAction* BeKezdoEr = nullptr;
+  QAction* BeBefejezoEr = nullptr;
   QTimer Timer1;
 
   void PlaceControls800(int clientWidth);
@@ -321,6 +366,33 @@ class TFelirat : public Form, public TimingTarget {
   void SplitSubtitle();
   void BfilekiClick();
   void MergeDiscsIntoEditor();
+  // The film panel.
+  void BuildFilmPanel();
+  void BuildFilmMenu();
+  void ConnectFilm();
+  /// Places the player and the grid beside it for the arrangement in force, the panel shown.
+  void PlaceFilmPanel(bool arrangement1024, int extraHeight, int top, int dx);
+  bool HasFilmPanel() const { return player_ != nullptr; }
+  bool FilmOpen() const;
+  /// The film's frame rate: the one taken from its file, else the frame-rate list's.
+  FrameRate FilmRate() const;
+  void BfilmClick();
+  void FshowClick();
+  void ShowFilmPanel();
+  void HideFilmPanel();
+  void ShowFilmButtons();
+  void HideFilmButtons();
+  void ResetCounter();
+  void DisableFilmCommands();
+  void FbezarClick();
+  void FilminfoClick();
+  void TakeFilmValue(bool end);
+  void SBkezdbefejezClick();
+  void SeekToRow();
+  void SBvissza1mpClick();
+  void SetSubtitleShown(bool shown);
+  /// After a play command from the menu: a hidden panel stays hidden.
+  void KeepPanelHidden();
   /// Asks the file-name window for a name of the current timing mode.
   void AskFileName();
   void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
@@ -332,6 +404,14 @@ class TFelirat : public Form, public TimingTarget {
   bool selectingFromTable_ = false;
   EditorLinks links_;
   DiscMergeRequest pendingMerge_;
+  FilmPlayer* player_ = nullptr;
+  std::unique_ptr<SubtitleOverlay> overlay_;
+  bool filmShown_ = false;
+  bool filmInfoReady_ = false;
+  qint64 filmDuration_ = 0;
+  std::string filmSizeMB_;
+  std::string filmDurationText_;
+  std::int64_t filmFrames_ = 0;
 };
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "ui/TKereses.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
+#include "ui/film_player.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
 
@@ -43,6 +45,7 @@ void TFelirat::LoadIntoEditor() {
   AppState& state = ctx_.state;
   if (!state.LoadPending) return;
   state.LoadErrorReason.clear();
+  if (FilmOpen()) player_->Pause();
   ReadOutcome outcome;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
@@ -76,6 +79,12 @@ void TFelirat::LoadIntoEditor() {
     MentM1->setEnabled(true);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     EnterLoadedState();
+    if (FilmOpen()) {
+      // A film is open: its subtitle items and buttons now have rows to act on.
+      Feliratshow->setEnabled(true);
+      FilmFelirat->setEnabled(true);
+      if (!cds.IsEmpty()) ShowFilmButtons();
+    }
   } else {
     szoveg->clear();
     kezdes->clear();
@@ -211,6 +220,7 @@ bool TFelirat::FormCloseQuery() {
 
 void TFelirat::FormClose() {
   Timer1.stop();
+  if (Timer2) Timer2->stop();
   if (ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;
 }
 

@@ -88,6 +88,7 @@ void TFelirat::ArrangeEditor1024(bool switching) {
          {GB1, at(224, 536 + b, 745, kContentHeight1024 - 536)},
          {GB12, at(224, 536 + b, 745, kContentHeight1024 - 536)}});
   PlaceDiscPanel(745);
+  if (HasFilmPanel()) PlaceFilmPanel(true, b, top, 0);
   Apply({{Lbeosztas, {8, 26, 0, 0}},
          {beosztas, {100, 24, 85, 24}},
          {Lfps, {8, 58, 0, 0}},
@@ -200,6 +201,7 @@ void TFelirat::PlaceControls800(int clientWidth) {
          {GB1, at(112, 360, 690 - dx, kContentHeight800 - 360)},
          {GB12, at(112, 360, 690 - dx, kContentHeight800 - 360)}});
   PlaceDiscPanel(690 - dx);
+  if (HasFilmPanel()) PlaceFilmPanel(false, 0, top, dx);
   Apply({{Lbeosztas, {6, 22, 0, 0}},
          {beosztas, {96, 18, 89, 22}},
          {Lfps, {6, 46, 0, 0}},

@@ -96,7 +96,7 @@ void TFelirat::UpdateFormatMarks() {
 
 void TFelirat::EnableRowEditing() {
   for (QWidget* w : std::initializer_list<QWidget*>{kezdes, befejezes, szoveg, kulonbseg, Emodositas, Bmodok, Bujra,
-                                                    Breszletes, BKreszletes, Batvaltas, beosztas}) {
+                                                    Breszletes, BKreszletes, Batvaltas, BFPS, beosztas}) {
     w->setEnabled(true);
   }
   Bmentes->setEnabled(false);

@@ -25,6 +25,9 @@ void TFelirat::ConnectTimingTools() {
   connect(Bmodok, &QPushButton::clicked, this, [this] { ShiftAllRowsInEditor(); });
   connect(Breszletes, &QPushButton::clicked, this, &TFelirat::BreszletesClick);
   connect(Batvaltas, &QPushButton::clicked, this, [this] { links_.showFrameRateChange(); });
+  connect(BFPS, &QPushButton::clicked, this, [this] {
+    links_.showAviChooser(AviPurpose::FPS, "Fps érték kinyerése Avi file-ból", ToQt(ctx_.state.LastDirectory));
+  });
   // Only the user's choice switches the mode; the program sets the box without converting.
   connect(beosztas, &QComboBox::textActivated, this, &TFelirat::beosztasChange);
 }
@@ -106,6 +109,7 @@ void TFelirat::beosztasChange(const QString& newMode) {
     ApplyTimingModeToEditor(*chosen);
     Bmentes->setEnabled(true);
     Btorles->setEnabled(true);
+    ResetCounter();  // the film's counter now counts in the new mode
   }
   RefreshRowFields();
 }

@@ -9,6 +9,7 @@
 
 namespace lumora {
 
+class FilmPlayer;
 class TKiszoveg;
 
 struct AppContext {
@@ -24,6 +25,8 @@ struct AppContext {
   /// Only the full program has the film player.
   bool hasFilmPlayer = false;
   FilmPlayerProbe* filmProbe = nullptr;
+  /// The film panel's player: set in the full program only, where the editor then has the panel.
+  FilmPlayer* filmPlayer = nullptr;
   /// The window manager's frame around a window, as last seen on a shown window.
   QMargins frameMargins;
   /// The message window: every message and question of the program goes through it.

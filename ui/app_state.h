@@ -97,6 +97,8 @@ struct AppState {
   bool LoadPending = false;
   std::string LoadErrorReason;
   lumora::AviPurpose AviPurpose = lumora::AviPurpose::None;
+  // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" at start.
+  std::string FilmFps;
   bool OriginalOnly = false;
 };
 

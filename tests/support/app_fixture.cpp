@@ -11,6 +11,7 @@ void AppFixture::Build(QSize screen, QStringList arguments, bool filmPlayerWorks
   context_->caption = "Lumora v3.20";
   context_->hasFilmPlayer = true;
   context_->filmProbe = filmProbe_.get();
+  context_->filmPlayer = filmPlayer_;
   app_ = std::make_unique<LumoraApp>(*context_, arguments);
   QObject::connect(&app_->MainWindow(), &TFoForm::ProgramEnded, [this] { programEnded_ = true; });
 }
