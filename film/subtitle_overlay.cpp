@@ -36,28 +36,27 @@ void SubtitleOverlay::Build(const SubtitleTable& table, TimingMode mode) {
     if (start && end && *end >= *start) ranges.push_back({*start, *end, static_cast<std::uint32_t>(i)});
   }
   std::sort(ranges.begin(), ranges.end(), [](const Range& a, const Range& b) { return a.start < b.start; });
-  std::vector<std::int64_t> points;
-  points.reserve(2 * ranges.size());
-  for (const Range& r : ranges) points.push_back(r.start);
-  const auto startsEnd = static_cast<std::ptrdiff_t>(points.size());
-  for (const Range& r : ranges) points.push_back(r.end + 1);
-  std::sort(points.begin() + startsEnd, points.end());
-  std::inplace_merge(points.begin(), points.begin() + startsEnd, points.end());
-  points.erase(std::unique(points.begin(), points.end()), points.end());
+  std::vector<std::int64_t> afterEnds;
+  afterEnds.reserve(ranges.size());
+  for (const Range& r : ranges) afterEnds.push_back(r.end + 1);
+  std::sort(afterEnds.begin(), afterEnds.end());
 
   const auto shownBefore = [&](std::size_t a, std::size_t b) {  // heap order: b shows rather than a
     return ranges[a].start < ranges[b].start || (ranges[a].start == ranges[b].start && ranges[a].row > ranges[b].row);
   };
   std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(shownBefore)> begun(shownBefore);
   spans_.clear();
-  std::size_t next = 0;
-  for (const std::int64_t at : points) {
-    for (; next < ranges.size() && ranges[next].start <= at; ++next) begun.push(next);
+  spans_.reserve(2 * ranges.size());
+  // Every end is past its own start, so while starts remain, so do ends.
+  for (std::size_t nextStart = 0, nextEnd = 0; nextEnd < afterEnds.size();) {
+    const std::int64_t at =
+        nextStart < ranges.size() ? std::min(ranges[nextStart].start, afterEnds[nextEnd]) : afterEnds[nextEnd];
+    for (; nextStart < ranges.size() && ranges[nextStart].start == at; ++nextStart) begun.push(nextStart);
+    while (nextEnd < afterEnds.size() && afterEnds[nextEnd] == at) ++nextEnd;
     while (!begun.empty() && ranges[begun.top()].end < at) begun.pop();
     const std::uint32_t row = begun.empty() ? kNoRow : ranges[begun.top()].row;
     if (spans_.empty() ? row != kNoRow : spans_.back().row != row) spans_.push_back({at, row});
   }
-  spans_.shrink_to_fit();
   builtRevision_ = table.Revision();
   builtMode_ = mode;
 }
