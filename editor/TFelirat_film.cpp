@@ -49,9 +49,9 @@ void TFelirat::BuildFilmPanel() {
   overlay_ = std::make_unique<SubtitleOverlay>();
   wmp1 = Named(new QWidget(this), "wmp1");
   wmp1->setAutoFillBackground(true);
-  QPalette dark = wmp1->palette();
-  dark.setColor(QPalette::Window, QColor(24, 24, 24));
-  wmp1->setPalette(dark);
+  QPalette strip = wmp1->palette();
+  strip.setColor(QPalette::Window, QColor(212, 212, 212));  // the strip: the style's dark icons show on it
+  wmp1->setPalette(strip);
   player_->Picture()->setParent(wmp1);
   Bfilm = MakeButton(this, "Bfilm", "Film betöltése");
   Bfilm->setFlat(true);
@@ -80,11 +80,6 @@ void TFelirat::BuildFilmPanel() {
       FlatButton(this, "SBkezdbefejez", "Beállítás befejező értékként és a köv. sor kezdő értékeként", {}, "B+K");
   SBSub = FlatButton(this, "SBSub", "Felirat mutatás/eltűntetése a film alatt", {}, "F");
   SBNonSub = FlatButton(this, "SBNonSub", "Felirat mutatás/eltűntetése a film alatt", {}, "F̶");
-  for (QPushButton* b : {SBkezdo, SBbefejezes, SBkezdbefejez, SBSub, SBNonSub}) {
-    QPalette light = b->palette();
-    light.setColor(QPalette::ButtonText, Qt::white);
-    b->setPalette(light);
-  }
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
   Timer2->setInterval(100);
@@ -168,9 +163,9 @@ void TFelirat::ConnectFilm() {
 void TFelirat::PlaceFilmPanel(bool arrangement1024, int b, int top, int dx) {
   const auto at = [top](int x, int y, int w, int h) { return QRect(x, y + top, w, h); };
   if (arrangement1024) {
-    Bfilm->setGeometry(at(802, 2, 110, 28));
+    Bfilm->setGeometry(at(802, 2, 110, 22));
   } else {
-    Bfilm->setGeometry(at(692, 2, 100, 28));
+    Bfilm->setGeometry(at(692, 2, 100, 22));
   }
   if (!filmShown_) return;
   const QRect player = arrangement1024 ? at(224, 32, 745, 230) : at(194, 32, 263, 286);
@@ -194,6 +189,8 @@ void TFelirat::PlaceFilmPanel(bool arrangement1024, int b, int top, int dx) {
   }
   SBNonSub->setGeometry(SBSub->geometry());
   wmp1->lower();
+  // The counter stands on the player's strip whenever the player shows.
+  GBAdatok->show();
   GBAdatok->raise();
   IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, (GBAdatok->height() - IdoFrame->height()) / 2);
 }
