@@ -52,6 +52,7 @@ class FileSource final : public ByteSource {
  private:
   bool Load(std::uint64_t offset) {
     const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof block_, size_ - offset));
+    blockSize_ = 0;  // a read that fails half way leaves nothing to trust
     std::size_t got = 0;
     while (got < wanted) {
       const std::int64_t n =
