@@ -114,6 +114,34 @@ std::optional<TimePair> ReadTimeRangeLine(std::string_view line) {
   return pair;
 }
 
+bool ScanSubLine(std::string_view line, SubLineParts& parts) {
+  parts.start.clear();
+  parts.end.clear();
+  parts.text = {};
+  parts.hasStart = parts.hasEnd = false;
+  if (line.empty() || line.front() != '{') return false;
+  std::string* value = &parts.start;
+  std::size_t p = 0;
+  while (true) {
+    ++p;
+    if (p < line.size() && line[p] == '{') ++p;
+    if (p >= line.size()) break;
+    if (line[p] != '}') {
+      *value += line[p];
+      continue;
+    }
+    if (!parts.hasStart) {
+      parts.hasStart = true;
+      value = &parts.end;
+      continue;
+    }
+    parts.hasEnd = true;
+    parts.text = line.substr(p + 1);
+    break;
+  }
+  return true;
+}
+
 std::string ShortenForMessage(std::string_view text) { return CutToChars(text, 9) + "..."; }
 
 std::string BrToBar(std::string_view text) {

@@ -57,6 +57,22 @@ bool IsTimeRangeLine(std::string_view line);
 /// "00:00:01,500"); the values are not range-checked. Nothing when the line is not one.
 std::optional<TimePair> ReadTimeRangeLine(std::string_view line);
 
+/// The parts of a SUB line "{start}{end}text". The scan steps one character on, and one more
+/// when it lands on a "{"; every character but "}" joins the value being collected. The first "}"
+/// ends the start value, the second the end value; the rest of the line is the text, unchanged.
+struct SubLineParts {
+  std::string start;
+  std::string end;
+  std::string_view text;
+  bool hasStart = false;  // a first "}" was found
+  bool hasEnd = false;    // a second "}" was found
+};
+
+/// Scans a SUB line into parts (its strings are reused from call to call). False for a bad line:
+/// empty or not beginning with "{". A line that ends before its second "}" gives only the start
+/// value, one without any "}" nothing.
+bool ScanSubLine(std::string_view line, SubLineParts& parts);
+
 /// A text shown in a message in short: its first 9 characters and "...".
 std::string ShortenForMessage(std::string_view text);
 

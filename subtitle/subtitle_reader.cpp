@@ -8,8 +8,8 @@
 #include <string>
 
 #include "subtitle/progress_gauge.h"
+#include "subtitle/read_messages.h"
 #include "subtitle/row_text.h"
-#include "subtitle/system_error_text.h"
 #include "subtitle/text_lines.h"
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
@@ -19,32 +19,6 @@
 namespace lumora {
 
 namespace {
-
-Message StopMessage() {
-  return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
-}
-
-Message SrtStopMessage(std::string reason) {
-  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
-}
-
-Message NothingRecognisedMessage() {
-  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
-          "Vagy a file értelmezhetetlen típust tartalmaz!"};
-}
-
-Message UnreadableMessage(std::string_view name, int error) {
-  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + std::string(name),
-          SystemErrorText(error)};
-}
-
-// A line quoted whole in a message; a runaway line (a binary file) is cut so the window stays usable.
-constexpr std::size_t kMaxQuotedChars = 200;
-std::string QuoteLine(std::string_view line) {
-  if (line.size() <= kMaxQuotedChars) return std::string(line);
-  const std::string cut = CutToChars(line, kMaxQuotedChars);
-  return cut.size() < line.size() ? cut + "..." : cut;
-}
 
 // The rows of one read, cut to the table's widths as they are made, so a runaway line never
 // sits in memory whole.
@@ -123,37 +97,18 @@ class SubLayout {
   bool Line(std::string_view line) {
     const auto rowNumber = static_cast<std::int32_t>(options_.firstRowNumber + lineIndex_);
     ++lineIndex_;
-    if (line.empty() || line.front() != '{') {
+    if (!ScanSubLine(line, parts_)) {
       outcome_.status = ReadStatus::StoppedAtBadLine;
-      outcome_.message = StopMessage();
+      outcome_.message = BadLineMessage();
       return false;
     }
-    // The scan steps one character on, and one more when it lands on a "{"; every character
-    // but "}" joins the current value. The first "}" ends the start value, the second the end.
-    value_.clear();
-    bool haveStart = false;
-    std::size_t p = 0;
-    while (true) {
-      ++p;
-      if (p < line.size() && line[p] == '{') ++p;
-      if (p >= line.size()) break;
-      if (line[p] != '}') {
-        value_ += line[p];
-        continue;
-      }
-      if (!haveStart) {
-        TableRow& row = rows_.Append();
-        rows_.SetValue(row.Kezdes, Moved(value_));
-        value_.clear();
-        haveStart = true;
-        continue;
-      }
-      TableRow& row = rows_.Last();
-      rows_.SetValue(row.Befejezes, Moved(value_));
-      rows_.SetText(row, line.substr(p + 1));
-      row.Sorszam = rowNumber;
-      break;
-    }
+    if (!parts_.hasStart) return true;
+    TableRow& row = rows_.Append();
+    rows_.SetValue(row.Kezdes, Moved(parts_.start));
+    if (!parts_.hasEnd) return true;
+    rows_.SetValue(row.Befejezes, Moved(parts_.end));
+    rows_.SetText(row, parts_.text);
+    row.Sorszam = rowNumber;
     return true;
   }
 
@@ -180,7 +135,7 @@ class SubLayout {
   ReadOutcome& outcome_;
   const ReadOptions& options_;
   std::int64_t lineIndex_ = 0;
-  std::string value_;
+  SubLineParts parts_;
   std::string moved_;
   std::optional<std::int64_t> offset_;
 };
@@ -262,9 +217,7 @@ class SrtLayout {
           state_ = State::ExpectTime;
           return true;
         }
-        return Stop("A hiba oka: A következő sor sorszáma ez:'" +
-                    (CountChars(line) > 10 ? ShortenForMessage(line) : std::string(line)) +
-                    "', ami talán rossz!\r\n                       (vagy a 2. sor üres)");
+        return Stop(SrtNumberReason(line));
     }
     return true;
   }
@@ -312,8 +265,8 @@ class TimeRangeLayout {
         const auto times = ReadTimeRangeLine(timeLine_);
         if (!times) {
           outcome_.status = ReadStatus::StoppedAtBadLine;
-          outcome_.loadErrorReason = "Az idő intervalluma rosszul van megadva a sorban!";
-          outcome_.message = StopMessage();
+          outcome_.loadErrorReason = kTimeRangeReason;
+          outcome_.message = BadLineMessage();
           return false;
         }
         TableRow& row = rows_.Append();

@@ -1,0 +1,40 @@
+#include "subtitle/read_messages.h"
+
+#include "subtitle/format_detect.h"
+#include "subtitle/system_error_text.h"
+#include "subtitle/utf8.h"
+
+namespace lumora {
+
+Message BadLineMessage() {
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
+}
+
+Message SrtStopMessage(std::string reason) {
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
+}
+
+Message NothingRecognisedMessage() {
+  return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",
+          "Vagy a file értelmezhetetlen típust tartalmaz!"};
+}
+
+Message UnreadableMessage(std::string_view name, int error) {
+  return {"Hiba", MessageKind::hiba, "Nem sikerült beolvasni a következő file-t: " + std::string(name),
+          SystemErrorText(error)};
+}
+
+std::string SrtNumberReason(std::string_view line) {
+  return "A hiba oka: A következő sor sorszáma ez:'" +
+         (CountChars(line) > 10 ? ShortenForMessage(line) : std::string(line)) +
+         "', ami talán rossz!\r\n                       (vagy a 2. sor üres)";
+}
+
+std::string QuoteLine(std::string_view line) {
+  constexpr std::size_t kMaxQuotedChars = 200;
+  if (line.size() <= kMaxQuotedChars) return std::string(line);
+  const std::string cut = CutToChars(line, kMaxQuotedChars);
+  return cut.size() < line.size() ? cut + "..." : cut;
+}
+
+}  // namespace lumora

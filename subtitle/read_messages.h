@@ -1,0 +1,33 @@
+#pragma once
+// The messages and reasons of a stopped or failed read, shared by the editor's reader and the
+// translation window's.
+#include <string>
+#include <string_view>
+
+#include "subtitle/message.h"
+
+namespace lumora {
+
+/// A bad SUB line or time-range line: "Hiba a file-ban!" / "Csak eddig tudtam betölteni a file-t!".
+Message BadLineMessage();
+
+/// An SRT stop, its reason on the second line.
+Message SrtStopMessage(std::string reason);
+
+/// No line of the file announces a layout.
+Message NothingRecognisedMessage();
+
+/// The file cannot be opened or read: its name, and the system's reason for the errno value.
+Message UnreadableMessage(std::string_view name, int error);
+
+/// The reason of a bad time-range line (kept, though its message does not show it).
+inline constexpr std::string_view kTimeRangeReason = "Az idő intervalluma rosszul van megadva a sorban!";
+
+/// The reason of an SRT counter line that is not a whole number: the line, shortened when it is
+/// longer than 10 characters.
+std::string SrtNumberReason(std::string_view line);
+
+/// A line quoted whole in a message; a runaway line (a binary file) is cut so the window stays usable.
+std::string QuoteLine(std::string_view line);
+
+}  // namespace lumora
