@@ -137,8 +137,9 @@ bool ScanSubLine(std::string_view line, SubLineParts& parts) {
     }
     parts.hasEnd = true;
     parts.text = line.substr(p + 1);
-    break;
+    return true;
   }
+  parts.end.clear();  // what followed the first "}" was no end value
   return true;
 }
 
