@@ -7,6 +7,7 @@
 #include "app/TUjFelirat.h"
 #include "editor/TFelirat.h"
 #include "subtitle/startup_rules.h"
+#include "translation/TForditas.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/pictures.h"
@@ -44,19 +45,19 @@ TFoForm::TFoForm(AppContext& context, const QString& firstArgument, const QStrin
   BitBtn4 = PictureButton(this, "BitBtn4", "Fordítás", ButtonGlyph::Translate, {36, 238, 201, 44});
   BitBtn1 = PictureButton(this, "BitBtn1", QString(), ButtonGlyph::Exit, {114, 296, 44, 44});
   BitBtn1->setToolTip("Kilépés");
-  // The translation workspace is not part of this program yet.
-  BitBtn4->setEnabled(false);
 
   connect(BitBtn3, &QPushButton::clicked, this, &TFoForm::BMegnyitasClick);
+  connect(BitBtn4, &QPushButton::clicked, this, &TFoForm::BitBtn4Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TFoForm::BitBtn2Click);
   connect(BitBtn1, &QPushButton::clicked, this, &TFoForm::BitBtn1Click);
   EnableKeyPreview();
   FormCreate(firstArgument, secondArgument);
 }
 
-void TFoForm::Use(TFelirat& editor, TUjFelirat& newSubtitle) {
+void TFoForm::Use(TFelirat& editor, TUjFelirat& newSubtitle, TForditas& translation) {
   editor_ = &editor;
   newSubtitle_ = &newSubtitle;
+  translation_ = &translation;
 }
 
 void TFoForm::FormCreate(const QString& firstArgument, const QString& secondArgument) {
@@ -96,7 +97,9 @@ void TFoForm::FormActivate() {
 
 void TFoForm::ApplyLayoutMenuItems() {
   // The item of the arrangement in force is the disabled one.
-  editor_->SetLayoutMenuItems(ctx_.state.LayoutMode == LayoutMode::Layout800x600);
+  const bool layout800 = ctx_.state.LayoutMode == LayoutMode::Layout800x600;
+  editor_->SetLayoutMenuItems(layout800);
+  translation_->SetLayoutMenuItems(layout800);
 }
 
 void TFoForm::CloseIfRouteEnds() {
@@ -127,6 +130,14 @@ void TFoForm::BitBtn2Click() {
 }
 
 void TFoForm::BitBtn1Click() { Close(); }
+
+void TFoForm::BitBtn4Click() {
+  ctx_.state.RouteState = RouteState::For;
+  hide();
+  translation_->ResetForEntry();
+  translation_->ShowModal();
+  CloseIfRouteEnds();
+}
 
 void TFoForm::FormClose() { emit ProgramEnded(); }
 

@@ -8,6 +8,7 @@ class QPushButton;
 namespace lumora {
 
 class TFelirat;
+class TForditas;
 class TUjFelirat;
 
 class TFoForm : public Form {
@@ -18,11 +19,12 @@ class TFoForm : public Form {
   TFoForm(AppContext& context, const QString& firstArgument, const QString& secondArgument);
 
   /// The windows the main menu opens.
-  void Use(TFelirat& editor, TUjFelirat& newSubtitle);
+  void Use(TFelirat& editor, TUjFelirat& newSubtitle, TForditas& translation);
 
   void BMegnyitasClick();
   void BitBtn2Click();
   void BitBtn1Click();
+  void BitBtn4Click();
 
  signals:
   /// The main window has closed: the program ends.
@@ -46,6 +48,7 @@ class TFoForm : public Form {
 
   TFelirat* editor_ = nullptr;
   TUjFelirat* newSubtitle_ = nullptr;
+  TForditas* translation_ = nullptr;
 };
 
 }  // namespace lumora

@@ -12,6 +12,8 @@
 #include "film/TAviKi.h"
 #include "timing/TFpsValtas.h"
 #include "timing/TReszletes.h"
+#include "translation/TFordElott.h"
+#include "translation/TForditas.h"
 #include "ui/TFileneve.h"
 #include "ui/TInfo.h"
 #include "ui/TKereses.h"
@@ -42,7 +44,9 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   w.foForm = Create<TFoForm>(first, second);
   w.cd2cd1 = Create<TCd2cd1>();
   w.reszletes = Create<TReszletes>();
+  w.forditas = Create<TForditas>();
   w.kereses = Create<TKereses>();
+  w.fordElott = Create<TFordElott>();
   w.fileneve = Create<TFileneve>();
   w.kiszoveg = Create<TKiszoveg>();
   context_.messages = w.kiszoveg;
@@ -59,7 +63,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
 
 void LumoraApp::Connect() {
   AppWindows& w = windows_;
-  w.foForm->Use(*w.felirat, *w.ujFelirat);
+  w.foForm->Use(*w.felirat, *w.ujFelirat, *w.forditas);
   w.ujFelirat->Use(*w.felirat, *w.foForm);
   EditorLinks links;
   links.openDialog = w.kereses;
@@ -84,6 +88,18 @@ void LumoraApp::Connect() {
   w.ertek2cd->Use(*w.cd2cd1, *w.fileneve, [&w](const DiscMergeRequest& request) { w.felirat->ArmDiscMerge(request); });
   w.kereses->SetEditorLoad([&w](const QString& name) { w.felirat->PrepareEditorForLoad(name); },
                            [&w] { w.felirat->LoadIntoEditor(); });
+  TranslationLinks translation;
+  translation.projectWindow = w.fordElott;
+  translation.showOpenDialog = [&w] { w.kereses->ShowModal(); };
+  translation.showMainMenu = [&w] { w.foForm->Show(); };
+  w.forditas->Use(translation);
+  w.fordElott->Use(
+      [this, &w](OpenTarget target) {
+        context_.state.OpenTarget = target;
+        w.kereses->ShowModal();
+      },
+      [&w](const QString& original, const QString& translated) { w.forditas->LoadProject(original, translated); });
+  w.kereses->SetTranslationChoice([&w](OpenTarget target) { return w.forditas->TakeChosenFile(target); });
   w.kiszoveg->SetOverwriteAcceptedAction([&w] { w.fileneve->Close(); });
   w.kiszoveg->SetSaveOnCloseAction([&w] { return w.felirat->SaveOnClose(); });
 }

@@ -14,6 +14,8 @@ class TAviKi;
 class TCd2cd1;
 class TErtek2cd;
 class TFelirat;
+class TFordElott;
+class TForditas;
 class TFileneve;
 class TFoForm;
 class TFpsValtas;
@@ -30,7 +32,9 @@ struct AppWindows {
   TFoForm* foForm = nullptr;
   TCd2cd1* cd2cd1 = nullptr;
   TReszletes* reszletes = nullptr;
+  TForditas* forditas = nullptr;
   TKereses* kereses = nullptr;
+  TFordElott* fordElott = nullptr;
   TFileneve* fileneve = nullptr;
   TKiszoveg* kiszoveg = nullptr;
   TInfo* info = nullptr;

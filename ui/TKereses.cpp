@@ -75,6 +75,8 @@ void TKereses::megnyitasClick() {
     state.BusyFlag = false;
     state.OpenOutcome = OpenOutcome::megnyit;
     Close();
+  } else if (state.OpenTarget != OpenTarget::None && takeTranslation_ && takeTranslation_(state.OpenTarget)) {
+    Close();
   }
 }
 

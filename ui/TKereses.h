@@ -2,6 +2,7 @@
 // The open dialog: picks an existing subtitle file for the editor.
 #include <functional>
 
+#include "ui/app_state.h"
 #include "ui/form.h"
 
 class QComboBox;
@@ -22,6 +23,8 @@ class TKereses : public Form {
   /// What opening a file for the editor does: prepare the editor with the file's name when it is
   /// chosen, and read it once the dialog has closed.
   void SetEditorLoad(std::function<void(const QString&)> prepareLoad, std::function<void()> load);
+  /// How a file chosen for one of the translation targets is taken: true closes the dialog.
+  void SetTranslationChoice(std::function<bool(OpenTarget target)> take) { takeTranslation_ = std::move(take); }
   /// Shows a name chosen elsewhere (the command-line file) in the name field.
   void ShowChosenName(const QString& name);
 
@@ -47,6 +50,7 @@ class TKereses : public Form {
 
   std::function<void(const QString&)> prepareLoad_;
   std::function<void()> load_;
+  std::function<bool(OpenTarget)> takeTranslation_;
 };
 
 }  // namespace lumora

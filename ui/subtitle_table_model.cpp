@@ -21,13 +21,18 @@ int SubtitleTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(table_.RecordCount());
 }
 
-int SubtitleTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
+// A table without row numbers (the translation's) has no "Sorszám" column.
+int SubtitleTableModel::FirstColumn() const { return table_.Shape().hasSorszam ? kSorszam : kKezdes; }
+
+int SubtitleTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount - FirstColumn();
+}
 
 QVariant SubtitleTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || static_cast<std::size_t>(index.row()) >= table_.RecordCount()) return {};
   const TableRow& row = table_.At(static_cast<std::size_t>(index.row()));
   if (role == Qt::DisplayRole) {
-    switch (index.column()) {
+    switch (index.column() + FirstColumn()) {
       case kSorszam: return row.Sorszam ? QVariant(*row.Sorszam) : QVariant(QString());
       case kKezdes: return ToQt(row.Kezdes);
       case kBefejezes: return ToQt(row.Befejezes);
@@ -48,7 +53,8 @@ QVariant SubtitleTableModel::headerData(int section, Qt::Orientation orientation
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section == indicatorRow_ ? QStringLiteral("▶") : QString();
   static const char* const kTitles[kColumnCount] = {"Sorszám", "Kezdés", "Befejezés", "Szöveg"};
-  return section >= 0 && section < kColumnCount ? QString::fromUtf8(kTitles[section]) : QVariant();
+  const int column = section + FirstColumn();
+  return column >= 0 && column < kColumnCount ? QString::fromUtf8(kTitles[column]) : QVariant();
 }
 
 void SubtitleTableModel::Attach() {
@@ -70,13 +76,13 @@ void SubtitleTableModel::CurrentRowMoved() {
 void SubtitleTableModel::CurrentRowValuesChanged() {
   if (!attached_ || table_.IsEmpty()) return;
   const int row = static_cast<int>(table_.CurrentIndex());
-  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void SubtitleTableModel::RowValuesChanged(std::size_t i) {
   if (!attached_) return;
   const int row = static_cast<int>(i);
-  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 void SubtitleTableModel::RowAboutToBeInserted(std::size_t i) {

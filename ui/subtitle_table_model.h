@@ -34,6 +34,7 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
   void CursorMoved(int row);
 
  private:
+  int FirstColumn() const;
   void CurrentRowMoved() override;
   void CurrentRowValuesChanged() override;
   void RowValuesChanged(std::size_t index) override;

@@ -1,0 +1,474 @@
+#include "translation/TForditas.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
+
+#include "translation/TFordElott.h"
+#include "translation/TForditas_side.h"
+#include "translation/translation_layout.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/key_events.h"
+#include "ui/pictures.h"
+#include "ui/qt_text.h"
+#include "ui/subtitle_table_model.h"
+#include "ui/widget_factory.h"
+
+namespace lumora {
+
+namespace {
+
+struct SideNames {
+  const char* name;
+  const char* open;
+  const char* save;
+  const char* lineBreak;
+  const char* insert;
+  const char* remove;
+  const char* check;
+  const char* search;
+  const char* searchButton;
+  const char* gauge;
+  const char* first;
+  const char* last;
+  const char* grid;
+  const char* start;
+  const char* end;
+  const char* text;
+  const char* mode;
+  const char* popup;
+  const char* items[11];  // the grid pop-up's items, separators included
+  const char* insertMenu;
+  const char* insertItems[2];
+};
+
+constexpr SideNames kSideE = {"Efe",
+                              "BitBtn2",
+                              "Esave",
+                              "Button8",
+                              "Esorbe",
+                              "EsorDel",
+                              "BEell",
+                              "EkerE",
+                              "BkerE",
+                              "EEszazalek",
+                              "Button1",
+                              "Button2",
+                              "Racsef",
+                              "Edit0",
+                              "Edit1",
+                              "Edit2",
+                              "EEfm",
+                              "Pef",
+                              {"DoltE", "VastagitottE", "AlahuzottE", "MindenE", "N1", "eleE", "MogeE", "N2",
+                               "KivagasE", "MasolasE", "BeillesztesE"},
+                              "PopupMenu1",
+                              {"Epmu", "Epme"}};
+constexpr SideNames kSideF = {"Eff",
+                              "BitBtn4",
+                              "Fsave",
+                              "Button9",
+                              "Fsorbe",
+                              "FsorDel",
+                              "BFell",
+                              "EkerF",
+                              "BkerF",
+                              "EFszazalek",
+                              "Button4",
+                              "Button5",
+                              "Racsff",
+                              "Edit4",
+                              "Edit5",
+                              "Edit6",
+                              "EFfm",
+                              "Pff",
+                              {"DoltF", "VastagitottF", "AlahuzottF", "MindenF", "N3", "EleF", "MogeF", "N4",
+                               "KivagasF", "MasolasF", "BeillesztesF"},
+                              "PopupMenu2",
+                              {"Fpmu", "Fpme"}};
+
+constexpr const char* kSeparatorLine = "-----------------------------------";
+
+QPushButton* PictureButton(QWidget* parent, const char* name, const QString& hint, const QIcon& icon) {
+  QPushButton* button = MakeButton(parent, name, QString());
+  button->setIcon(icon);
+  button->setToolTip(hint);
+  return button;
+}
+
+}  // namespace
+
+TForditas::TForditas(AppContext& context)
+    : Form(context, "TForditas", "Forditás"),
+      sideE_(std::make_unique<SideView>()),
+      sideF_(std::make_unique<SideView>()) {
+  menu = Named(new QMenuBar(this), "menu");
+  BuildSide(*sideE_, Side::E);
+  BuildSide(*sideF_, Side::F);
+  BitBtn3 = PictureButton(this, "BitBtn3", "Project megnyitása", style()->standardIcon(QStyle::SP_DirOpenIcon));
+  cb1 = MakeCheck(this, "cb1", "Egyidejűség");
+  cb1->setChecked(true);
+  atlatszo2 = MakeCheck(this, "atlatszo2", "Átlátszódás");
+  ido1 = MakeLabel(this, "ido1", QString());
+  Bfvissza = MakeButton(this, "Bfvissza", "<<< Vissza");
+  BfKilepes = MakeButton(this, "BfKilepes", "Kilépés");
+  BuildMenus();
+
+  connect(BitBtn3, &QPushButton::clicked, this, [this] { links_.projectWindow->ShowForNewProject(); });
+  connect(jprojectmegnyits1, &QAction::triggered, this, [this] { links_.projectWindow->ShowModal(); });
+  connect(sideE_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::Eredeti); });
+  connect(Feliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Eredeti); });
+  connect(sideF_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::Forditott); });
+  connect(Fordtandfeliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Forditott); });
+  connect(felbonts11, &QAction::triggered, this, &TForditas::felbonts11Click);
+  connect(felbonts22, &QAction::triggered, this, &TForditas::felbonts22Click);
+  connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(RouteState::ki); });
+  connect(Kilps1, &QAction::triggered, this, [this] { Leave(RouteState::ki); });
+  connect(Bfvissza, &QPushButton::clicked, this, [this] { Leave(RouteState::vissza); });
+  connect(Visszaafmenbe1, &QAction::triggered, this, [this] { Leave(RouteState::vissza); });
+  connect(atlatszo2, &QCheckBox::clicked, this, [this](bool on) { SetTranslucent(on); });
+  connect(&Timer1, &QTimer::timeout, this, [this] { ido1->setText(ctx_.clock.NowText()); });
+  Timer1.setInterval(1000);
+
+  for (SideView* side : {sideE_.get(), sideF_.get()}) side->gauge->setValue(0);
+  ApplyTranslationLayout(
+      ctx_.state.LayoutMode == LayoutMode::Layout1024x768 ? LayoutMode::Layout1024x768 : LayoutMode::Layout800x600,
+      false);
+  CentreOnScreen();
+  EnableKeyPreview();
+}
+
+TForditas::~TForditas() {
+  for (SideView* side : {sideE_.get(), sideF_.get()}) side->table.RemoveObserver(side->observer.get());
+}
+
+TForditas::SideView& TForditas::View(Side side) { return side == Side::E ? *sideE_ : *sideF_; }
+const TForditas::SideView& TForditas::View(Side side) const { return side == Side::E ? *sideE_ : *sideF_; }
+const SubtitleTable& TForditas::Table(Side side) const { return View(side).table; }
+TextEncoding TForditas::Encoding(Side side) const { return View(side).encoding; }
+
+void TForditas::BuildSide(SideView& s, Side which) {
+  const SideNames& n = which == Side::E ? kSideE : kSideF;
+  const QStyle* look = style();
+  s.table.Create();
+  s.name = MakeEdit(this, n.name);
+  s.name->setReadOnly(true);
+  s.name->installEventFilter(this);
+  s.open = PictureButton(this, n.open, "Felirat megnyitása", ButtonGlyphIcon(ButtonGlyph::Open));
+  s.save = PictureButton(this, n.save, "Mentés", look->standardIcon(QStyle::SP_DialogSaveButton));
+  s.lineBreak = MakeButton(this, n.lineBreak, "|");
+  s.lineBreak->hide();
+  s.insert = PictureButton(this, n.insert, "Sor beszúrása", look->standardIcon(QStyle::SP_FileDialogNewFolder));
+  s.remove = PictureButton(this, n.remove, "Sor törlése", look->standardIcon(QStyle::SP_TrashIcon));
+  s.check = MakeButton(this, n.check, "E");
+  s.check->setToolTip("Felirat ellenőrzése");
+  s.search = MakeEdit(this, n.search);
+  s.searchButton = PictureButton(this, n.searchButton, QString(), ButtonGlyphIcon(ButtonGlyph::Search));
+  for (QWidget* w : std::initializer_list<QWidget*>{s.save, s.insert, s.remove, s.check, s.search, s.searchButton}) {
+    w->setEnabled(false);
+  }
+  s.gauge = Named(new QProgressBar(this), n.gauge);
+  s.gauge->setRange(0, 100);
+  s.gauge->setTextVisible(false);
+  s.gauge->hide();
+  s.first = MakeButton(this, n.first, "Első sor");
+  s.last = MakeButton(this, n.last, "Utolsó sor");
+  s.first->hide();
+  s.last->hide();
+
+  s.grid = Named(new QTableView(this), n.grid);
+  s.model = new SubtitleTableModel(s.table, this);
+  s.emptyModel = new QStandardItemModel(0, 3, this);
+  s.grid->setModel(s.model);
+  s.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  s.grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  s.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  s.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  s.grid->verticalHeader()->setDefaultSectionSize(18);
+  s.grid->verticalHeader()->setFixedWidth(14);
+  s.grid->horizontalHeader()->setStretchLastSection(true);
+  // Only the translation's column widths may be changed.
+  s.grid->horizontalHeader()->setSectionResizeMode(which == Side::F ? QHeaderView::Interactive : QHeaderView::Fixed);
+  s.grid->setColumnWidth(0, 80);
+  s.grid->setColumnWidth(1, 80);
+  s.grid->setWordWrap(false);
+  s.grid->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(s.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this, which](const QModelIndex& current) { GridRowChanged(which, current.row()); });
+  connect(s.grid, &QTableView::clicked, this,
+          [this, which](const QModelIndex& index) { GridCellClicked(which, index.column()); });
+  connect(s.model, &SubtitleTableModel::CursorMoved, this, [this, which](int) { SelectCurrentRowInGrid(which); });
+
+  s.start = MakeEdit(this, n.start, 12);
+  s.end = MakeEdit(this, n.end, 12);
+  s.text = MakeEdit(this, n.text, 73);
+  s.ShowEditRow(false);
+  for (QLineEdit* field : {s.start, s.end, s.text}) {
+    connect(field, &QLineEdit::textChanged, this, [this, which] { FollowRowNumber(which); });
+  }
+  s.mode = MakeEdit(this, n.mode);
+  s.mode->hide();
+
+  s.popup = Named(new QMenu(this), n.popup);
+  QAction* items[11];
+  for (int i = 0; i < 11; ++i) {
+    static const char* const kCaptions[11] = {"Dőlt",
+                                              "Vastagított",
+                                              "Aláhúzott",
+                                              "Minden formázás eltávolítása",
+                                              kSeparatorLine,
+                                              "Egy sor beszúrása az aktuális sor elé",
+                                              "Egy sor beszúrása az aktuális sor mögé",
+                                              kSeparatorLine,
+                                              "Kivágás",
+                                              "Másolás",
+                                              "Beillesztés"};
+    items[i] = MakeAction(s.popup, n.items[i], QString::fromUtf8(kCaptions[i]));
+    items[i]->setEnabled(false);
+  }
+  s.italic = items[0];
+  s.bold = items[1];
+  s.underline = items[2];
+  s.stripAll = items[3];
+  s.insertBefore = items[5];
+  s.insertAfter = items[6];
+  s.cut = items[8];
+  s.copy = items[9];
+  s.paste = items[10];
+  for (QAction* mark : {s.italic, s.bold, s.underline}) mark->setCheckable(true);
+  connect(s.grid, &QTableView::customContextMenuRequested, this,
+          [this, which](const QPoint& at) { View(which).popup->popup(View(which).grid->viewport()->mapToGlobal(at)); });
+  s.insertMenu = Named(new QMenu(this), n.insertMenu);
+  MakeAction(s.insertMenu, n.insertItems[0], "Sor beillesztése az aktuális sor után");
+  MakeAction(s.insertMenu, n.insertItems[1], "Sor beillesztése az aktuális sor elé");
+
+  s.observer = std::make_unique<SideObserver>(*this, which);
+  s.table.AddObserver(s.observer.get());
+}
+
+void TForditas::BuildMenus() {
+  QMenu* open = menu->addMenu("Megnyitás");
+  Feliratmegnyitsa1 = MakeAction(open, "Feliratmegnyitsa1", "Eredeti felirat megnyitása");
+  Fordtandfeliratmegnyitsa1 = MakeAction(open, "Fordtandfeliratmegnyitsa1", "Fordított felirat megnyitása");
+  jprojectmegnyits1 = MakeAction(open, "jprojectmegnyits1", "Új project megnyitás");
+  QMenu* save = menu->addMenu("Mentés");
+  Pem = MakeAction(save, "Pem", "Eredeti felirat mentése");
+  Pfm = MakeAction(save, "Pfm", "Fordított felirat mentése");
+  Pmm = MakeAction(save, "Pmm", "Mindkettő mentése");
+  QMenu* search = menu->addMenu("Keresés");
+  Kef = MakeAction(search, "Kef", "Eredeti feliratban");
+  kff = MakeAction(search, "kff", "Fordított feliratban");
+  for (QAction* item : {Pem, Pfm, Pmm, Kef, kff}) item->setEnabled(false);
+  QMenu* action = menu->addMenu("Akció");
+  Kilps1 = MakeAction(action, "Kilps1", "Kilépés");
+  Visszaafmenbe1 = MakeAction(action, "Visszaafmenbe1", "Vissza a főmenübe");
+  QMenu* layout = menu->addMenu("Felbontás");
+  felbonts11 = MakeAction(layout, "felbonts11", "800x600");
+  felbonts22 = MakeAction(layout, "felbonts22", "1024x768");
+}
+
+void TForditas::ApplyTranslationLayout(LayoutMode mode, bool reshow) {
+  hide();
+  const TranslationArrangement arrangement = TranslationLayout(mode);
+  const int top = menu->sizeHint().height();
+  menu->setGeometry(0, 0, arrangement.clientWidth, top);
+  for (const ControlPlace& place : arrangement.places) {
+    QWidget* control = findChild<QWidget*>(ToQt(std::string(place.name)));
+    if (control) control->setGeometry(place.x, place.y + top, place.width, place.height);
+    if (reshow && place.name == "Edit2") UpdateGridScrollBar(Side::E);
+    if (reshow && place.name == "Edit6") UpdateGridScrollBar(Side::F);
+  }
+  SetFixedClientSize(arrangement.clientWidth, arrangement.clientHeight + top);
+  if (reshow) show();
+}
+
+void TForditas::SetLayoutMenuItems(bool layout800InForce) {
+  felbonts11->setEnabled(!layout800InForce);
+  felbonts22->setEnabled(layout800InForce);
+}
+
+void TForditas::felbonts11Click() {
+  const DialogAnswer answer =
+      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
+                         "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
+  if (answer != DialogAnswer::igen) return;
+  ctx_.state.LayoutMode = LayoutMode::Layout800x600;
+  SetLayoutMenuItems(true);
+  ApplyTranslationLayout(LayoutMode::Layout800x600, true);
+}
+
+void TForditas::felbonts22Click() {
+  ctx_.state.DialogAnswer = DialogAnswer::felbontas;
+  const QSize screen = ctx_.screen.ScreenSize();
+  if (screen.width() <= 800 || screen.height() <= 600) {
+    ctx_.messages->ShowMessageBox("Felbontás átállítása!", MessageKind::info, "Túl kicsi a képernyő felbontása ahhoz,",
+                                  MessageButton::Ok, "hogy átállítsam a program felbontását!");
+    return;
+  }
+  const DialogAnswer answer =
+      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
+                         "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
+  if (answer != DialogAnswer::igen) return;
+  ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
+  SetLayoutMenuItems(false);
+  ApplyTranslationLayout(LayoutMode::Layout1024x768, true);
+}
+
+void TForditas::UpdateGridScrollBar(Side side) {
+  SideView& s = View(side);
+  if (!s.table.IsOpen()) return;
+  const std::optional<bool> offered = TranslationScrollBarOffered(ctx_.state.LayoutMode, s.table.RecordCount());
+  if (!offered) return;
+  s.grid->setVerticalScrollBarPolicy(*offered ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TForditas::ResetForEntry() {
+  for (SideView* s : {sideE_.get(), sideF_.get()}) {
+    s->save->setEnabled(false);
+    s->name->clear();
+    s->insert->setEnabled(false);
+    s->remove->setEnabled(false);
+    s->search->setEnabled(false);
+    s->search->clear();
+    s->searchButton->setEnabled(false);
+    s->table.Empty();
+    s->ShowEditRow(false);
+  }
+  for (QAction* item : {Pem, Pfm, Pmm, Kef, kff}) item->setEnabled(false);
+}
+
+void TForditas::FormActivate() {
+  for (SideView* s : {sideE_.get(), sideF_.get()}) {
+    s->lineBreak->hide();
+    for (QAction* item : s->LoadItems()) item->setEnabled(false);
+    s->gauge->hide();
+  }
+  ctx_.state.RowClipboard.clear();
+  ido1->setText(ctx_.clock.NowText());
+  Timer1.start();
+}
+
+void TForditas::Leave(RouteState route) {
+  ctx_.state.RouteState = route;
+  Close();
+}
+
+void TForditas::FormClose() {
+  Timer1.stop();
+  if (ctx_.state.RouteState != RouteState::vissza) ctx_.state.RouteState = RouteState::ki;
+  links_.showMainMenu();
+}
+
+void TForditas::RefreshEditRow(Side side) {
+  SideView& s = View(side);
+  const bool has = s.table.IsOpen() && !s.table.IsEmpty();
+  const TableRow* row = has ? &s.table.Current() : nullptr;
+  s.start->setText(row ? ToQt(row->Kezdes) : QString());
+  s.end->setText(row ? ToQt(row->Befejezes) : QString());
+  s.text->setText(row ? ToQt(row->Szoveg) : QString());
+}
+
+void TForditas::FollowRowNumber(Side side) {
+  // Hung on the edit row's texts: a move between two rows of equal values moves nothing.
+  const SideView& from = View(side);
+  SideView& to = View(Other(side));
+  if (ctx_.state.BusyFlag || !from.model->IsAttached() || to.table.IsEmpty() || !cb1->isChecked()) return;
+  const std::size_t row = from.table.RecNo();
+  if (row >= 1 && to.table.RecordCount() >= row && to.table.RecNo() != row) to.table.SetRecNo(row);
+}
+
+void TForditas::GridCellClicked(Side side, int column) {
+  const SideView& from = View(side);
+  SideView& to = View(Other(side));
+  const std::size_t row = from.table.RecNo();
+  if (cb1->isChecked() && row >= 1 && to.table.RecordCount() >= row && to.table.RecNo() != row) to.table.SetRecNo(row);
+  SelectedColumn = column;
+  RefreshEditRow(side);
+}
+
+void TForditas::GridRowChanged(Side side, int row) {
+  SideView& s = View(side);
+  if (s.selectingFromTable || row < 0 || s.grid->model() != s.model) return;
+  s.table.SetRecNo(static_cast<std::size_t>(row) + 1);
+}
+
+void TForditas::SelectCurrentRowInGrid(Side side) {
+  SideView& s = View(side);
+  if (!s.model->IsAttached() || s.grid->model() != s.model || s.table.IsEmpty()) return;
+  s.selectingFromTable = true;
+  const QModelIndex index = s.model->index(static_cast<int>(s.table.CurrentIndex()), 0);
+  s.grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  s.grid->scrollTo(index);
+  s.selectingFromTable = false;
+}
+
+void TForditas::DetachGrid(Side side) {
+  SideView& s = View(side);
+  s.model->Detach();
+  if (s.grid->model() == s.emptyModel) return;
+  QItemSelectionModel* previous = s.grid->selectionModel();
+  s.grid->setModel(s.emptyModel);
+  delete previous;
+}
+
+void TForditas::AttachGrid(Side side) {
+  SideView& s = View(side);
+  s.model->Attach();
+  if (s.grid->model() != s.model) {
+    QItemSelectionModel* previous = s.grid->selectionModel();
+    s.grid->setModel(s.model);
+    delete previous;
+    connect(s.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, side](const QModelIndex& current) { GridRowChanged(side, current.row()); });
+  }
+  SelectCurrentRowInGrid(side);
+}
+
+bool TForditas::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    for (Side side : {Side::E, Side::F}) {
+      if (watched == View(side).name) {
+        View(side).grid->setFocus();
+        return true;
+      }
+    }
+  }
+  return Form::eventFilter(watched, event);
+}
+
+bool TForditas::FormKeyPreview(QWidget* target, QKeyEvent* event) {
+  for (Side side : {Side::E, Side::F}) {
+    SideView& s = View(side);
+    if (target == s.name) {
+      // The name fields are written by the loads only.
+      s.grid->setFocus();
+      return true;
+    }
+    if (target == s.grid) {
+      if (event->key() == Qt::Key_Escape) {
+        EscapeState = 27;
+        return true;
+      }
+      if (EscapeState == 27 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        EscapeState = 0;
+        UpdateGridScrollBar(side);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace lumora

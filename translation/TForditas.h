@@ -1,0 +1,129 @@
+#pragma once
+// The translation window: the subtitle to translate (side E) above its translation (side F),
+// each in its own table and grid, the two cursors kept on the same row number.
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+#include "translation/translation_reader.h"
+#include "ui/app_state.h"
+#include "ui/form.h"
+
+class QAbstractItemModel;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace lumora {
+
+class SubtitleTableModel;
+class TFordElott;
+
+/// The windows the translation window uses, handed to it by the app assembly.
+struct TranslationLinks {
+  TFordElott* projectWindow = nullptr;
+  /// Shows the open dialog modally for a translation target.
+  std::function<void()> showOpenDialog;
+  std::function<void()> showMainMenu;
+};
+
+class TForditas : public Form {
+  Q_OBJECT
+
+ public:
+  enum class Side { E, F };
+
+  explicit TForditas(AppContext& context);
+  ~TForditas() override;
+
+  void Use(TranslationLinks links) { links_ = std::move(links); }
+  /// The main menu's reset before each entry: both sides empty, their commands off.
+  void ResetForEntry();
+  /// The main menu's layout items: the item of the arrangement in force is the disabled one.
+  void SetLayoutMenuItems(bool layout800InForce);
+  /// The open dialog chose SubtitlePath for a translation target: true when it is taken (the
+  /// dialog closes), false after the "Duplikáció" refusal (the dialog stays).
+  bool TakeChosenFile(OpenTarget target);
+  /// "Betöltés" of the project window: both files, or the original with an empty translation.
+  void LoadProject(const QString& original, const QString& translated);
+
+  const SubtitleTable& Table(Side side) const;
+  TextEncoding Encoding(Side side) const;
+
+ protected:
+  void FormActivate() override;
+  void FormClose() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct SideView;
+  class SideObserver;
+
+  void BuildSide(SideView& side, Side which);
+  void BuildMenus();
+  void ApplyTranslationLayout(LayoutMode mode, bool reshow);
+  void UpdateGridScrollBar(Side side);
+  void RefreshEditRow(Side side);
+  void FollowRowNumber(Side side);
+  void GridCellClicked(Side side, int column);
+  void GridRowChanged(Side side, int row);
+  void SelectCurrentRowInGrid(Side side);
+  void DetachGrid(Side side);
+  void AttachGrid(Side side);
+  /// Reads SubtitlePath into a side; with an empty translation into F as well.
+  TranslationReadOutcome ReadSide(Side side, bool withEmptyTranslation);
+  void LoadOriginal(bool originalOnly);
+  void LoadOriginalAlone();
+  void LoadTranslated();
+  void SideLoaded(Side side, const TranslationReadOutcome& outcome);
+  void SideLoadFailed(Side side);
+  void OpenOneSide(OpenTarget target);
+  void felbonts11Click();
+  void felbonts22Click();
+  void Leave(RouteState route);
+  SideView& View(Side side);
+  const SideView& View(Side side) const;
+  static Side Other(Side side) { return side == Side::E ? Side::F : Side::E; }
+
+  QMenuBar* menu;
+  QCheckBox* cb1;
+  QCheckBox* atlatszo2;
+  QLabel* ido1;
+  QPushButton* Bfvissza;
+  QPushButton* BfKilepes;
+  QPushButton* BitBtn3;
+  QAction* Feliratmegnyitsa1;
+  QAction* Fordtandfeliratmegnyitsa1;
+  QAction* jprojectmegnyits1;
+  QAction* Pem;
+  QAction* Pfm;
+  QAction* Pmm;
+  QAction* Kef;
+  QAction* kff;
+  QAction* Kilps1;
+  QAction* Visszaafmenbe1;
+  QAction* felbonts11;
+  QAction* felbonts22;
+  QTimer Timer1;
+
+  std::unique_ptr<SideView> sideE_;
+  std::unique_ptr<SideView> sideF_;
+  TranslationLinks links_;
+  bool takeOriginalAlone_ = false;
+  bool takeTranslated_ = false;
+  // Side whose grid had Escape and then an arrow key: its scroll bar is checked once more.
+  int EscapeState = 0;
+  // The grid column last clicked: 0 start, 1 end, 2 text.
+  int SelectedColumn = 0;
+};
+
+}  // namespace lumora

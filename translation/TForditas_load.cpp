@@ -1,0 +1,280 @@
+// Loading the translation window's sides: a project (both files, or the subtitle to translate
+// with an empty translation), one side alone, and the open dialog's choices for them.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "translation/TFordElott.h"
+#include "translation/TForditas.h"
+#include "translation/TForditas_side.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/busy_scope.h"
+#include "ui/qt_text.h"
+#include "ui/subtitle_table_model.h"
+
+namespace lumora {
+
+namespace {
+
+void ShowDuplicate(AppContext& ctx, const char* line) {
+  ctx.messages->ShowMessageBox("Duplikáció", MessageKind::info, QString::fromUtf8(line), MessageButton::Ok, QString());
+}
+
+}  // namespace
+
+bool TForditas::TakeChosenFile(OpenTarget target) {
+  AppState& state = ctx_.state;
+  const QString chosen = ToQt(state.SubtitlePath);
+  TFordElott& project = *links_.projectWindow;
+  switch (target) {
+    case OpenTarget::Forditas1:
+      if (chosen == project.TranslatedPath()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
+        return false;
+      }
+      project.SetOriginalPath(chosen);
+      return true;
+    case OpenTarget::Forditas2:
+      if (chosen == project.OriginalPath()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!");
+        return false;
+      }
+      project.SetTranslatedPath(chosen);
+      return true;
+    case OpenTarget::Eredeti:
+      if (chosen == sideF_->name->text()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
+        return false;
+      }
+      takeOriginalAlone_ = true;
+      return true;
+    case OpenTarget::Forditott:
+      if (chosen == sideE_->name->text()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
+        return false;
+      }
+      takeTranslated_ = true;
+      return true;
+    default: return false;
+  }
+}
+
+void TForditas::OpenOneSide(OpenTarget target) {
+  ctx_.state.OpenTarget = target;
+  takeOriginalAlone_ = takeTranslated_ = false;
+  links_.showOpenDialog();
+  // The chosen file is read once the dialog is out of the way.
+  ctx_.state.OriginalOnly = false;
+  if (takeOriginalAlone_) LoadOriginalAlone();
+  if (takeTranslated_) LoadTranslated();
+  takeOriginalAlone_ = takeTranslated_ = false;
+}
+
+void TForditas::LoadProject(const QString& original, const QString& translated) {
+  AppState& state = ctx_.state;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  DetachGrid(Side::E);
+  DetachGrid(Side::F);
+  if (!translated.isEmpty()) {
+    state.OriginalOnly = false;
+    state.SubtitlePath = ToStd(original);
+    LoadOriginal(false);
+    state.SubtitlePath = ToStd(translated);
+    LoadTranslated();
+  } else {
+    state.OriginalOnly = true;
+    state.SubtitlePath = ToStd(original);
+    LoadOriginal(true);
+    state.OriginalOnly = false;
+  }
+  for (SideView* s : {sideE_.get(), sideF_.get()}) {
+    s->grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    s->table.First();
+  }
+  QApplication::restoreOverrideCursor();
+  sideE_->grid->setFocus();
+}
+
+TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation) {
+  AppState& state = ctx_.state;
+  SideView& s = View(side);
+  state.LoadErrorReason.clear();
+  EscapeState = 0;
+  s.ShowEditRow(false);
+  s.gauge->setValue(0);
+  s.gauge->show();
+  DetachGrid(side);
+  if (withEmptyTranslation) {
+    sideF_->ShowEditRow(false);
+    DetachGrid(Side::F);
+  }
+  const TranslationReadOutcome outcome = ReadTranslationFile(
+      state.SubtitlePath, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
+        s.gauge->setValue(value);
+        s.gauge->repaint();
+      });
+  state.LoadErrorReason = outcome.loadErrorReason;
+  s.name->setText(ToQt(state.SubtitlePath));
+  const QString mode = outcome.mode ? ToQt(TimingModeText(*outcome.mode)) : QString();
+  s.mode->setText(mode);
+  s.lineBreak->setVisible(outcome.mode == TimingMode::Frame);
+  s.encoding = outcome.encoding;
+  if (withEmptyTranslation) {
+    sideF_->mode->setText(mode);
+    sideF_->lineBreak->setVisible(outcome.mode == TimingMode::Frame);
+    // An empty translation is saved in the encoding of what it translates.
+    sideF_->encoding = outcome.encoding;
+  }
+  const bool stopped = outcome.status == ReadStatus::StoppedAtBadLine;
+  if (stopped && outcome.message) {
+    s.gauge->hide();
+    ctx_.messages->ShowMessage(*outcome.message);
+  }
+  return outcome;
+}
+
+void TForditas::LoadOriginal(bool originalOnly) {
+  AppState& state = ctx_.state;
+  const TranslationReadOutcome outcome = [&] {
+    const BusyScope busy(state);
+    const TranslationReadOutcome read = ReadSide(Side::E, originalOnly);
+    if (read.kind == FormatKind::NoneRecognised) {
+      sideE_->first->hide();
+      sideE_->last->hide();
+      for (SideView* s : {sideE_.get(), sideF_.get()}) {
+        for (QAction* item : s->LoadItems()) item->setEnabled(false);
+      }
+      if (originalOnly) {
+        sideF_->first->hide();
+        sideF_->last->hide();
+      }
+      SideLoadFailed(Side::E);
+      if (originalOnly) AttachGrid(Side::F);
+    } else {
+      SideLoaded(Side::E, read);
+      if (originalOnly) {
+        SideView& f = *sideF_;
+        f.table.First();
+        if (!f.table.IsEmpty()) {
+          for (QAction* item :
+               {f.italic, f.bold, f.underline, f.insertBefore, f.insertAfter, f.stripAll, f.cut, f.copy}) {
+            item->setEnabled(true);
+          }
+        }
+        AttachGrid(Side::F);
+        f.save->setEnabled(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.insert, f.remove, f.check, f.search, f.searchButton}) {
+          w->setEnabled(true);
+        }
+        f.ShowEditRow(true);
+        for (QAction* item : {Pfm, Pmm, kff}) item->setEnabled(true);
+        UpdateGridScrollBar(Side::F);
+        f.first->show();
+        f.last->show();
+        // The name stays empty: the translation has no file until it is saved.
+        f.name->clear();
+      }
+      sideE_->grid->setFocus();
+    }
+    return read;
+  }();
+  for (SideView* s : {sideE_.get(), sideF_.get()}) s->gauge->hide();
+  sideE_->ShowEditRow(true);
+  RefreshEditRow(Side::E);
+  UpdateGridScrollBar(Side::E);
+  if (originalOnly) RefreshEditRow(Side::F);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TForditas::LoadOriginalAlone() {
+  AppState& state = ctx_.state;
+  TranslationReadOutcome outcome;
+  {
+    const BusyScope busy(state);
+    outcome = ReadSide(Side::E, false);
+    if (outcome.kind == FormatKind::NoneRecognised) {
+      sideE_->first->hide();
+      sideE_->last->hide();
+      for (QAction* item : sideE_->LoadItems()) item->setEnabled(false);
+      SideLoadFailed(Side::E);
+    } else {
+      SideLoaded(Side::E, outcome);
+      if (sideF_->paste->isEnabled()) sideE_->paste->setEnabled(true);
+      UpdateGridScrollBar(Side::E);
+      sideE_->grid->setFocus();
+    }
+    RefreshEditRow(Side::E);
+    sideE_->gauge->hide();
+  }
+  sideE_->ShowEditRow(true);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TForditas::LoadTranslated() {
+  AppState& state = ctx_.state;
+  TranslationReadOutcome outcome;
+  {
+    const BusyScope busy(state);
+    outcome = ReadSide(Side::F, false);
+    if (outcome.kind == FormatKind::NoneRecognised) {
+      for (QAction* item : sideF_->LoadItems()) item->setEnabled(false);
+      SideLoadFailed(Side::F);
+    } else {
+      SideView& f = *sideF_;
+      f.save->setEnabled(true);
+      f.table.First();
+      AttachGrid(Side::F);
+      UpdateGridScrollBar(Side::F);
+      if (!f.table.IsEmpty()) {
+        for (QAction* item :
+             {f.italic, f.bold, f.underline, f.insertBefore, f.insertAfter, f.stripAll, f.cut, f.copy}) {
+          item->setEnabled(true);
+        }
+        if (sideE_->paste->isEnabled()) f.paste->setEnabled(true);
+      }
+      f.grid->setFocus();
+      for (QWidget* w : std::initializer_list<QWidget*>{f.insert, f.remove, f.check, f.search, f.searchButton}) {
+        w->setEnabled(true);
+      }
+      for (QAction* item : {Pfm, kff}) item->setEnabled(true);
+      if (Pem->isEnabled()) Pmm->setEnabled(true);
+      f.first->show();
+      f.last->show();
+    }
+    sideF_->gauge->hide();
+  }
+  sideF_->ShowEditRow(true);
+  RefreshEditRow(Side::F);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TForditas::SideLoaded(Side side, const TranslationReadOutcome& /*outcome*/) {
+  SideView& e = View(side);
+  e.save->setEnabled(true);
+  e.table.First();
+  if (!e.table.IsEmpty()) {
+    for (QAction* item : {e.italic, e.bold, e.underline, e.insertBefore, e.insertAfter, e.stripAll, e.cut, e.copy}) {
+      item->setEnabled(true);
+    }
+  }
+  AttachGrid(side);
+  for (QWidget* w : std::initializer_list<QWidget*>{e.insert, e.remove, e.check, e.search, e.searchButton}) {
+    w->setEnabled(true);
+  }
+  for (QAction* item : {Pem, Kef}) item->setEnabled(true);
+  if (Pfm->isEnabled()) Pmm->setEnabled(true);
+  e.first->show();
+  e.last->show();
+}
+
+void TForditas::SideLoadFailed(Side side) {
+  // The side stays empty and its grid shows no rows; an unreadable file says so in its message.
+  AttachGrid(side);
+}
+
+}  // namespace lumora

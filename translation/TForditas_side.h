@@ -1,0 +1,73 @@
+#pragma once
+// Inside the translation window: one side's table and controls, shared by the window's files.
+#include <QLineEdit>
+#include <QMenu>
+#include <memory>
+
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+#include "translation/TForditas.h"
+#include "ui/subtitle_table_model.h"
+
+namespace lumora {
+
+/// One side's table and controls; side F's controls are the twins of side E's.
+struct TForditas::SideView {
+  SubtitleTable table{TableShape::Translation()};
+  TextEncoding encoding = TextEncoding::Windows1250;
+  QLineEdit* name = nullptr;
+  QPushButton* open = nullptr;
+  QPushButton* save = nullptr;
+  QPushButton* lineBreak = nullptr;
+  QPushButton* insert = nullptr;
+  QPushButton* remove = nullptr;
+  QPushButton* check = nullptr;
+  QLineEdit* search = nullptr;
+  QPushButton* searchButton = nullptr;
+  QProgressBar* gauge = nullptr;
+  QPushButton* first = nullptr;
+  QPushButton* last = nullptr;
+  QTableView* grid = nullptr;
+  QLineEdit* start = nullptr;
+  QLineEdit* end = nullptr;
+  QLineEdit* text = nullptr;
+  QLineEdit* mode = nullptr;  // hidden: the side's timing mode, as its word
+  QMenu* popup = nullptr;
+  QAction* italic = nullptr;
+  QAction* bold = nullptr;
+  QAction* underline = nullptr;
+  QAction* stripAll = nullptr;
+  QAction* insertBefore = nullptr;
+  QAction* insertAfter = nullptr;
+  QAction* cut = nullptr;
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+  QMenu* insertMenu = nullptr;
+  SubtitleTableModel* model = nullptr;
+  QAbstractItemModel* emptyModel = nullptr;
+  std::unique_ptr<SideObserver> observer;
+  bool selectingFromTable = false;
+
+  /// The pop-up items that a load enables or disables together.
+  std::initializer_list<QAction*> LoadItems() const {
+    return {italic, bold, underline, insertBefore, insertAfter, stripAll};
+  }
+  void ShowEditRow(bool shown) const {
+    for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
+  }
+};
+
+/// Keeps a side's edit row on its table's current row.
+class TForditas::SideObserver : public TableObserver {
+ public:
+  SideObserver(TForditas& window, Side side) : window_(window), side_(side) {}
+  void CurrentRowMoved() override { window_.RefreshEditRow(side_); }
+  void CurrentRowValuesChanged() override { window_.RefreshEditRow(side_); }
+  void TableReset() override { window_.RefreshEditRow(side_); }
+
+ private:
+  TForditas& window_;
+  Side side_;
+};
+
+}  // namespace lumora
