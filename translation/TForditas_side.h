@@ -2,6 +2,7 @@
 // Inside the translation window: one side's table and controls, shared by the window's files.
 #include <QLineEdit>
 #include <QMenu>
+#include <array>
 #include <memory>
 
 #include "subtitle/subtitle_table.h"
@@ -49,9 +50,7 @@ struct TForditas::SideView {
   bool selectingFromTable = false;
 
   /// The pop-up items that a load enables or disables together.
-  std::initializer_list<QAction*> LoadItems() const {
-    return {italic, bold, underline, insertBefore, insertAfter, stripAll};
-  }
+  std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
   void ShowEditRow(bool shown) const {
     for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
   }

@@ -1,0 +1,231 @@
+// The translation workspace as the user reaches it: the main menu's entry, the project window,
+// loading a project or one side, the open dialog's refusals, the simultaneous mode, the scroll
+// bars of both arrangements and leaving.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "app/TFoForm.h"
+#include "tests/editor/editor_test_support.h"
+#include "translation/TFordElott.h"
+#include "translation/TForditas.h"
+
+namespace lumora::testing {
+namespace {
+
+// SRT entries, each with two text lines: head, continuation and separator rows.
+QByteArray Entries(int count, const char* word = "sor") {
+  QByteArray out;
+  for (int i = 1; i <= count; ++i) {
+    const QByteArray second = QByteArray::number(i).rightJustified(2, '0');
+    out += QByteArray::number(i) + "\r\n00:00:" + second + ",000 --> 00:00:" + second + ",500\r\n" + word + " " +
+           QByteArray::number(i) + "\r\nmasodik\r\n\r\n";
+  }
+  return out;
+}
+
+class Translation : public EditorRouteFixture {
+ protected:
+  TForditas& Window() { return *Windows().forditas; }
+  TFordElott& Project() { return *Windows().fordElott; }
+  QTableView* Grid(TForditas::Side side) {
+    return Control<QTableView>(Window(), side == TForditas::Side::E ? "Racsef" : "Racsff");
+  }
+  // The main menu's "Fordítás"; the window stays open for the test.
+  void Enter(QSize screen = {1024, 768}) {
+    Start(screen);
+    LeaveOpen("TForditas");
+    Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+  }
+  // Script for the open dialog: pick a file of the temporary folder.
+  void Choose(const QString& name) {
+    modal_.Then("TKereses", [this, name](Form& form) {
+      auto& dialog = static_cast<TKereses&>(form);
+      dialog.browser->SetDirectory(dir_.path());
+      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
+      Control<QPushButton>(dialog, "megnyitas")->click();
+    });
+  }
+  // Script for the open dialog: a file that is refused, then, the dialog still open, another.
+  void ChooseRefusedThen(const QString& refused, const QString& taken) {
+    modal_.Then("TKereses", [this, refused, taken](Form& form) {
+      auto& dialog = static_cast<TKereses&>(form);
+      dialog.browser->SetDirectory(dir_.path());
+      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), refused);
+      Control<QPushButton>(dialog, "megnyitas")->click();
+      ASSERT_TRUE(dialog.isVisible());
+      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), taken);
+      Control<QPushButton>(dialog, "megnyitas")->click();
+      EXPECT_FALSE(dialog.isVisible());
+    });
+  }
+  // "Project megnyitása", both files chosen (or an empty translation), then "Betöltés".
+  void LoadProject(const QString& original, const QString& translated) {
+    modal_.Then("TFordElott", [this, original, translated](Form& form) {
+      Choose(original);
+      Control<QPushButton>(form, "K1")->click();
+      if (translated.isEmpty()) {
+        Control<QRadioButton>(form, "Ferb2")->click();
+      } else {
+        Choose(translated);
+        Control<QPushButton>(form, "K2")->click();
+      }
+      ASSERT_TRUE(Control<QPushButton>(form, "BFetovabb")->isEnabled());
+      Control<QPushButton>(form, "BFetovabb")->click();
+    });
+    Control<QPushButton>(Window(), "BitBtn3")->click();
+  }
+};
+
+TEST_F(Translation, the_main_menu_opens_it_and_its_back_button_returns) {
+  Enter();
+  ASSERT_TRUE(Window().isVisible());
+  EXPECT_FALSE(Windows().foForm->isVisible());
+  Control<QPushButton>(Window(), "Bfvissza")->click();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_FALSE(programEnded_);
+  LeaveOpen("TForditas");
+  Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+  Window().close();  // the close box ends the program
+  EXPECT_TRUE(programEnded_);
+}
+
+TEST_F(Translation, the_project_window_enables_loading_only_with_what_it_needs) {
+  WriteBytes(PathOf("a.srt"), Entries(2));
+  WriteBytes(PathOf("b.srt"), Entries(2));
+  Enter();
+  modal_.Then("TFordElott", [this](Form& form) {
+    QPushButton* load = Control<QPushButton>(form, "BFetovabb");
+    EXPECT_FALSE(load->isEnabled());
+    Choose("a.srt");
+    Control<QPushButton>(form, "K1")->click();
+    EXPECT_EQ(Control<QLineEdit>(form, "Eef")->text(), PathOf("a.srt"));
+    EXPECT_FALSE(load->isEnabled());  // a translation file is still missing
+    Control<QRadioButton>(form, "Ferb2")->click();
+    EXPECT_TRUE(load->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(form, "Eff")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(form, "K2")->isEnabled());
+    Control<QRadioButton>(form, "Ferb1")->click();
+    EXPECT_FALSE(load->isEnabled());
+    EXPECT_TRUE(Control<QLineEdit>(form, "Eff")->text().isEmpty());
+    // The translation cannot be the subtitle to translate; the dialog stays for another choice.
+    ChooseRefusedThen("a.srt", "b.srt");
+    Control<QPushButton>(form, "K2")->click();
+    EXPECT_TRUE(
+        modal_.Messages().contains("Duplikáció|info|Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!|"));
+    EXPECT_EQ(Control<QLineEdit>(form, "Eff")->text(), PathOf("b.srt"));
+    EXPECT_TRUE(load->isEnabled());
+    QTest::keyClicks(Control<QLineEdit>(form, "Eef"), "x");  // typing is swallowed
+    EXPECT_EQ(Control<QLineEdit>(form, "Eef")->text(), PathOf("a.srt"));
+    Control<QPushButton>(form, "Button1")->click();
+  });
+  Control<QPushButton>(Window(), "BitBtn3")->click();
+  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 0u);
+}
+
+TEST_F(Translation, a_project_loads_both_sides_or_builds_an_empty_translation) {
+  WriteBytes(PathOf("a.srt"), Entries(3));
+  WriteBytes(PathOf("b.srt"), Entries(2, "fordítás"));
+  Enter();
+  LoadProject("a.srt", "b.srt");
+  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 8u);  // 3 entries of 3 rows, the last blank trimmed
+  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 5u);
+  EXPECT_EQ(Control<QLineEdit>(Window(), "Efe")->text(), PathOf("a.srt"));
+  EXPECT_EQ(Control<QLineEdit>(Window(), "Eff")->text(), PathOf("b.srt"));
+  EXPECT_EQ(Grid(TForditas::Side::E)->model()->rowCount(), 8);
+  EXPECT_EQ(Control<QLineEdit>(Window(), "Edit2")->text(), "sor 1");
+  EXPECT_EQ(Control<QLineEdit>(Window(), "Edit6")->text(), "fordítás 1");
+  for (const char* enabled : {"Esave", "Fsave", "Esorbe", "FsorDel", "BEell", "BkerF"}) {
+    EXPECT_TRUE(Control<QPushButton>(Window(), enabled)->isEnabled()) << enabled;
+  }
+  for (const char* item : {"Pem", "Pfm", "Pmm", "Kef", "kff", "DoltE", "MogeF"}) {
+    EXPECT_TRUE(Control<QAction>(Window(), item)->isEnabled()) << item;
+  }
+
+  LoadProject("a.srt", "");
+  const SubtitleTable& original = Window().Table(TForditas::Side::E);
+  const SubtitleTable& empty = Window().Table(TForditas::Side::F);
+  ASSERT_EQ(empty.RecordCount(), original.RecordCount());
+  for (std::size_t i = 0; i < original.RecordCount(); ++i) {
+    EXPECT_EQ(empty.At(i).Kezdes, original.At(i).Kezdes);
+    EXPECT_EQ(empty.At(i).Szoveg, "");
+  }
+  EXPECT_EQ(Control<QLineEdit>(Window(), "Eff")->text(), "");
+  EXPECT_EQ(Grid(TForditas::Side::F)->model()->rowCount(), 8);
+  EXPECT_EQ(Control<QLineEdit>(Window(), "EFfm")->text(), "Time");
+}
+
+TEST_F(Translation, one_side_reopened_keeps_the_other_and_refuses_the_other_s_file) {
+  WriteBytes(PathOf("a.srt"), Entries(3));
+  WriteBytes(PathOf("b.srt"), Entries(3, "fordítás"));
+  WriteBytes(PathOf("c.sub"), "{1}{2}egy|kettő\r\n{3}{4}három\r\n");
+  Enter();
+  LoadProject("a.srt", "b.srt");
+  ClickGridRow(Grid(TForditas::Side::F), 4);
+  ASSERT_EQ(Window().Table(TForditas::Side::F).CurrentIndex(), 4u);
+  // The translation's own file is refused for the original; another is taken.
+  ChooseRefusedThen("b.srt", "c.sub");
+  Control<QPushButton>(Window(), "BitBtn2")->click();
+  EXPECT_TRUE(
+      modal_.Messages().contains("Duplikáció|info|Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!|"));
+  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 2u);
+  EXPECT_EQ(Window().Table(TForditas::Side::E).At(0).Szoveg, "egy|kettő");
+  EXPECT_EQ(Control<QLineEdit>(Window(), "EEfm")->text(), "Frame");
+  EXPECT_TRUE(Control<QPushButton>(Window(), "Button8")->isVisible());  // the line break of a SUB side
+  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 8u);
+  EXPECT_EQ(Window().Table(TForditas::Side::F).CurrentIndex(), 4u);
+}
+
+TEST_F(Translation, the_simultaneous_mode_follows_by_row_number_only_when_on) {
+  QByteArray frames;
+  for (int i = 1; i <= 14; ++i)
+    frames += "{" + QByteArray::number(i * 10) + "}{" + QByteArray::number(i * 10 + 5) + "}e\r\n";
+  QByteArray fewer;
+  for (int i = 1; i <= 10; ++i)
+    fewer += "{" + QByteArray::number(i * 10) + "}{" + QByteArray::number(i * 10 + 5) + "}f\r\n";
+  WriteBytes(PathOf("e.sub"), frames);
+  WriteBytes(PathOf("f.sub"), fewer);
+  Enter();
+  LoadProject("e.sub", "f.sub");
+  const SubtitleTable& f = Window().Table(TForditas::Side::F);
+  ClickGridRow(Grid(TForditas::Side::E), 7);
+  EXPECT_EQ(f.CurrentIndex(), 7u);
+  ClickGridRow(Grid(TForditas::Side::E), 11);  // row 12: the translation has only 10
+  EXPECT_EQ(f.CurrentIndex(), 7u);
+  ClickGridRow(Grid(TForditas::Side::F), 2);
+  EXPECT_EQ(Window().Table(TForditas::Side::E).CurrentIndex(), 2u);
+  Control<QCheckBox>(Window(), "cb1")->click();  // off
+  ClickGridRow(Grid(TForditas::Side::E), 5);
+  QTest::keyClick(Grid(TForditas::Side::E), Qt::Key_Down);
+  EXPECT_EQ(Window().Table(TForditas::Side::E).CurrentIndex(), 6u);
+  EXPECT_EQ(f.CurrentIndex(), 2u);
+}
+
+class TranslationScrollBars : public Translation, public ::testing::WithParamInterface<std::pair<QSize, int>> {};
+
+TEST_P(TranslationScrollBars, a_grid_offers_its_bar_only_past_the_rows_it_shows) {
+  const auto [screen, rowsShown] = GetParam();
+  QByteArray lines;
+  for (int i = 1; i <= rowsShown; ++i) lines += "{" + QByteArray::number(i) + "}{" + QByteArray::number(i) + "}x\r\n";
+  WriteBytes(PathOf("fits.sub"), lines);
+  WriteBytes(PathOf("more.sub"), lines + "{99}{99}y\r\n");
+  Enter(screen);
+  Choose("fits.sub");
+  Control<QPushButton>(Window(), "BitBtn2")->click();
+  EXPECT_EQ(Grid(TForditas::Side::E)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  Choose("more.sub");
+  Control<QPushButton>(Window(), "BitBtn4")->click();
+  EXPECT_EQ(Grid(TForditas::Side::F)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, TranslationScrollBars,
+                         ::testing::Values(std::pair{QSize(1024, 768), 9}, std::pair{QSize(800, 600), 7}));
+
+}  // namespace
+}  // namespace lumora::testing
