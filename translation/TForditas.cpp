@@ -191,7 +191,10 @@ void TForditas::BuildSide(SideView& s, Side which) {
 
   s.grid = Named(new QTableView(this), n.grid);
   s.model = new SubtitleTableModel(s.table, this);
-  s.emptyModel = new QStandardItemModel(0, 3, this);
+  auto* empty = new QStandardItemModel(0, 3, this);
+  // While the grid waits for its table, it keeps its column titles.
+  empty->setHorizontalHeaderLabels({"Kezdés", "Befejezés", "Szöveg"});
+  s.emptyModel = empty;
   s.grid->setModel(s.model);
   s.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   s.grid->setSelectionMode(QAbstractItemView::SingleSelection);
