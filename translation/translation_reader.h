@@ -36,10 +36,11 @@ struct TranslationReadOutcome {
 
 /// Reads a subtitle file line per row into `side` (a table of the translation shape, emptied
 /// first): head, continuation and separator rows. With `emptyTranslation` (also emptied first),
-/// every row read gets its twin there: the same start and end, an empty text, so that both end
-/// with exactly as many rows. Trailing all-empty rows are trimmed from both. The gauge hears
-/// 0-100 as the file's line count divided by 100 says. The tables change in one reset each; an
-/// unreadable file leaves both empty.
+/// every row read gets its twin there: the same start and end, an empty text. Trailing all-empty
+/// rows are trimmed from the side and their twins with them, so both end with exactly as many
+/// rows (the twin of a last entry's further text line is all empty, yet stays). The gauge hears
+/// 0-100 as the file's line count divided by 100 says. The tables change in one reset each, with
+/// the cursor on the first row; an unreadable file leaves both empty.
 TranslationReadOutcome ReadTranslationFile(const std::string& path, SubtitleTable& side,
                                            SubtitleTable* emptyTranslation = nullptr,
                                            const ProgressCallback& progress = {});
