@@ -18,6 +18,7 @@
 #include "subtitle/startup_rules.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
+#include "ui/layout_switch.h"
 
 namespace lumora {
 
@@ -244,27 +245,14 @@ void TFelirat::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void TFelirat::Felbonts1Click() {
-  const DialogAnswer answer =
-      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
-                         "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
-  if (answer != DialogAnswer::igen) return;
+  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout800x600)) return;
   ctx_.state.LayoutMode = LayoutMode::Layout800x600;
   SetLayoutMenuItems(true);
   ArrangeEditor800(true);
 }
 
 void TFelirat::Felbonts2Click() {
-  ctx_.state.DialogAnswer = DialogAnswer::felbontas;
-  const QSize screen = ctx_.screen.ScreenSize();
-  if (screen.width() <= 800 || screen.height() <= 600) {
-    ShowMessage("Felbontás átállítása!", MessageKind::info, "Túl kicsi a képernyő felbontása ahhoz,",
-                "hogy átállítsam a program felbontását!");
-    return;
-  }
-  const DialogAnswer answer =
-      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
-                         "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
-  if (answer != DialogAnswer::igen) return;
+  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout1024x768)) return;
   ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
   SetLayoutMenuItems(false);
   ArrangeEditor1024(true);

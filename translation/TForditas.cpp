@@ -22,6 +22,7 @@
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
+#include "ui/layout_switch.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
@@ -304,27 +305,14 @@ void TForditas::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void TForditas::felbonts11Click() {
-  const DialogAnswer answer =
-      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
-                         "Biztos át akar térni a 800x600-as programbéli felbontásra?", QString());
-  if (answer != DialogAnswer::igen) return;
+  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout800x600)) return;
   ctx_.state.LayoutMode = LayoutMode::Layout800x600;
   SetLayoutMenuItems(true);
   ApplyTranslationLayout(LayoutMode::Layout800x600, true);
 }
 
 void TForditas::felbonts22Click() {
-  ctx_.state.DialogAnswer = DialogAnswer::felbontas;
-  const QSize screen = ctx_.screen.ScreenSize();
-  if (screen.width() <= 800 || screen.height() <= 600) {
-    ctx_.messages->ShowMessageBox("Felbontás átállítása!", MessageKind::info, "Túl kicsi a képernyő felbontása ahhoz,",
-                                  MessageButton::Ok, "hogy átállítsam a program felbontását!");
-    return;
-  }
-  const DialogAnswer answer =
-      ctx_.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
-                         "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
-  if (answer != DialogAnswer::igen) return;
+  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout1024x768)) return;
   ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
   SetLayoutMenuItems(false);
   ApplyTranslationLayout(LayoutMode::Layout1024x768, true);

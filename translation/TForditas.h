@@ -84,7 +84,8 @@ class TForditas : public Form {
   void LoadOriginal(bool originalOnly);
   void LoadOriginalAlone();
   void LoadTranslated();
-  void SideLoaded(Side side, const TranslationReadOutcome& outcome);
+  /// Side E's commands after a successful read.
+  void OriginalLoaded();
   void SideLoadFailed(Side side);
   void OpenOneSide(OpenTarget target);
   void felbonts11Click();

@@ -156,7 +156,7 @@ void TForditas::LoadOriginal(bool originalOnly) {
       SideLoadFailed(Side::E);
       if (originalOnly) AttachGrid(Side::F);
     } else {
-      SideLoaded(Side::E, read);
+      OriginalLoaded();
       if (originalOnly) {
         SideView& f = *sideF_;
         f.table.First();
@@ -203,7 +203,7 @@ void TForditas::LoadOriginalAlone() {
       for (QAction* item : sideE_->LoadItems()) item->setEnabled(false);
       SideLoadFailed(Side::E);
     } else {
-      SideLoaded(Side::E, outcome);
+      OriginalLoaded();
       if (sideF_->paste->isEnabled()) sideE_->paste->setEnabled(true);
       UpdateGridScrollBar(Side::E);
       sideE_->grid->setFocus();
@@ -253,23 +253,11 @@ void TForditas::LoadTranslated() {
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TForditas::SideLoaded(Side side, const TranslationReadOutcome& /*outcome*/) {
-  SideView& e = View(side);
-  e.save->setEnabled(true);
-  e.table.First();
-  if (!e.table.IsEmpty()) {
-    for (QAction* item : {e.italic, e.bold, e.underline, e.insertBefore, e.insertAfter, e.stripAll, e.cut, e.copy}) {
-      item->setEnabled(true);
-    }
-  }
-  AttachGrid(side);
-  for (QWidget* w : std::initializer_list<QWidget*>{e.insert, e.remove, e.check, e.search, e.searchButton}) {
-    w->setEnabled(true);
-  }
+void TForditas::OriginalLoaded() {
+  sideE_->EnableLoaded();
+  AttachGrid(Side::E);
   for (QAction* item : {Pem, Kef}) item->setEnabled(true);
   if (Pfm->isEnabled()) Pmm->setEnabled(true);
-  e.first->show();
-  e.last->show();
 }
 
 void TForditas::SideLoadFailed(Side side) {

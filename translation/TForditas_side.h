@@ -1,7 +1,9 @@
 #pragma once
 // Inside the translation window: one side's table and controls, shared by the window's files.
+#include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <array>
 #include <memory>
 
@@ -51,6 +53,19 @@ struct TForditas::SideView {
 
   /// The pop-up items that a load enables or disables together.
   std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
+  /// A successful load: the side's commands are on and its table is on its first row.
+  void EnableLoaded() {
+    save->setEnabled(true);
+    table.First();
+    if (!table.IsEmpty()) {
+      for (QAction* item : {italic, bold, underline, insertBefore, insertAfter, stripAll, cut, copy}) {
+        item->setEnabled(true);
+      }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{insert, remove, check, search, searchButton}) w->setEnabled(true);
+    first->show();
+    last->show();
+  }
   void ShowEditRow(bool shown) const {
     for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
   }

@@ -1,0 +1,23 @@
+#include "ui/layout_switch.h"
+
+#include "ui/TKiszoveg.h"
+
+namespace lumora {
+
+bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target) {
+  context.state.DialogAnswer = DialogAnswer::felbontas;
+  const bool to1024 = target == LayoutMode::Layout1024x768;
+  const QSize screen = context.screen.ScreenSize();
+  if (to1024 && (screen.width() <= 800 || screen.height() <= 600)) {
+    context.messages->ShowMessageBox("Felbontás átállítása!", MessageKind::info,
+                                     "Túl kicsi a képernyő felbontása ahhoz,", MessageButton::Ok,
+                                     "hogy átállítsam a program felbontását!");
+    return false;
+  }
+  const QString question = to1024 ? "Biztos át akar térni a 1024x768-as programbéli felbontásra?"
+                                  : "Biztos át akar térni a 800x600-as programbéli felbontásra?";
+  return context.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!", question, QString()) ==
+         DialogAnswer::igen;
+}
+
+}  // namespace lumora
