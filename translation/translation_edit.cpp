@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/text_search.h"
+#include "subtitle/utf8.h"
 
 namespace lumora {
 
@@ -38,10 +39,9 @@ TagToggle ToggleTranslationTag(SubtitleTable& table, TagPair tags, bool checked)
 }
 
 bool AppendLineBreak(SubtitleTable& table) {
-  if (table.IsEmpty()) return false;
-  const std::size_t before = table.Current().Szoveg.size();
+  // A full text would lose the "|" to the cut at once.
+  if (table.IsEmpty() || CountChars(table.Current().Szoveg) >= table.Shape().textWidth) return false;
   table.SetSzoveg(std::string(table.Current().Szoveg).append("|"));
-  if (table.Current().Szoveg.size() == before) return false;
   table.Post();
   return true;
 }

@@ -1,0 +1,145 @@
+#include "translation/translation_writer.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/subtitle/file_test_support.h"
+#include "translation/translation_reader.h"
+
+namespace lumora {
+namespace {
+
+using testing_files::DataFile;
+using testing_files::ReadBytes;
+using testing_files::TempDir;
+using testing_files::WriteBytes;
+
+SubtitleRow R(std::string start, std::string end, std::string text) {
+  return {std::nullopt, std::move(start), std::move(end), std::move(text)};
+}
+SubtitleRow Text(std::string text) { return R("", "", std::move(text)); }
+const SubtitleRow kSeparator = R("", "", "");
+
+SubtitleTable Side(const std::vector<SubtitleRow>& rows) {
+  SubtitleTable table(TableShape::Translation());
+  table.ReplaceRows(rows);
+  return table;
+}
+
+Message ReadOnlyMessage(const std::string& name) {
+  return {"Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: " + name, "A kért mentés nem sikerült!"};
+}
+
+const std::string kT13 = "00:00:01,000 --> 00:00:03,000";
+const std::string kT56 = "00:00:05,000 --> 00:00:06,500";
+
+TEST(TranslationWriters, write_every_row_as_its_lines) {
+  struct Case {
+    const char* name;
+    TimingMode mode;
+    std::vector<SubtitleRow> rows;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"SRT: head, continuation, separator, head: eight lines",
+       TimingMode::Time,
+       {R("00:00:01,000", "00:00:03,000", "Első"), Text("Második"), kSeparator,
+        R("00:00:05,000", "00:00:06,500", "Harmadik")},
+       "1\r\n" + kT13 + "\r\nElső\r\nMásodik\r\n\r\n2\r\n" + kT56 + "\r\nHarmadik\r\n"},
+      {"SRT: a head with an empty text, then its separator",
+       TimingMode::Time,
+       {R("00:00:01,000", "00:00:03,000", ""), kSeparator, R("00:00:05,000", "00:00:06,500", "Két")},
+       "1\r\n" + kT13 + "\r\n\r\n\r\n2\r\n" + kT56 + "\r\nKét\r\n"},
+      {"SRT: bars kept, extra separators kept, half-filled rows give their text only",
+       TimingMode::Time,
+       {R("00:00:01,000", "00:00:03,000", "Egy|Kettő"), R("00:00:02,000", "", "csak kezdet"), R("", "00:00:02,000", ""),
+        kSeparator, kSeparator, R("00:00:05,000", "00:00:06,500", "x")},
+       "1\r\n" + kT13 + "\r\nEgy|Kettő\r\ncsak kezdet\r\n\r\n\r\n2\r\n" + kT56 + "\r\nx\r\n"},
+      {"SUB: every row, bars kept, {}{} for rows without values",
+       TimingMode::Frame,
+       {R("100", "250", "Egy|Kettő"), R("300", "420", "Három"), kSeparator, Text("folytatás"), R("", "7", ""),
+        R("abc", "0", "")},
+       "{100}{250}Egy|Kettő\r\n{300}{420}Három\r\n{}{}\r\n{}{}folytatás\r\n{}{7}\r\n{abc}{0}\r\n"},
+      {"SRT: an empty table", TimingMode::Time, {}, ""},
+      {"SUB: an empty table", TimingMode::Frame, {}, ""},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const SubtitleTable table = Side(c.rows);
+    const std::string path = dir.File("out");
+    const WriteOutcome outcome = WriteTranslationFile(path, table, c.mode, TextEncoding::Utf8);
+    EXPECT_TRUE(outcome.ok) << c.name;
+    EXPECT_FALSE(outcome.message) << c.name;
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.name;
+    EXPECT_EQ(table.CopyRows(), c.rows) << c.name;  // writing changes nothing
+  }
+}
+
+// Reads bytes into a side and writes the side back in its mode and encoding.
+std::string ReadAndWriteBack(const std::string& bytes, const TempDir& dir) {
+  SubtitleTable side(TableShape::Translation());
+  const TranslationReadOutcome read = ReadTranslationBytes(bytes, side);
+  EXPECT_EQ(read.status, ReadStatus::Complete);
+  const std::string path = dir.File("back");
+  EXPECT_TRUE(WriteTranslationFile(path, side, *read.mode, read.encoding).ok);
+  return ReadBytes(path);
+}
+
+TEST(TranslationWriters, renumber_srt_entries_from_1) {
+  TempDir dir;
+  const std::string in = "5\r\n" + kT13 + "\r\nA\r\n\r\n6\r\n" + kT56 + "\r\nB\r\n\r\n7\r\n" + kT56 + "\r\nC\r\n";
+  EXPECT_EQ(ReadAndWriteBack(in, dir),
+            "1\r\n" + kT13 + "\r\nA\r\n\r\n2\r\n" + kT56 + "\r\nB\r\n\r\n3\r\n" + kT56 + "\r\nC\r\n");
+}
+
+TEST(TranslationWriters, give_back_the_bytes_of_a_well_formed_file_read_into_a_side) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  // A blank line at the very end is trimmed by the reader, so it is not written back.
+  const auto withoutTrailingBlank = [](std::string bytes, const std::string& lineEnd) {
+    bytes.resize(bytes.size() - lineEnd.size());
+    return bytes;
+  };
+  const std::string crlf16le("\r\0\n\0", 4), crlf16be("\0\r\0\n", 4);
+  const std::vector<Case> cases = {
+      {"SRT, Windows-1250", "1\r\n" + kT13 +
+                                "\r\n\xC1rv\xEDzt\xFBr\xF5|t\xFCk\xF6rf\xFAr\xF3g\xE9p\r\nM\xE1sodik\r\n\r\n\r\n2\r\n" +
+                                kT56 + "\r\n<i>k\xE9t</i>\r\n\r\n3\r\n" + kT56 + "\r\n\x80 \x84\x94\r\n"},
+      {"SUB, Windows-1250", "{100}{250}Egy|Kett\xF5\r\n{300}{420}H\xE1rom\r\n{1}{2}\r\n"},
+      {"SUB, UTF-8 with its mark", "\xEF\xBB\xBF{100}{250}Egy|Kettő\r\n{300}{420}Három €\r\n"},
+      {"srt_windows1250.srt", withoutTrailingBlank(ReadBytes(DataFile("srt_windows1250.srt")), "\r\n")},
+      {"srt_utf8.srt", withoutTrailingBlank(ReadBytes(DataFile("srt_utf8.srt")), "\r\n")},
+      {"srt_bom_first_block.srt", withoutTrailingBlank(ReadBytes(DataFile("srt_bom_first_block.srt")), "\r\n")},
+      {"srt_utf16le_bom.srt", withoutTrailingBlank(ReadBytes(DataFile("srt_utf16le_bom.srt")), crlf16le)},
+      {"srt_utf16be_bom.srt", withoutTrailingBlank(ReadBytes(DataFile("srt_utf16be_bom.srt")), crlf16be)},
+  };
+  TempDir dir;
+  for (const Case& c : cases) EXPECT_EQ(ReadAndWriteBack(c.bytes, dir), c.bytes) << c.name;
+}
+
+TEST(TranslationWriters, a_read_only_target_fails_naming_the_file_alone_and_stays_as_it_was) {
+  TempDir dir;
+  const std::string target = dir.File("forditas.srt");
+  WriteBytes(target, "régi");
+  ::chmod(target.c_str(), 0444);
+  const SubtitleTable table = Side({R("00:00:01,000", "00:00:03,000", "Új")});
+  for (const TimingMode mode : {TimingMode::Time, TimingMode::Frame}) {
+    const WriteOutcome outcome = WriteTranslationFile(target, table, mode, TextEncoding::Windows1250);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, ReadOnlyMessage("forditas.srt"));
+    EXPECT_EQ(ReadBytes(target), "régi");
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"forditas.srt"});
+  }
+  // A folder that is not there cannot take the file either.
+  EXPECT_EQ(WriteTranslationSub(dir.File("nincs/uj.sub"), table, TextEncoding::Utf8).message,
+            ReadOnlyMessage("uj.sub"));
+}
+
+}  // namespace
+}  // namespace lumora
