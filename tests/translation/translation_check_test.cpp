@@ -74,6 +74,21 @@ TEST(CheckTranslationSide, reports_the_first_failing_row_by_the_sides_mode) {
   }
 }
 
+TEST(CheckTranslationSide, time_values_must_have_the_timecode_shape_in_every_place) {
+  const std::string good = "01:02:03,456";
+  for (const char* bad : {"0a:00:01,000", "00:00:01,00x", "00:00:01,0/0", "00:00:01,0:0", "00;00:01,000",
+                          "00:00:01:000", "00:00:01,00", "00:00:01,00é", " 0:00:01,000", "000:0:01,000"}) {
+    for (const bool asStart : {true, false}) {
+      SubtitleTable table(TableShape::Translation());
+      table.ReplaceRows({R(good, good), asStart ? R(bad, good) : R(good, bad)});
+      const SideCheck check = CheckTranslationSide(table, TimingMode::Time);
+      EXPECT_FALSE(check.ok) << bad;
+      EXPECT_EQ(check.message, kBadTime) << bad;
+      EXPECT_EQ(check.failedRow, 1u) << bad;
+    }
+  }
+}
+
 TEST(CheckTranslationSide, the_gauge_steps_with_each_row_that_passed) {
   SubtitleTable table(TableShape::Translation());
   std::vector<SubtitleRow> rows(300, R("100", "200"));

@@ -207,5 +207,22 @@ TEST(TranslationSearch, looks_forward_from_the_row_after_the_current_one_with_on
   EXPECT_EQ(FindTranslationText(Side({}), "alma"), std::nullopt);
 }
 
+TEST(TranslationSearch, finds_the_text_at_every_place_of_a_full_row_and_nothing_that_differs_in_one_byte) {
+  // Rows are looked at eight places at a time: each place of a 73-character text, the last ones
+  // included, must be found, and a text that differs in any one byte must not.
+  const std::string needle = "Körte|pIros";  // 12 bytes, 11 characters
+  for (std::size_t at = 0; at + 11 <= 73; ++at) {
+    const std::string row = std::string(at, '-') + "köRTE|PiRoS" + std::string(73 - at - 11, '-');
+    const SubtitleTable side = Side({Text(""), Text(row)});
+    ASSERT_EQ(side.At(1).Szoveg, row) << at;
+    EXPECT_EQ(FindTranslationText(side, needle), 1u) << at;
+    for (std::size_t k = 0; k < needle.size(); ++k) {
+      std::string other = needle;
+      other[k] = other[k] == '|' ? '/' : static_cast<char>(other[k] ^ 0x01);
+      EXPECT_EQ(FindTranslationText(side, other), std::nullopt) << at << " " << other;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora
