@@ -44,9 +44,12 @@ bool IsUsableFrameValue(std::string_view v) { return v.size() == 1 || (!v.empty(
 
 // Most rows pass: these are let through without building a result. A row not let through here
 // goes to the shared checks, which have the last word and the message.
-bool QuickPass(std::string_view start, std::string_view end, bool timeMode) {
-  if (timeMode) return (start.empty() && end.empty()) || (HasTimeCodeShape(start) && HasTimeCodeShape(end));
-  return IsUsableFrameValue(start) && IsUsableFrameValue(end);
+bool QuickPass(const TableRow& row, bool timeMode) {
+  if (timeMode) {
+    return (row.Kezdes.empty() && row.Befejezes.empty()) ||
+           (HasTimeCodeShape(row.Kezdes) && HasTimeCodeShape(row.Befejezes));
+  }
+  return IsUsableFrameValue(row.Kezdes) && IsUsableFrameValue(row.Befejezes);
 }
 
 // One row's values by the side's mode: a pass, or the failure's message.
@@ -75,9 +78,8 @@ SideCheck CheckTranslationSide(const SubtitleTable& table, std::optional<TimingM
   const TableRow* const rows = table.Rows().data();
   const std::size_t count = table.RecordCount();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view start = rows[i].Kezdes, end = rows[i].Befejezes;
-    if (!QuickPass(start, end, timeMode)) {
-      CheckResult result = CheckValues(start, end, timeMode);
+    if (!QuickPass(rows[i], timeMode)) {
+      CheckResult result = CheckValues(rows[i].Kezdes, rows[i].Befejezes, timeMode);
       if (!result) return {false, std::move(result.message), i};
     }
     // The gauge counts from 1 and steps after each row that passed.
