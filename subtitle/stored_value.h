@@ -33,7 +33,8 @@ class StoredValue {
   /// Keeps value (a view of it stays valid as long as the store's texts).
   void Set(std::string_view value, TextStore& store) {
     if (value.size() <= kInside) {
-      std::memmove(bytes_, value.data(), value.size());  // the value may be a part of this one
+      // The value may be a part of this one; an empty view may have no data at all.
+      if (!value.empty()) std::memmove(bytes_, value.data(), value.size());
       size_ = static_cast<std::uint8_t>(value.size());
       return;
     }
