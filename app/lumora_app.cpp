@@ -90,6 +90,7 @@ void LumoraApp::Connect() {
                            [&w] { w.felirat->LoadIntoEditor(); });
   TranslationLinks translation;
   translation.projectWindow = w.fordElott;
+  translation.nameWindow = w.fileneve;
   translation.showOpenDialog = [&w] { w.kereses->ShowModal(); };
   translation.showMainMenu = [&w] { w.foForm->Show(); };
   w.forditas->Use(translation);

@@ -134,6 +134,16 @@ TForditas::TForditas(AppContext& context)
   connect(Feliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Eredeti); });
   connect(sideF_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::Forditott); });
   connect(Fordtandfeliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Forditott); });
+  ConnectEditing(Side::E);
+  ConnectEditing(Side::F);
+  // The "Mentés" items do what their captions say; "Mindkettő" saves F only after E was saved.
+  connect(Pem, &QAction::triggered, this, [this] { SaveSide(Side::E); });
+  connect(Pfm, &QAction::triggered, this, [this] { SaveSide(Side::F); });
+  connect(Pmm, &QAction::triggered, this, [this] {
+    if (SaveSide(Side::E)) SaveSide(Side::F);
+  });
+  connect(Kef, &QAction::triggered, this, [this] { sideE_->search->setFocus(); });
+  connect(kff, &QAction::triggered, this, [this] { sideF_->search->setFocus(); });
   connect(felbonts11, &QAction::triggered, this, &TForditas::felbonts11Click);
   connect(felbonts22, &QAction::triggered, this, &TForditas::felbonts22Click);
   connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(RouteState::ki); });
@@ -353,8 +363,10 @@ void TForditas::FormActivate() {
 }
 
 void TForditas::Leave(RouteState route) {
+  const RouteState before = ctx_.state.RouteState;
   ctx_.state.RouteState = route;
-  Close();
+  // A changed side whose save failed keeps the window open, on the route it was on.
+  if (!Close()) ctx_.state.RouteState = before;
 }
 
 void TForditas::FormClose() {
@@ -448,15 +460,13 @@ bool TForditas::FormKeyPreview(QWidget* target, QKeyEvent* event) {
       s.grid->setFocus();
       return true;
     }
-    if (target == s.grid) {
-      if (event->key() == Qt::Key_Escape) {
-        EscapeState = 27;
-        return true;
-      }
-      if (EscapeState == 27 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
-        EscapeState = 0;
-        UpdateGridScrollBar(side);
-      }
+    if (target == s.grid) return GridKey(side, event);
+    if (target == s.start || target == s.end || target == s.text) {
+      return EditFieldKey(side, static_cast<QLineEdit*>(target), event);
+    }
+    if (target == s.search && IsEnterKey(event->key())) {
+      Search(side);
+      return true;
     }
   }
   return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/row_formatting.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "translation/translation_reader.h"
@@ -25,11 +26,13 @@ class QTableView;
 namespace lumora {
 
 class SubtitleTableModel;
+class TFileneve;
 class TFordElott;
 
 /// The windows the translation window uses, handed to it by the app assembly.
 struct TranslationLinks {
   TFordElott* projectWindow = nullptr;
+  TFileneve* nameWindow = nullptr;
   /// Shows the open dialog modally for a translation target.
   std::function<void()> showOpenDialog;
   std::function<void()> showMainMenu;
@@ -60,6 +63,7 @@ class TForditas : public Form {
 
  protected:
   void FormActivate() override;
+  bool FormCloseQuery() override;
   void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +92,32 @@ class TForditas : public Form {
   void OriginalLoaded();
   void SideLoadFailed(Side side);
   void OpenOneSide(OpenTarget target);
+  // Editing a side.
+  void ConnectEditing(Side side);
+  bool EditFieldKey(Side side, QLineEdit* field, QKeyEvent* event);
+  bool GridKey(Side side, QKeyEvent* event);
+  void SeedEditField(Side side);
+  void ApplyValueField(Side side, QLineEdit* field);
+  void ApplyTextField(Side side);
+  QLineEdit* EditField(Side side, int column);
+  void FirstRows(Side side);
+  void LastRows(Side side);
+  void InsertRow(Side side, bool after, bool fromGridMenu);
+  void DeleteRow(Side side);
+  void LineBreak(Side side);
+  void ToggleTag(Side side, QAction* item, TagPair tags);
+  void StripAll(Side side);
+  void CutText(Side side);
+  void CopyText(Side side);
+  void PasteText(Side side);
+  void Search(Side side);
+  void MarkChanged(Side side);
+  std::optional<TimingMode> SideMode(Side side) const;
+  // Check and save.
+  bool CheckSide(Side side, bool showResult);
+  bool SaveSide(Side side);
+  /// Asks whether to save a changed side first; false when the user wanted it saved and it was not.
+  bool SaveChangedSide(Side side);
   void felbonts11Click();
   void felbonts22Click();
   void Leave(RouteState route);
@@ -125,6 +155,9 @@ class TForditas : public Form {
   int EscapeState = 0;
   // The grid column last clicked: 0 start, 1 end, 2 text.
   int SelectedColumn = 0;
+  // The character last typed in a grid, which a grid key press hands to the edit row.
+  char32_t TypedKey = 0;
+  std::size_t SavedRecNo = 0;
 };
 
 }  // namespace lumora

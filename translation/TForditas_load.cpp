@@ -65,6 +65,8 @@ bool TForditas::TakeChosenFile(OpenTarget target) {
 }
 
 void TForditas::OpenOneSide(OpenTarget target) {
+  // A changed side is not replaced without the question.
+  if (!SaveChangedSide(target == OpenTarget::Eredeti ? Side::E : Side::F)) return;
   ctx_.state.OpenTarget = target;
   takeOriginalAlone_ = takeTranslated_ = false;
   links_.showOpenDialog();
@@ -77,6 +79,7 @@ void TForditas::OpenOneSide(OpenTarget target) {
 
 void TForditas::LoadProject(const QString& original, const QString& translated) {
   AppState& state = ctx_.state;
+  if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   DetachGrid(Side::E);
   DetachGrid(Side::F);
@@ -119,6 +122,8 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
         s.gauge->repaint();
       });
   state.LoadErrorReason = outcome.loadErrorReason;
+  s.changed = false;
+  if (withEmptyTranslation) sideF_->changed = false;
   s.name->setText(ToQt(state.SubtitlePath));
   const QString mode = outcome.mode ? ToQt(TimingModeText(*outcome.mode)) : QString();
   s.mode->setText(mode);

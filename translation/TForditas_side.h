@@ -50,6 +50,8 @@ struct TForditas::SideView {
   QAbstractItemModel* emptyModel = nullptr;
   std::unique_ptr<SideObserver> observer;
   bool selectingFromTable = false;
+  // Changed since its last load or save: leaving or replacing it asks first.
+  bool changed = false;
 
   /// The pop-up items that a load enables or disables together.
   std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }

@@ -71,7 +71,7 @@ void TFileneve::BokClick() {
   if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
   chosenPath_ = QDir(browser->Directory()).filePath(wanted);
   // The disc merge's result name goes only to its own window, which reads ChosenPath.
-  if (state.SaveTarget == SaveTarget::Felirat) {
+  if (state.SaveTarget == SaveTarget::Felirat || state.SaveTarget == SaveTarget::Forditas) {
     state.SubtitlePath = ToStd(chosenPath_);
     state.SubtitleName = ToStd(wanted);
   }

@@ -155,14 +155,15 @@ void TKiszoveg::BigenClick() {
     if (!saved) ctx_.state.DialogAnswer = DialogAnswer::nemmentett;
     return;
   }
-  if (answer == DialogAnswer::felbontas) answer = DialogAnswer::igen;
+  if (answer == DialogAnswer::felbontas || answer == DialogAnswer::forditasMentes) answer = DialogAnswer::igen;
   Close();
 }
 
 void TKiszoveg::BmegseClick() {
   EndAnswer();
   DialogAnswer& answer = ctx_.state.DialogAnswer;
-  if (answer == DialogAnswer::semmit || answer == DialogAnswer::felulir || answer == DialogAnswer::felbontas) {
+  if (answer == DialogAnswer::semmit || answer == DialogAnswer::felulir || answer == DialogAnswer::felbontas ||
+      answer == DialogAnswer::forditasMentes) {
     answer = DialogAnswer::nem;
   }
   Close();

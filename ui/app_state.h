@@ -31,6 +31,7 @@ enum class DialogAnswer {
   igen,
   nem,
   nemmentett,  // "Igen" to mentes2, but the save failed or no name was given: the window stays
+  forditasMentes,  // save a changed side of the translation window first?
 };
 
 /// Why the editor was entered.

@@ -1,0 +1,247 @@
+// Editing and saving the translation window's sides as the user does it: typing from a grid, the
+// edit rows, rows, tags, the row clipboard, search, the line break, saving and the questions
+// that keep a changed side from being lost.
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "app/TFoForm.h"
+#include "tests/editor/editor_test_support.h"
+#include "translation/TFordElott.h"
+#include "translation/TForditas.h"
+
+namespace lumora::testing {
+namespace {
+
+using Side = TForditas::Side;
+
+class TranslationEditing : public EditorRouteFixture {
+ protected:
+  TForditas& Window() { return *Windows().forditas; }
+  const SubtitleTable& Table(Side side) { return Window().Table(side); }
+  QTableView* Grid(Side side) { return Control<QTableView>(Window(), side == Side::E ? "Racsef" : "Racsff"); }
+  QLineEdit* Field(const char* name) { return Control<QLineEdit>(Window(), name); }
+
+  void Choose(const QString& name) {
+    modal_.Then("TKereses", [this, name](Form& form) {
+      auto& dialog = static_cast<TKereses&>(form);
+      dialog.browser->SetDirectory(dir_.path());
+      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
+      Control<QPushButton>(dialog, "megnyitas")->click();
+    });
+  }
+  // Enters the window and loads a project: the original with its translation, or ("") an empty one.
+  void Load(const QByteArray& original, const QByteArray& translated, const QString& extension = ".srt") {
+    WriteBytes(PathOf("e" + extension), original);
+    if (!translated.isEmpty()) WriteBytes(PathOf("f" + extension), translated);
+    Start();
+    LeaveOpen("TForditas");
+    Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+    LoadProject("e" + extension, translated.isEmpty() ? QString() : "f" + extension);
+  }
+  void LoadProject(const QString& original, const QString& translated) {
+    modal_.Then("TFordElott", [this, original, translated](Form& form) {
+      Choose(original);
+      Control<QPushButton>(form, "K1")->click();
+      if (translated.isEmpty()) {
+        Control<QRadioButton>(form, "Ferb2")->click();
+      } else {
+        Control<QRadioButton>(form, "Ferb1")->click();
+        Choose(translated);
+        Control<QPushButton>(form, "K2")->click();
+      }
+      Control<QPushButton>(form, "BFetovabb")->click();
+    });
+    Control<QPushButton>(Window(), "BitBtn3")->click();
+  }
+  void ClickCell(Side side, int row, int column) {
+    QTableView* grid = Grid(side);
+    const QModelIndex index = grid->model()->index(row, column);
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+  }
+  void Trigger(const char* item) { Control<QAction>(Window(), item)->trigger(); }
+  // The window's focus, whether or not the test platform made it the active window.
+  bool Focused(QWidget* widget) { return Window().focusWidget() == widget; }
+};
+
+QByteArray TimeEntries(int count) {
+  QByteArray out;
+  for (int i = 1; i <= count; ++i) {
+    const QByteArray s = QByteArray::number(i).rightJustified(2, '0');
+    out += QByteArray::number(i) + "\r\n00:00:" + s + ",000 --> 00:00:" + s + ",500\r\nsor " + QByteArray::number(i) +
+           "\r\n\r\n";
+  }
+  return out;
+}
+
+QByteArray FrameLines(const QStringList& texts) {
+  QByteArray out;
+  int start = 10;
+  for (const QString& text : texts) {
+    out += "{" + QByteArray::number(start) + "}{" + QByteArray::number(start + 5) + "}" + text.toUtf8() + "\r\n";
+    start += 10;
+  }
+  return out;
+}
+
+TEST_F(TranslationEditing, typing_in_a_grid_starts_the_edit_row_of_its_column) {
+  Load(TimeEntries(3), "");
+  ClickCell(Side::E, 0, 0);
+  QTest::keyClicks(Grid(Side::E), "x");  // a letter starts no time value
+  EXPECT_TRUE(Focused(Grid(Side::E)));
+  QTest::keyClicks(Grid(Side::E), "1");
+  EXPECT_TRUE(Focused(Field("Edit0")));
+  EXPECT_EQ(Field("Edit0")->text(), "1");
+  ClickCell(Side::F, 0, 2);
+  TypeText(Grid(Side::F), "é");
+  EXPECT_TRUE(Focused(Field("Edit6")));
+  EXPECT_EQ(Field("Edit6")->text(), "é");
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "");  // nothing is stored before Enter
+
+  Load(FrameLines({"Egy", "Ketto"}), "", ".sub");
+  ClickCell(Side::E, 0, 1);
+  QTest::keyClicks(Grid(Side::E), ":");  // only digits start a frame value
+  EXPECT_TRUE(Focused(Grid(Side::E)));
+}
+
+TEST_F(TranslationEditing, enter_stores_a_checked_value_and_escape_drops_what_was_typed) {
+  Load(TimeEntries(3), "");
+  ClickCell(Side::E, 0, 0);
+  QLineEdit* start = Field("Edit0");
+  start->setFocus();
+  start->setText("00:00:75,000");
+  QTest::keyClick(start, Qt::Key_Return);
+  EXPECT_EQ(modal_.Messages().last().section("|", 3, 3), "A másodperc időintervalluma: 0-59!");
+  EXPECT_EQ(Table(Side::E).At(0).Kezdes, "00:00:01,000");
+  start->setText("00:01:15,000");
+  QTest::keyClick(start, Qt::Key_Return);
+  EXPECT_EQ(Table(Side::E).At(0).Kezdes, "00:01:15,000");
+  EXPECT_TRUE(Focused(Field("Edit1")));
+
+  QLineEdit* text = Field("Edit2");
+  text->setFocus();
+  QTest::keyClicks(text, " plusz");
+  QTest::keyClick(text, Qt::Key_Escape);
+  EXPECT_EQ(text->text(), "sor 1");
+  EXPECT_TRUE(Focused(Grid(Side::E)));
+  text->setFocus();
+  text->setText("új szöveg");
+  QTest::keyClick(text, Qt::Key_Return);
+  EXPECT_EQ(Table(Side::E).At(0).Szoveg, "új szöveg");
+}
+
+TEST_F(TranslationEditing, rows_are_inserted_and_deleted_on_their_own_side_only) {
+  Load(FrameLines({"1", "2", "3", "4", "5", "6", "7"}), FrameLines({"a", "b", "c", "d", "e", "f", "g"}), ".sub");
+  ClickCell(Side::E, 4, 2);
+  Control<QPushButton>(Window(), "EsorDel")->click();
+  ASSERT_EQ(Table(Side::E).RecordCount(), 6u);
+  EXPECT_EQ(Table(Side::E).At(4).Szoveg, "6");  // E row 6 now faces F row 5
+  EXPECT_EQ(Table(Side::F).At(4).Szoveg, "e");
+  ClickCell(Side::E, 5, 2);
+  Trigger("MogeE");
+  EXPECT_EQ(Table(Side::E).RecordCount(), 7u);
+  EXPECT_EQ(Table(Side::E).At(6).Szoveg, "");
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 6u);
+  ClickCell(Side::E, 0, 2);
+  Trigger("eleE");
+  EXPECT_EQ(Table(Side::E).At(0).Kezdes, "");
+  EXPECT_EQ(Table(Side::E).At(1).Szoveg, "1");
+  EXPECT_EQ(Table(Side::F).RecordCount(), 7u);
+}
+
+TEST_F(TranslationEditing, tags_line_breaks_and_the_row_clipboard) {
+  const QString seventy(70, 'x');
+  Load(FrameLines({"Szia", seventy, "Egy"}), FrameLines({"a", "b", "c"}), ".sub");
+  ClickCell(Side::E, 0, 2);
+  Trigger("DoltE");
+  EXPECT_EQ(Table(Side::E).At(0).Szoveg, "<i>Szia</i>");
+  EXPECT_TRUE(Control<QAction>(Window(), "DoltE")->isChecked());
+  Trigger("DoltE");
+  EXPECT_EQ(Table(Side::E).At(0).Szoveg, "Szia");
+  EXPECT_FALSE(Control<QAction>(Window(), "DoltE")->isChecked());
+  ClickCell(Side::E, 1, 2);
+  Trigger("VastagitottE");
+  EXPECT_EQ(Table(Side::E).At(1).Szoveg, ("<b>" + seventy).toStdString());  // cut to 73: the closing tag is lost
+
+  ClickCell(Side::E, 2, 2);
+  Control<QPushButton>(Window(), "Button8")->click();
+  Control<QPushButton>(Window(), "Button8")->click();
+  EXPECT_EQ(Table(Side::E).At(2).Szoveg, "Egy||");
+
+  // Side F copies the text to translate and pastes it over its own row.
+  ClickCell(Side::F, 2, 2);
+  Trigger("MasolasF");
+  EXPECT_TRUE(Control<QAction>(Window(), "BeillesztesF")->isEnabled());
+  Trigger("BeillesztesF");
+  EXPECT_EQ(Table(Side::F).At(2).Szoveg, "Egy||");
+}
+
+TEST_F(TranslationEditing, search_folds_only_a_to_z_and_never_wraps) {
+  Load(FrameLines({"eleje", "ALMA fa", "ÁLMA", "vége"}), FrameLines({"a", "b", "c", "d"}), ".sub");
+  ClickCell(Side::E, 0, 2);
+  Field("EkerE")->setText("alma");
+  Control<QPushButton>(Window(), "BkerE")->click();
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 1u);
+  EXPECT_EQ(Table(Side::F).CurrentIndex(), 1u);  // the simultaneous mode follows the find
+  Field("EkerE")->setText("álma");
+  QTest::keyClick(Field("EkerE"), Qt::Key_Return);
+  EXPECT_EQ(modal_.Messages().last(), "Információ|info|Nincs (több) ilyen: |álma");
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 1u);
+  Field("EkerE")->clear();
+  Control<QPushButton>(Window(), "BkerE")->click();
+  EXPECT_EQ(modal_.Messages().last(), "Információ|info|Nincs (több) ilyen: |");
+}
+
+TEST_F(TranslationEditing, an_empty_translation_asks_for_a_name_at_every_save) {
+  Load(TimeEntries(2), "");
+  ClickCell(Side::F, 0, 2);
+  QTest::keyClicks(Grid(Side::F), "F");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Return);
+  modal_.Then("TFileneve", [](Form& form) { form.close(); });  // left without a name
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_FALSE(QFile::exists(PathOf("ford.srt")));
+  EXPECT_FALSE(modal_.Messages().contains("Mentés|info|A Feliratot elmentettem|"));
+  NameInFileNameWindow("ford");
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(ReadBytes(PathOf("ford.srt")),
+            "1\r\n00:00:01,000 --> 00:00:01,500\r\nF\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,500\r\n\r\n");
+  EXPECT_EQ(modal_.Messages().last(), "Mentés|info|A Feliratot elmentettem|");
+  EXPECT_EQ(Field("Eff")->text(), "");
+  modal_.Then("TFileneve", [](Form& form) { form.close(); });
+  Control<QPushButton>(Window(), "Fsave")->click();  // asked again
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is_not_lost_unasked) {
+  Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
+  QFile::setPermissions(PathOf("f.sub"), QFile::ReadOwner);
+  ClickCell(Side::F, 0, 2);
+  Trigger("KivagasF");
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(modal_.Messages().last(),
+            "Írásvédett file!|hiba|Írásvédett a következő file: f.sub|A kért mentés nem sikerült!");
+  EXPECT_EQ(ReadBytes(PathOf("f.sub")), FrameLines({"a", "b"}));
+
+  // Leaving asks for the changed side; "Igen" whose save fails keeps the window open.
+  modal_.Press("Bigen");
+  Control<QPushButton>(Window(), "Bfvissza")->click();
+  EXPECT_TRUE(modal_.Messages().contains("A felirat mentése!|kerdes|A fordított felirat módosítva lett!|Elmenti?"));
+  EXPECT_TRUE(Window().isVisible());
+  // Reloading the changed side asks too; "Nem" goes on without saving.
+  modal_.Press("Bmegse");
+  WriteBytes(PathOf("g.sub"), FrameLines({"uj"}));
+  Choose("g.sub");
+  Control<QPushButton>(Window(), "BitBtn4")->click();
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "uj");
+  Control<QPushButton>(Window(), "Bfvissza")->click();  // nothing changed now: no question
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,95 @@
+// Checking and saving the translation window's sides, and the question that keeps a changed
+// side from being lost on leaving or on loading over it.
+#include <QAction>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "subtitle/row_text.h"
+#include "translation/TForditas.h"
+#include "translation/TForditas_side.h"
+#include "translation/translation_check.h"
+#include "translation/translation_writer.h"
+#include "ui/TFileneve.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/busy_scope.h"
+#include "ui/qt_text.h"
+
+namespace lumora {
+
+bool TForditas::CheckSide(Side side, bool showResult) {
+  SideView& s = View(side);
+  SideCheck check;
+  {
+    const BusyScope busy(ctx_.state);
+    DetachGrid(side);
+    s.ShowEditRow(false);
+    s.gauge->setValue(0);
+    s.gauge->show();
+    check = CheckTranslationSide(s.table, SideMode(side), [&s](int value) { s.gauge->setValue(value); });
+    s.gauge->hide();
+    AttachGrid(side);
+    if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+    s.ShowEditRow(true);
+  }
+  if (!check.ok || showResult) ctx_.messages->ShowMessage(check.message);
+  return check.ok;
+}
+
+bool TForditas::SaveSide(Side side) {
+  AppState& state = ctx_.state;
+  SideView& s = View(side);
+  SavedRecNo = s.table.RecNo();
+  if (!CheckSide(side, false)) return false;
+  const std::optional<TimingMode> mode = SideMode(side);
+  if (!mode) {
+    ctx_.modal.PlainMessage(ctx_.caption, ToQt(std::string(kUnknownTypeText)));
+    return false;
+  }
+  if (s.name->text().isEmpty()) {
+    // An empty translation has no file yet: each save asks for a name.
+    state.SaveTarget = SaveTarget::Forditas;
+    links_.nameWindow->AskFileName(NameWindowMode(mode));
+    if (state.SaveCancelled) return false;
+  } else {
+    state.SubtitlePath = ToStd(s.name->text());
+  }
+  WriteOutcome outcome;
+  {
+    const BusyScope busy(state);
+    DetachGrid(side);
+    s.gauge->setValue(0);
+    s.gauge->show();
+    outcome = WriteTranslationFile(state.SubtitlePath, s.table, *mode, s.encoding,
+                                   [&s](int value) { s.gauge->setValue(value); });
+    s.gauge->hide();
+    AttachGrid(side);
+    if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+    s.ShowEditRow(true);
+  }
+  if (!outcome.ok) {
+    state.SubtitleName = ExtractNameOnly(state.SubtitlePath);
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+    return false;
+  }
+  s.changed = false;
+  ctx_.messages->ShowMessage(TranslationSavedMessage());
+  return true;
+}
+
+bool TForditas::SaveChangedSide(Side side) {
+  if (!View(side).changed) return true;
+  const QString line = side == Side::E ? "Az eredeti felirat módosítva lett!" : "A fordított felirat módosítva lett!";
+  const DialogAnswer answer = ctx_.messages->Ask(DialogAnswer::forditasMentes, "A felirat mentése!", line, "Elmenti?");
+  if (answer != DialogAnswer::igen) return true;
+  return SaveSide(side);
+}
+
+bool TForditas::FormCloseQuery() {
+  // A side whose save the user wanted but that was not written keeps the window open.
+  return SaveChangedSide(Side::E) && SaveChangedSide(Side::F);
+}
+
+}  // namespace lumora
