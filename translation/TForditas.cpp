@@ -412,7 +412,9 @@ void TForditas::SelectCurrentRowInGrid(Side side) {
   SideView& s = View(side);
   if (!s.model->IsAttached() || s.grid->model() != s.model || s.table.IsEmpty()) return;
   s.selectingFromTable = true;
-  const QModelIndex index = s.model->index(static_cast<int>(s.table.CurrentIndex()), 0);
+  // The column stays where the user put it: typing then goes to that column's edit field.
+  const QModelIndex index =
+      s.model->index(static_cast<int>(s.table.CurrentIndex()), std::max(0, s.grid->currentIndex().column()));
   s.grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   s.grid->scrollTo(index);
   s.selectingFromTable = false;

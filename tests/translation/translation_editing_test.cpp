@@ -97,11 +97,11 @@ TEST_F(TranslationEditing, typing_in_a_grid_starts_the_edit_row_of_its_column) {
   QTest::keyClicks(Grid(Side::E), "1");
   EXPECT_TRUE(Focused(Field("Edit0")));
   EXPECT_EQ(Field("Edit0")->text(), "1");
-  ClickCell(Side::F, 0, 2);
+  ClickCell(Side::F, 2, 2);  // another row: the click's column stays for the typing
   TypeText(Grid(Side::F), "é");
   EXPECT_TRUE(Focused(Field("Edit6")));
   EXPECT_EQ(Field("Edit6")->text(), "é");
-  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "");  // nothing is stored before Enter
+  EXPECT_EQ(Table(Side::F).At(2).Szoveg, "");  // nothing is stored before Enter
 
   Load(FrameLines({"Egy", "Ketto"}), "", ".sub");
   ClickCell(Side::E, 0, 1);
