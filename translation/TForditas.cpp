@@ -226,9 +226,11 @@ void TForditas::BuildSide(SideView& s, Side which) {
           [this, which](const QModelIndex& index) { GridCellClicked(which, index.column()); });
   connect(s.model, &SubtitleTableModel::CursorMoved, this, [this, which](int) { SelectCurrentRowInGrid(which); });
 
-  s.start = MakeEdit(this, n.start, 12);
-  s.end = MakeEdit(this, n.end, 12);
-  s.text = MakeEdit(this, n.text, 73);
+  // Side E's values take at most 12 typed characters; side F's and the texts are cut when stored.
+  const int valueLength = which == Side::E ? 12 : 32767;
+  s.start = MakeEdit(this, n.start, valueLength);
+  s.end = MakeEdit(this, n.end, valueLength);
+  s.text = MakeEdit(this, n.text);
   s.ShowEditRow(false);
   for (QLineEdit* field : {s.start, s.end, s.text}) {
     connect(field, &QLineEdit::textChanged, this, [this, which] { FollowRowNumber(which); });

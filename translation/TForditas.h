@@ -105,6 +105,8 @@ class TForditas : public Form {
   void InsertRow(Side side, bool after, bool fromGridMenu);
   void DeleteRow(Side side);
   void LineBreak(Side side);
+  /// After a menu command or the line break changed the current row.
+  void AfterRowCommand(Side side);
   void ToggleTag(Side side, QAction* item, TagPair tags);
   void StripAll(Side side);
   void CutText(Side side);

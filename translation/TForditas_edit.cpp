@@ -245,11 +245,17 @@ void TForditas::DeleteRow(Side side) {
   UpdateGridScrollBar(side);
 }
 
+void TForditas::AfterRowCommand(Side side) {
+  // The row went into editing: the edit field of the last chosen column takes the focus, and
+  // the edit row shows the changed row.
+  SeedEditField(side);
+  RefreshEditRow(side);
+}
+
 void TForditas::LineBreak(Side side) {
   if (!AppendLineBreak(View(side).table)) return;
   MarkChanged(side);
-  SeedEditField(side);
-  RefreshEditRow(side);
+  AfterRowCommand(side);
 }
 
 void TForditas::ToggleTag(Side side, QAction* item, TagPair tags) {
@@ -257,19 +263,25 @@ void TForditas::ToggleTag(Side side, QAction* item, TagPair tags) {
   const bool wasChecked = !item->isChecked();
   const TagToggle toggle = ToggleTranslationTag(View(side).table, tags, wasChecked);
   item->setChecked(toggle.checked);
-  if (toggle.changed) MarkChanged(side);
+  if (!toggle.changed) return;
+  MarkChanged(side);
+  AfterRowCommand(side);
 }
 
 void TForditas::StripAll(Side side) {
   SideView& s = View(side);
-  if (StripAllTags(s.table)) MarkChanged(side);
   for (QAction* item : {s.italic, s.bold, s.underline}) item->setChecked(false);
+  if (!StripAllTags(s.table)) return;
+  MarkChanged(side);
+  AfterRowCommand(side);
 }
 
 void TForditas::CutText(Side side) {
   SideView& s = View(side);
-  if (CutRowText(s.table, ctx_.state.RowClipboard)) MarkChanged(side);
   s.paste->setEnabled(true);
+  if (!CutRowText(s.table, ctx_.state.RowClipboard)) return;
+  MarkChanged(side);
+  AfterRowCommand(side);
 }
 
 void TForditas::CopyText(Side side) {
@@ -279,7 +291,9 @@ void TForditas::CopyText(Side side) {
 }
 
 void TForditas::PasteText(Side side) {
-  if (PasteRowText(View(side).table, ctx_.state.RowClipboard)) MarkChanged(side);
+  if (!PasteRowText(View(side).table, ctx_.state.RowClipboard)) return;
+  MarkChanged(side);
+  AfterRowCommand(side);
 }
 
 void TForditas::Search(Side side) {
