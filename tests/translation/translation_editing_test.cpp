@@ -2,6 +2,7 @@
 // edit rows, rows, tags, the row clipboard, search, the line break, saving and the questions
 // that keep a changed side from being lost.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -241,6 +242,20 @@ TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is
   Control<QPushButton>(Window(), "Bfvissza")->click();  // nothing changed now: no question
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+
+TEST_F(TranslationEditing, first_and_last_rows_move_both_sides_whatever_the_simultaneous_mode) {
+  Load(FrameLines({"1", "2", "3", "4"}), FrameLines({"a", "b"}), ".sub");
+  Control<QCheckBox>(Window(), "cb1")->click();  // off
+  Control<QPushButton>(Window(), "Button2")->click();
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 3u);
+  EXPECT_EQ(Table(Side::F).CurrentIndex(), 1u);
+  EXPECT_EQ(Field("Edit2")->text(), "4");
+  Control<QPushButton>(Window(), "Button4")->click();
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 0u);
+  EXPECT_EQ(Table(Side::F).CurrentIndex(), 0u);
+  EXPECT_EQ(Field("Edit6")->text(), "a");
 }
 
 }  // namespace
