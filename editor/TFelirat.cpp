@@ -78,6 +78,7 @@ TFelirat::TFelirat(AppContext& context)
   ConnectTimingTools();
   ConnectDiscTools();
   ConnectFilm();
+  ConnectShortcuts();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
   cds.AddObserver(rowObserver_.get());
@@ -247,6 +248,10 @@ void TFelirat::BuildMenus() {
   MentM1->setEnabled(false);
   VisszaaFmenbe1 = MakeAction(file, "VisszaaFmenbe1", "Vissza a Főmenübe");
   Kilepes1 = MakeAction(file, "Kilepes1", "Kilépés");
+  // The keys every desktop editor has; a disabled item's key does nothing, as the item.
+  Megnyit1->setShortcut(QKeySequence::Open);
+  Mentes1->setShortcut(QKeySequence::Save);
+  MentM1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   QMenu* layout = menu->addMenu("Felbontás");
   Felbonts1 = MakeAction(layout, "Felbonts1", "800X600");
   Felbonts2 = MakeAction(layout, "Felbonts2", "1024X768");

@@ -332,6 +332,7 @@ class TFelirat : public Form, public TimingTarget {
   void ConnectHandlers();
   void ConnectRowOperations();
   void ConnectTimingTools();
+  void ConnectShortcuts();
   bool ShiftFieldKeyPress(QKeyEvent* event);
   void ToggleTags(TagPair tags);
   void FormCreate();

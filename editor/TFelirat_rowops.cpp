@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -130,6 +131,19 @@ void TFelirat::BeillesztesClick() {
 }
 
 void TFelirat::BkeresokClick() { SearchRows(Ekereses->text(), SearchOptions{}); }
+
+void TFelirat::ConnectShortcuts() {
+  // Ctrl+F goes to the quick search; F3 searches on from the current row, as the button does.
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  connect(find, &QShortcut::activated, this, [this] {
+    Ekereses->setFocus();
+    Ekereses->selectAll();
+  });
+  auto* findNext = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  connect(findNext, &QShortcut::activated, this, [this] {
+    if (Bkeresok->isEnabled()) BkeresokClick();
+  });
+}
 
 void TFelirat::SearchRows(const QString& text, const SearchOptions& options) {
   if (text.isEmpty()) return;

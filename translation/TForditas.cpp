@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QTableView>
@@ -144,6 +145,17 @@ TForditas::TForditas(AppContext& context)
   });
   connect(Kef, &QAction::triggered, this, [this] { sideE_->search->setFocus(); });
   connect(kff, &QAction::triggered, this, [this] { sideF_->search->setFocus(); });
+  // Ctrl+S saves the side that has the focus.
+  auto* save = new QShortcut(QKeySequence::Save, this);
+  connect(save, &QShortcut::activated, this, [this] {
+    QWidget* focus = focusWidget();
+    for (Side side : {Side::E, Side::F}) {
+      const SideView& s = View(side);
+      const bool inSide = focus == s.grid || focus == s.start || focus == s.end || focus == s.text ||
+                          focus == s.search || focus == s.name;
+      if (inSide && s.save->isEnabled()) SaveSide(side);
+    }
+  });
   connect(felbonts11, &QAction::triggered, this, &TForditas::felbonts11Click);
   connect(felbonts22, &QAction::triggered, this, &TForditas::felbonts22Click);
   connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(RouteState::ki); });

@@ -239,3 +239,29 @@ TEST_F(EditorFields, layout_menu_refuses_1024_on_a_small_screen) {
 
 }  // namespace
 }  // namespace lumora::testing
+
+namespace lumora::testing {
+namespace {
+
+TEST_F(EditorFields, the_usual_keys_save_open_and_search) {
+  TFelirat& editor = Open("{10}{20}egy\r\n{30}{40}ketto\r\n{50}{60}egy ujra\r\n", "film.sub");
+  QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_End);
+  QTest::keyClicks(text, "!");
+  QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBytes(PathOf("film.sub")), "{10}{20}egy!\r\n{30}{40}ketto\r\n{50}{60}egy ujra\r\n");
+
+  QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_F, Qt::ControlModifier);
+  ASSERT_EQ(editor.focusWidget(), Control<QLineEdit>(editor, "Ekereses"));
+  QTest::keyClicks(Control<QLineEdit>(editor, "Ekereses"), "egy");
+  QTest::keyClick(Control<QLineEdit>(editor, "Ekereses"), Qt::Key_F3);
+  EXPECT_EQ(editor.cds.CurrentIndex(), 2u);  // the next row holding "egy" after the first
+
+  QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(Windows().kereses->isVisible());  // "Tallózás": the open dialog beside the editor
+  Windows().kereses->close();
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -2,6 +2,7 @@
 // edit rows, rows, tags, the row clipboard, search, the line break, saving and the questions
 // that keep a changed side from being lost.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -244,7 +245,6 @@ TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is
   EXPECT_EQ(modal_.PendingSteps(), 0u);
 }
 
-
 TEST_F(TranslationEditing, first_and_last_rows_move_both_sides_whatever_the_simultaneous_mode) {
   Load(FrameLines({"1", "2", "3", "4"}), FrameLines({"a", "b"}), ".sub");
   Control<QCheckBox>(Window(), "cb1")->click();  // off
@@ -256,6 +256,17 @@ TEST_F(TranslationEditing, first_and_last_rows_move_both_sides_whatever_the_simu
   EXPECT_EQ(Table(Side::E).CurrentIndex(), 0u);
   EXPECT_EQ(Table(Side::F).CurrentIndex(), 0u);
   EXPECT_EQ(Field("Edit6")->text(), "a");
+}
+
+TEST_F(TranslationEditing, ctrl_s_saves_the_side_that_has_the_focus) {
+  Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
+  QApplication::setActiveWindow(&Window());
+  ClickCell(Side::F, 1, 2);
+  Trigger("KivagasF");
+  QTest::keyClick(Grid(Side::F), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBytes(PathOf("f.sub")), "{10}{15}a\r\n{20}{25}\r\n");
+  EXPECT_EQ(ReadBytes(PathOf("e.sub")), FrameLines({"1", "2"}));
+  EXPECT_EQ(modal_.Messages().last(), "Mentés|info|A Feliratot elmentettem|");
 }
 
 }  // namespace
