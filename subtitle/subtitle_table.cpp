@@ -60,9 +60,12 @@ SubtitleTable& SubtitleTable::operator=(const SubtitleTable& other) {
   if (this != &other) {
     std::vector<TableObserver*> observers = std::move(observers_);
     const int bulkDepth = bulkDepth_;
+    TableJournal* journal = journal_;
+    if (journal != nullptr) journal->BeforeReplaceAll(*this);
     *this = SubtitleTable(other);
     observers_ = std::move(observers);
     bulkDepth_ = bulkDepth;
+    journal_ = journal;
   }
   return *this;
 }
@@ -73,12 +76,23 @@ void SubtitleTable::Create() {
 }
 
 void SubtitleTable::Empty() {
-  Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  if (journal_ != nullptr) journal_->BeforeReplaceAll(*this);
+  ResetBegins();
   RowVector().swap(rows_);  // an emptied big table gives its memory back
   texts_.Clear();
   revision_.Renew();
   current_ = 0;
   eof_ = bof_ = true;
+  ResetEnds();
+}
+
+// A whole-table change inside a BulkChange is a part of the bulk's one reset.
+void SubtitleTable::ResetBegins() {
+  if (bulkDepth_ == 0) Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+}
+
+void SubtitleTable::ResetEnds() {
+  if (bulkDepth_ > 0) return;
   Notify([](TableObserver& o) { o.TableReset(); });
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
@@ -127,6 +141,7 @@ void SubtitleTable::Append() {
   const std::size_t index = rows_.size();
   Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
   rows_.emplace_back();
+  if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
   current_ = index;
   eof_ = bof_ = false;
@@ -138,6 +153,7 @@ void SubtitleTable::Insert() {
   const std::size_t index = rows_.empty() ? 0 : current_;
   Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), TableRow{});
+  if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
   current_ = index;
   eof_ = bof_ = false;
@@ -148,6 +164,7 @@ void SubtitleTable::Insert() {
 void SubtitleTable::Delete() {
   if (rows_.empty()) return;
   const std::size_t index = current_;
+  if (journal_ != nullptr) journal_->BeforeRemove(index, rows_[index]);
   Notify([&](TableObserver& o) { o.RowAboutToBeRemoved(index); });
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   revision_.Renew();
@@ -158,6 +175,26 @@ void SubtitleTable::Delete() {
   }
   Notify([&](TableObserver& o) { o.RowRemoved(index); });
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+}
+
+void SubtitleTable::InsertRowAt(std::size_t index, const SubtitleRow& row) {
+  index = std::min(index, rows_.size());
+  if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), StoredRow(row));
+  if (journal_ != nullptr) journal_->AfterInsert(index);
+  revision_.Renew();
+  if (rows_.size() == 1) eof_ = bof_ = false;
+  if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowInserted(index); });
+}
+
+void SubtitleTable::RemoveRowAt(std::size_t index) {
+  if (journal_ != nullptr) journal_->BeforeRemove(index, rows_.at(index));
+  if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowAboutToBeRemoved(index); });
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+  revision_.Renew();
+  if (current_ >= rows_.size()) current_ = rows_.empty() ? 0 : rows_.size() - 1;
+  if (rows_.empty()) eof_ = bof_ = true;
+  if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowRemoved(index); });
 }
 
 void SubtitleTable::Post() {
@@ -186,18 +223,22 @@ void SubtitleTable::SetSzoveg(std::string_view value) { SetSzovegAt(current_, va
 
 void SubtitleTable::SetSorszamAt(std::size_t index, std::optional<std::int32_t> value) {
   if (!shape_.hasSorszam) return;
+  BeforeStore(index);
   rows_.at(index).Sorszam = value;
   RowStored(index);
 }
 void SubtitleTable::SetKezdesAt(std::size_t index, std::string_view value) {
+  BeforeStore(index);
   rows_.at(index).Kezdes.Set(CutValue(value), texts_);
   RowStored(index);
 }
 void SubtitleTable::SetBefejezesAt(std::size_t index, std::string_view value) {
+  BeforeStore(index);
   rows_.at(index).Befejezes.Set(CutValue(value), texts_);
   RowStored(index);
 }
 void SubtitleTable::SetSzovegAt(std::size_t index, std::string_view value) {
+  BeforeStore(index);
   TableRow& row = rows_.at(index);
   row.Szoveg = texts_.Replace(row.Szoveg, CutText(value));
   RowStored(index);
@@ -269,6 +310,7 @@ bool SubtitleTable::SetFieldText(std::string_view name, std::string_view value) 
 
 void SubtitleTable::AppendRow(const SubtitleRow& row) {
   rows_.push_back(StoredRow(row));
+  if (journal_ != nullptr) journal_->AfterInsert(rows_.size() - 1);
   revision_.Renew();
   if (rows_.size() == 1) {
     current_ = 0;
@@ -277,7 +319,8 @@ void SubtitleTable::AppendRow(const SubtitleRow& row) {
 }
 
 void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
-  Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  if (journal_ != nullptr) journal_->BeforeReplaceAll(*this);
+  ResetBegins();
   RowVector().swap(rows_);
   texts_.Clear();
   rows_.reserve(rows.size());
@@ -285,11 +328,11 @@ void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
   revision_.Renew();
   current_ = 0;
   eof_ = bof_ = rows_.empty();
-  Notify([](TableObserver& o) { o.TableReset(); });
-  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+  ResetEnds();
 }
 
 void SubtitleTable::TakeRows(RowVector rows, TextStore texts) {
+  if (journal_ != nullptr) journal_->BeforeReplaceAll(*this);
   revision_.Renew();
   if (!rows_.empty()) {
     rows_.reserve(rows_.size() + rows.size());
@@ -297,17 +340,17 @@ void SubtitleTable::TakeRows(RowVector rows, TextStore texts) {
     texts_.Adopt(std::move(texts));
     return;
   }
-  Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  ResetBegins();
   rows_ = std::move(rows);
   texts_ = std::move(texts);
   current_ = 0;
   eof_ = bof_ = rows_.empty();
-  Notify([](TableObserver& o) { o.TableReset(); });
-  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+  ResetEnds();
 }
 
 void SubtitleTable::TakeRowsOf(SubtitleTable&& other) {
-  Notify([](TableObserver& o) { o.TableAboutToBeReset(); });
+  if (journal_ != nullptr) journal_->BeforeReplaceAll(*this);
+  ResetBegins();
   rows_ = std::move(other.rows_);
   texts_ = std::move(other.texts_);
   other.rows_.clear();
@@ -317,8 +360,7 @@ void SubtitleTable::TakeRowsOf(SubtitleTable&& other) {
   other.eof_ = other.bof_ = true;
   current_ = 0;
   eof_ = bof_ = rows_.empty();
-  Notify([](TableObserver& o) { o.TableReset(); });
-  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+  ResetEnds();
 }
 
 std::vector<SubtitleRow> SubtitleTable::CopyRows() const {

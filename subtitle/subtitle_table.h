@@ -30,6 +30,22 @@ class TableObserver {
   virtual void TableReset() {}
 };
 
+class SubtitleTable;
+
+/// Hears of every change to a table's rows before the observers do, inside a BulkChange too, so a
+/// history can keep what a change takes away. Row indices are those at the time of the call.
+class TableJournal {
+ public:
+  virtual ~TableJournal() = default;
+  /// A value of the row is about to be stored.
+  virtual void BeforeRowChange(std::size_t index, const TableRow& row) = 0;
+  /// A row was inserted (or appended) at index.
+  virtual void AfterInsert(std::size_t index) = 0;
+  virtual void BeforeRemove(std::size_t index, const TableRow& row) = 0;
+  /// Every row is about to be replaced (emptied, loaded, taken from another table).
+  virtual void BeforeReplaceAll(const SubtitleTable& table) = 0;
+};
+
 /// Widths of the table's text fields, in characters.
 struct TableShape {
   std::size_t valueWidth = 12;
@@ -45,7 +61,8 @@ using RowVector = std::vector<TableRow, LargeBlockAllocator<TableRow>>;
 class SubtitleTable {
  public:
   explicit SubtitleTable(TableShape shape = TableShape::Editor());
-  /// A copy has the rows, the cursor and the shape, not the observers.
+  /// A copy has the rows, the cursor and the shape, not the observers or the journal; an assigned
+  /// table keeps its own. A move takes the journal along.
   SubtitleTable(const SubtitleTable& other);
   SubtitleTable& operator=(const SubtitleTable& other);
   SubtitleTable(SubtitleTable&&) = default;
@@ -85,6 +102,10 @@ class SubtitleTable {
   void Insert();
   /// Removes the current row; the next row, or the new last row, becomes current.
   void Delete();
+  /// Inserts a whole row (values cut) at index without moving the cursor off its row's position.
+  void InsertRowAt(std::size_t index, const SubtitleRow& row);
+  /// Removes the row at index; the cursor stays at its position, or on the new last row.
+  void RemoveRowAt(std::size_t index);
   /// Ends a change of the current row and tells the observers.
   void Post();
 
@@ -113,7 +134,8 @@ class SubtitleTable {
   void SetSorszamAt(std::size_t index, std::optional<std::int32_t> value);
   /// Appends a whole row at the end without moving the cursor (values cut to their widths).
   void AppendRow(const SubtitleRow& row);
-  /// Replaces every row at once (values cut); the cursor goes to the first row.
+  /// Replaces every row at once (values cut); the cursor goes to the first row. Inside a
+  /// BulkChange the observers hear only the bulk's reset, as with every whole-table change.
   void ReplaceRows(const std::vector<SubtitleRow>& rows);
   void Reserve(std::size_t rows) { rows_.reserve(rows); }
   /// Takes the rows a reader made, their texts in `texts`, as they are (already cut): they
@@ -124,6 +146,9 @@ class SubtitleTable {
   void TakeRowsOf(SubtitleTable&& other);
   /// Every row as values of their own.
   std::vector<SubtitleRow> CopyRows() const;
+
+  /// The journal that hears of every change from now on (nullptr: none).
+  void SetJournal(TableJournal* journal) { journal_ = journal; }
 
   void AddObserver(TableObserver* observer);
   void RemoveObserver(TableObserver* observer);
@@ -150,6 +175,11 @@ class SubtitleTable {
     for (TableObserver* o : observers_) f(*o);
   }
   void RowStored(std::size_t index);
+  void BeforeStore(std::size_t index) {
+    if (journal_ != nullptr) journal_->BeforeRowChange(index, rows_.at(index));
+  }
+  void ResetBegins();
+  void ResetEnds();
 
   TableShape shape_;
   RowVector rows_;
@@ -159,6 +189,7 @@ class SubtitleTable {
   bool eof_ = true;
   bool bof_ = true;
   std::vector<TableObserver*> observers_;
+  TableJournal* journal_ = nullptr;
   int bulkDepth_ = 0;  // open BulkChange scopes; never copied
 
   // A value of one process-wide counter; a move gives the moved-from table a new one, as its

@@ -1,0 +1,111 @@
+#pragma once
+// Undo and redo of a table's changes. The history is the table's journal: it keeps, per step, the
+// old values of the rows a change touched (once per row), the rows removed and where rows were
+// inserted, in order, so a pass over every row costs one row image each, not a copy of the table.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "subtitle/subtitle_table.h"
+#include "subtitle/timing_mode.h"
+
+namespace lumora {
+
+struct UndoResult {
+  bool done = false;
+  /// The row that changed, for the cursor (the table's cursor is already there).
+  std::size_t row = 0;
+  /// Set when the step switched the timing mode: the mode to restore (nullopt: none loaded).
+  std::optional<std::optional<TimingMode>> mode;
+};
+
+class UndoHistory : public TableJournal {
+ public:
+  static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
+
+  /// Beyond budgetBytes the oldest steps go; the newest step stays even when alone it is larger.
+  explicit UndoHistory(std::size_t budgetBytes = kDefaultBudget);
+
+  /// Closes the open step (the window calls it after each command). typing: the step was typing
+  /// in one row's text; it joins the previous step when that was typing in the same row's text
+  /// too. Any other EndStep, an undo, a redo or a save ends such a run.
+  void EndStep(bool typing = false);
+  /// The open step switches the timing mode from before to after.
+  void NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after);
+
+  /// Takes back the newest step (closing an open one first), in one BulkChange.
+  UndoResult Undo(SubtitleTable& table);
+  UndoResult Redo(SubtitleTable& table);
+  bool CanUndo() const;
+  bool CanRedo() const { return !redo_.empty(); }
+
+  /// A load or a new subtitle: no steps, and the table as it is counts as saved.
+  void Clear();
+  void MarkSaved() { savedState_ = State(); }
+  /// The table is as at the last save or load (also after undoing back to it).
+  bool AtSavedState() const { return !open_ && savedState_ == State(); }
+
+  std::size_t Bytes() const { return bytes_; }
+  std::size_t UndoSteps() const { return undo_.size(); }
+
+  void BeforeRowChange(std::size_t index, const TableRow& row) override;
+  void AfterInsert(std::size_t index) override;
+  void BeforeRemove(std::size_t index, const TableRow& row) override;
+  void BeforeReplaceAll(const SubtitleTable& table) override;
+
+ private:
+  // A row's values; its texts lie in the step's bytes.
+  struct Image {
+    std::optional<std::int32_t> sorszam;
+    std::uint32_t at;
+    std::uint32_t kezdes;
+    std::uint32_t befejezes;
+    std::uint32_t szoveg;
+  };
+  enum class OpKind : std::uint8_t { Change, Insert, Remove, ReplaceAll };
+  // Change and Remove: images[image] is the row; ReplaceAll: the images from image on are the rows.
+  struct Op {
+    OpKind kind;
+    std::size_t index;
+    std::size_t image;
+  };
+  struct Step {
+    std::uint64_t state = 0;  // the table's state once the step is done
+    std::vector<Op> ops;
+    std::vector<Image> images;
+    std::string bytes;
+    bool modeNoted = false;
+    std::optional<TimingMode> modeBefore;
+    std::optional<TimingMode> modeAfter;
+    std::size_t Bytes() const;
+  };
+
+  std::uint64_t State() const;
+  Step& Open();
+  std::size_t AddImage(Step& step, const TableRow& row);
+  SubtitleRow ImageRow(const Step& step, const Image& image) const;
+  /// Applies step's ops backwards to the table, recording their reverse as a new step.
+  Step Replay(Step& step, SubtitleTable& table, std::size_t& row);
+  bool TypingJoin();
+  void Trim();
+
+  std::size_t budget_;
+  std::deque<Step> undo_;
+  std::vector<Step> redo_;
+  Step step_;  // the open step, or the reverse of a replayed one
+  bool open_ = false;
+  bool replaying_ = false;
+  std::optional<std::size_t> typingRow_;  // the newest step was typing in this row
+  std::uint64_t baseState_;               // the state below the oldest undo step
+  std::uint64_t savedState_;
+  std::uint64_t lastState_ = 0;
+  std::size_t bytes_ = 0;  // of every kept step
+  // Rows whose image the open step holds since its last insert or remove: seen_[i] == generation_.
+  std::vector<std::uint32_t> seen_;
+  std::uint32_t generation_ = 0;
+};
+
+}  // namespace lumora
