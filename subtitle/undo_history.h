@@ -36,7 +36,8 @@ class UndoHistory : public TableJournal {
   /// The open step switches the timing mode from before to after.
   void NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after);
 
-  /// Takes back the newest step (closing an open one first), in one BulkChange.
+  /// Takes back the newest step (closing an open one first), in one BulkChange. The table's
+  /// journal must be this history: it records the way back as the step to redo.
   UndoResult Undo(SubtitleTable& table);
   UndoResult Redo(SubtitleTable& table);
   bool CanUndo() const;
@@ -44,7 +45,7 @@ class UndoHistory : public TableJournal {
 
   /// A load or a new subtitle: no steps, and the table as it is counts as saved.
   void Clear();
-  void MarkSaved() { savedState_ = State(); }
+  void MarkSaved();
   /// The table is as at the last save or load (also after undoing back to it).
   bool AtSavedState() const { return !open_ && savedState_ == State(); }
 
@@ -60,7 +61,7 @@ class UndoHistory : public TableJournal {
   // A row's values; its texts lie in the step's bytes.
   struct Image {
     std::optional<std::int32_t> sorszam;
-    std::uint32_t at;
+    std::size_t at;
     std::uint32_t kezdes;
     std::uint32_t befejezes;
     std::uint32_t szoveg;
@@ -85,23 +86,23 @@ class UndoHistory : public TableJournal {
 
   std::uint64_t State() const;
   Step& Open();
+  void NewGeneration();
+  UndoResult Move(std::deque<Step>& from, std::deque<Step>& to, SubtitleTable& table, bool undo);
   std::size_t AddImage(Step& step, const TableRow& row);
-  SubtitleRow ImageRow(const Step& step, const Image& image) const;
   /// Applies step's ops backwards to the table, recording their reverse as a new step.
-  Step Replay(Step& step, SubtitleTable& table, std::size_t& row);
-  bool TypingJoin();
+  Step Replay(const Step& step, SubtitleTable& table, std::size_t& row);
   void Trim();
 
   std::size_t budget_;
   std::deque<Step> undo_;
-  std::vector<Step> redo_;
+  std::deque<Step> redo_;
   Step step_;  // the open step, or the reverse of a replayed one
   bool open_ = false;
   bool replaying_ = false;
   std::optional<std::size_t> typingRow_;  // the newest step was typing in this row
+  std::uint64_t lastState_ = 0;           // the newest state given out
   std::uint64_t baseState_;               // the state below the oldest undo step
   std::uint64_t savedState_;
-  std::uint64_t lastState_ = 0;
   std::size_t bytes_ = 0;  // of every kept step
   // Rows whose image the open step holds since its last insert or remove: seen_[i] == generation_.
   std::vector<std::uint32_t> seen_;

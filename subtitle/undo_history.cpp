@@ -1,0 +1,199 @@
+#include "subtitle/undo_history.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace lumora {
+
+UndoHistory::UndoHistory(std::size_t budgetBytes)
+    : budget_(budgetBytes), baseState_(++lastState_), savedState_(baseState_) {}
+
+std::size_t UndoHistory::Step::Bytes() const {
+  return sizeof(Step) + ops.capacity() * sizeof(Op) + images.capacity() * sizeof(Image) + bytes.capacity();
+}
+
+std::uint64_t UndoHistory::State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
+
+bool UndoHistory::CanUndo() const { return open_ || !undo_.empty(); }
+
+// A row's index means another row after an insert or a remove, so its image is taken again.
+void UndoHistory::NewGeneration() {
+  if (++generation_ != 0) return;
+  std::fill(seen_.begin(), seen_.end(), 0);
+  generation_ = 1;
+}
+
+UndoHistory::Step& UndoHistory::Open() {
+  if (replaying_ || open_) return step_;
+  for (const Step& step : redo_) bytes_ -= step.Bytes();
+  redo_.clear();
+  step_ = Step{};
+  open_ = true;
+  NewGeneration();
+  return step_;
+}
+
+std::size_t UndoHistory::AddImage(Step& step, const TableRow& row) {
+  const std::string_view kezdes = row.Kezdes;
+  const std::string_view befejezes = row.Befejezes;
+  step.images.push_back({row.Sorszam, step.bytes.size(), static_cast<std::uint32_t>(kezdes.size()),
+                         static_cast<std::uint32_t>(befejezes.size()), static_cast<std::uint32_t>(row.Szoveg.size())});
+  step.bytes.append(kezdes).append(befejezes).append(row.Szoveg);
+  return step.images.size() - 1;
+}
+
+void UndoHistory::BeforeRowChange(std::size_t index, const TableRow& row) {
+  Step& step = Open();
+  if (index >= seen_.size()) seen_.resize(index + 1);
+  if (seen_[index] == generation_) return;
+  seen_[index] = generation_;
+  step.ops.push_back({OpKind::Change, index, AddImage(step, row)});
+}
+
+void UndoHistory::AfterInsert(std::size_t index) {
+  Open().ops.push_back({OpKind::Insert, index, 0});
+  NewGeneration();
+}
+
+void UndoHistory::BeforeRemove(std::size_t index, const TableRow& row) {
+  Step& step = Open();
+  step.ops.push_back({OpKind::Remove, index, AddImage(step, row)});
+  NewGeneration();
+}
+
+void UndoHistory::BeforeReplaceAll(const SubtitleTable& table) {
+  Step& step = Open();
+  const std::size_t first = step.images.size();
+  step.images.reserve(first + table.RecordCount());
+  for (const TableRow& row : table.Rows()) AddImage(step, row);
+  step.ops.push_back({OpKind::ReplaceAll, table.RecordCount(), first});
+  NewGeneration();
+}
+
+void UndoHistory::NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after) {
+  Step& step = Open();
+  if (!step.modeNoted) step.modeBefore = before;
+  step.modeNoted = true;
+  step.modeAfter = after;
+}
+
+void UndoHistory::EndStep(bool typing) {
+  const std::optional<std::size_t> typedRow = typingRow_;
+  typingRow_.reset();
+  if (!open_) return;
+  open_ = false;
+  const bool oneText = typing && step_.ops.size() == 1 && step_.ops[0].kind == OpKind::Change && !step_.modeNoted;
+  if (oneText) typingRow_ = step_.ops[0].index;
+  if (oneText && typedRow == typingRow_) {
+    // The previous step already holds the row as it was before the typing began.
+    undo_.back().state = ++lastState_;
+  } else {
+    step_.state = ++lastState_;
+    bytes_ += step_.Bytes();
+    undo_.push_back(std::move(step_));
+  }
+  step_ = Step{};
+  Trim();
+}
+
+void UndoHistory::MarkSaved() {
+  EndStep();
+  savedState_ = State();
+}
+
+void UndoHistory::Clear() {
+  undo_.clear();
+  redo_.clear();
+  step_ = Step{};
+  open_ = false;
+  typingRow_.reset();
+  bytes_ = 0;
+  baseState_ = savedState_ = ++lastState_;
+}
+
+// The newest step stays even when it alone is over the budget: the pass that filled it is the
+// one the user most likely wants back.
+void UndoHistory::Trim() {
+  while (bytes_ > budget_ && !undo_.empty() && undo_.size() + redo_.size() > 1) {
+    bytes_ -= undo_.front().Bytes();
+    baseState_ = undo_.front().state;
+    undo_.pop_front();
+  }
+}
+
+UndoHistory::Step UndoHistory::Replay(const Step& step, SubtitleTable& table, std::size_t& row) {
+  replaying_ = true;
+  step_ = Step{};
+  NewGeneration();
+  {
+    SubtitleTable::BulkChange bulk(table);
+    const std::string_view bytes = step.bytes;
+    const auto text = [&](const Image& image) {
+      const std::string_view all = bytes.substr(image.at, image.kezdes + image.befejezes + image.szoveg);
+      return std::array<std::string_view, 3>{all.substr(0, image.kezdes), all.substr(image.kezdes, image.befejezes),
+                                             all.substr(image.kezdes + image.befejezes)};
+    };
+    const auto value = [&](const Image& image) {
+      const auto [kezdes, befejezes, szoveg] = text(image);
+      return SubtitleRow{image.sorszam, std::string(kezdes), std::string(befejezes), std::string(szoveg)};
+    };
+    for (auto op = step.ops.rbegin(); op != step.ops.rend(); ++op) {
+      row = op->kind == OpKind::ReplaceAll ? 0 : op->index;
+      switch (op->kind) {
+        case OpKind::Change: {
+          // Only the values that differ are stored: most passes change one or two of them.
+          const Image& image = step.images[op->image];
+          const auto [kezdes, befejezes, szoveg] = text(image);
+          const TableRow& now = table.At(op->index);
+          if (now.Sorszam != image.sorszam) table.SetSorszamAt(op->index, image.sorszam);
+          if (now.Kezdes.View() != kezdes) table.SetKezdesAt(op->index, kezdes);
+          if (now.Befejezes.View() != befejezes) table.SetBefejezesAt(op->index, befejezes);
+          if (now.Szoveg != szoveg) table.SetSzovegAt(op->index, szoveg);
+          break;
+        }
+        case OpKind::Insert: table.RemoveRowAt(op->index); break;
+        case OpKind::Remove: table.InsertRowAt(op->index, value(step.images[op->image])); break;
+        case OpKind::ReplaceAll: {
+          std::vector<SubtitleRow> rows;
+          rows.reserve(op->index);
+          for (std::size_t i = 0; i < op->index; ++i) rows.push_back(value(step.images[op->image + i]));
+          table.ReplaceRows(rows);
+          break;
+        }
+      }
+    }
+    row = table.IsEmpty() ? 0 : std::min(row, table.RecordCount() - 1);
+    table.SetRecNo(row + 1);
+  }
+  replaying_ = false;
+  Step reverse = std::move(step_);
+  step_ = Step{};
+  return reverse;
+}
+
+UndoResult UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, SubtitleTable& table, bool undo) {
+  EndStep();
+  if (from.empty()) return {};
+  const Step step = std::move(from.back());
+  from.pop_back();
+  bytes_ -= step.Bytes();
+  UndoResult result{true, 0, std::nullopt};
+  Step reverse = Replay(step, table, result.row);
+  // Doing the reverse again leads back to the state the step led to.
+  reverse.state = step.state;
+  reverse.modeNoted = step.modeNoted;
+  reverse.modeBefore = step.modeBefore;
+  reverse.modeAfter = step.modeAfter;
+  if (step.modeNoted) result.mode = undo ? step.modeBefore : step.modeAfter;
+  bytes_ += reverse.Bytes();
+  to.push_back(std::move(reverse));
+  Trim();
+  return result;
+}
+
+UndoResult UndoHistory::Undo(SubtitleTable& table) { return Move(undo_, redo_, table, true); }
+
+UndoResult UndoHistory::Redo(SubtitleTable& table) { return Move(redo_, undo_, table, false); }
+
+}  // namespace lumora
