@@ -82,12 +82,14 @@ TFelirat::TFelirat(AppContext& context)
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
   cds.AddObserver(rowObserver_.get());
+  cds.SetJournal(&history_);
   wheelHook_ = std::make_unique<WheelToArrowKeys>();
   qApp->installEventFilter(wheelHook_.get());
   FormCreate();
 }
 
 TFelirat::~TFelirat() {
+  cds.SetJournal(nullptr);
   qApp->removeEventFilter(wheelHook_.get());
   cds.RemoveObserver(rowObserver_.get());
 }
@@ -252,6 +254,7 @@ void TFelirat::BuildMenus() {
   Megnyit1->setShortcut(QKeySequence::Open);
   Mentes1->setShortcut(QKeySequence::Save);
   MentM1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  BuildEditMenu();
   QMenu* layout = menu->addMenu("Felbontás");
   Felbonts1 = MakeAction(layout, "Felbonts1", "800X600");
   Felbonts2 = MakeAction(layout, "Felbonts2", "1024X768");
@@ -330,6 +333,8 @@ void TFelirat::ClearEditorWindow() {
     return;
   }
   cds.Empty();
+  history_.Clear();
+  UpdateUndoItems();
   for (QWidget* w :
        std::initializer_list<QWidget*>{beosztas, BFPS,     Batvaltas, Bujra,      Emodositas,  Bbeszuras, Belemoge,
                                        Bmodok,   Ekereses, Bkeresok,  Breszletes, BKreszletes, RB1,       cburessor,
@@ -429,6 +434,8 @@ void TFelirat::StartNewSubtitle() {
   RefreshRowFields();
   GB12->hide();
   szoveg->setFocus();
+  history_.Clear();
+  UpdateUndoItems();
 }
 
 void TFelirat::LoadStartupFile() {

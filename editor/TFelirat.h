@@ -12,6 +12,7 @@
 #include "subtitle/row_display.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
+#include "subtitle/undo_history.h"
 #include "timing/detailed_shift.h"
 #include "timing/frame_rate_change.h"
 #include "timing/time_shift.h"
@@ -302,6 +303,10 @@ class TFelirat : public Form, public TimingTarget {
   QMenu* FilmFelirat = nullptr;
   QAction* BeKezdoEr = nullptr;
   QAction* BeBefejezoEr = nullptr;
+  // Edit menu: the table's history.
+  QMenu* Szerkesztes = nullptr;
+  QAction* Visszavonas = nullptr;
+  QAction* Ujra = nullptr;
   QTimer Timer1;
 
   void PlaceControls800(int clientWidth);
@@ -333,6 +338,14 @@ class TFelirat : public Form, public TimingTarget {
   void ConnectRowOperations();
   void ConnectTimingTools();
   void ConnectShortcuts();
+  void BuildEditMenu();
+  void VisszavonasClick();
+  void UjraClick();
+  /// Shows what an undo or a redo did: the row, the fields, the mode and whether it is saved.
+  void ShowHistoryStep(const UndoResult& result);
+  /// Closes the history's step once the command that made it is over (typing: one step per row).
+  void EndHistoryStepSoon(bool typing);
+  void UpdateUndoItems();
   bool ShiftFieldKeyPress(QKeyEvent* event);
   void ToggleTags(TagPair tags);
   void FormCreate();
@@ -405,6 +418,8 @@ class TFelirat : public Form, public TimingTarget {
   bool selectingFromTable_ = false;
   EditorLinks links_;
   DiscMergeRequest pendingMerge_;
+  UndoHistory history_;
+  bool stepEndPending_ = false;
   FilmPlayer* player_ = nullptr;
   std::unique_ptr<SubtitleOverlay> overlay_;
   bool filmShown_ = false;

@@ -98,6 +98,9 @@ void TFelirat::LoadIntoEditor() {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   }
   UpdateEditorScrollBar();
+  // A read starts a new history: the file as read is what "unchanged" means.
+  history_.Clear();
+  UpdateUndoItems();
 }
 
 void TFelirat::EnterLoadedState() {
@@ -173,6 +176,8 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
     Efilenev->setText(ToQt(state.SubtitleName));
     saved = written && ok && !state.SaveCancelled;
     if (saved) {
+      history_.EndStep();
+      history_.MarkSaved();
       if (showSaved) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
       Mentes1->setEnabled(false);
       Bertek->setEnabled(false);

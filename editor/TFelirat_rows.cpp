@@ -200,6 +200,10 @@ bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
 }
 
 bool TFelirat::eventFilter(QObject* watched, QEvent* event) {
+  // A user's key or click ends a command: what it changed becomes one step of the history.
+  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) {
+    EndHistoryStepSoon(watched == szoveg && event->type() == QEvent::KeyRelease);
+  }
   switch (event->type()) {
     case QEvent::KeyRelease: {
       const int key = static_cast<QKeyEvent*>(event)->key();

@@ -105,6 +105,7 @@ void TFelirat::beosztasChange(const QString& newMode) {
     if (switched) cds.First();
   }
   if (switched) {
+    history_.NoteMode(state.LoadedKind, chosen);
     state.LoadedKind = chosen;
     ApplyTimingModeToEditor(*chosen);
     Bmentes->setEnabled(true);

@@ -1,0 +1,85 @@
+// The editor's history as the user uses it: Visszavonás and Újra after an edit, a delete, a
+// shift of all rows and the Frame/Time switch, with the fields and "Mentés" right afterwards.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+#include "tests/editor/editor_test_support.h"
+
+namespace lumora::testing {
+namespace {
+
+using EditorHistory = EditorFixture;
+
+// The editor closes a step once the event that made it has been handled.
+void LetCommandEnd() { QCoreApplication::processEvents(); }
+
+TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
+  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  QAction* undo = Control<QAction>(editor, "Visszavonas");
+  QAction* redo = Control<QAction>(editor, "Ujra");
+  EXPECT_FALSE(undo->isEnabled());
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  QLineEdit* start = Control<QLineEdit>(editor, "kezdes");
+  start->setFocus();
+  start->selectAll();
+  QTest::keyClicks(start, "35");
+  QTest::mouseClick(Control<QPushButton>(editor, "Bertek"), Qt::LeftButton);
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.At(1).Kezdes, "35");
+  QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.RecordCount(), 2u);
+  EXPECT_TRUE(undo->isEnabled());
+
+  undo->trigger();
+  ASSERT_EQ(editor.cds.RecordCount(), 3u);
+  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(start->text(), "35");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(editor.cds.At(1).Kezdes, "30");
+  EXPECT_EQ(start->text(), "30");
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());  // back to the file as read
+  EXPECT_FALSE(undo->isEnabled());
+  redo->trigger();
+  EXPECT_EQ(editor.cds.At(1).Kezdes, "35");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  redo->trigger();
+  EXPECT_EQ(editor.cds.RecordCount(), 2u);
+  EXPECT_FALSE(redo->isEnabled());
+}
+
+TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
+  TFelirat& editor = Open("{25}{50}a\r\n{100}{125}b\r\n", "film.sub");
+  Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
+  QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
+  shift->setFocus();
+  shift->selectAll();
+  QTest::keyClicks(shift, "10");
+  QTest::keyClick(shift, Qt::Key_Return);
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.At(1).Kezdes, "110");
+  QComboBox* mode = Control<QComboBox>(editor, "beosztas");
+  mode->setCurrentText("Time");
+  emit mode->textActivated("Time");
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.At(0).Kezdes, "00:00:01,400");
+
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(editor.cds.At(0).Kezdes, "35");
+  EXPECT_EQ(mode->currentText(), "Frame");
+  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(editor.cds.At(1).Kezdes, "100");
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  Control<QAction>(editor, "Ujra")->trigger();
+  Control<QAction>(editor, "Ujra")->trigger();
+  EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:04,400");
+  EXPECT_EQ(mode->currentText(), "Time");
+}
+
+}  // namespace
+}  // namespace lumora::testing
