@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace lumora {
@@ -10,7 +11,7 @@ UndoHistory::UndoHistory(std::size_t budgetBytes)
     : budget_(budgetBytes), baseState_(++lastState_), savedState_(baseState_) {}
 
 std::size_t UndoHistory::Step::Bytes() const {
-  return sizeof(Step) + ops.capacity() * sizeof(Op) + images.capacity() * sizeof(Image) + bytes.capacity();
+  return sizeof(Step) + ops.size() * sizeof(Op) + images.size() * sizeof(Image) + blockBytes;
 }
 
 std::uint64_t UndoHistory::State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
@@ -35,11 +36,27 @@ UndoHistory::Step& UndoHistory::Open() {
 }
 
 std::size_t UndoHistory::AddImage(Step& step, const TableRow& row) {
+  constexpr std::size_t kBlock = std::size_t{64} << 10;
   const std::string_view kezdes = row.Kezdes;
   const std::string_view befejezes = row.Befejezes;
-  step.images.push_back({row.Sorszam, step.bytes.size(), static_cast<std::uint32_t>(kezdes.size()),
+  const std::size_t size = kezdes.size() + befejezes.size() + row.Szoveg.size();
+  if (static_cast<std::size_t>(step.end - step.next) < size) {
+    // Blocks double up to kBlock, so a one-row step stays small.
+    const std::size_t room = std::max(size, std::min(kBlock, std::max<std::size_t>(256, step.blockBytes)));
+    step.blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
+    step.blockBytes += room;
+    step.next = step.blocks.back().get();
+    step.end = step.next + room;
+  }
+  char* const at = step.next;
+  if (size != 0) {
+    std::memcpy(at, kezdes.data(), kezdes.size());
+    std::memcpy(at + kezdes.size(), befejezes.data(), befejezes.size());
+    std::memcpy(at + kezdes.size() + befejezes.size(), row.Szoveg.data(), row.Szoveg.size());
+  }
+  step.next += size;
+  step.images.push_back({row.Sorszam, at, static_cast<std::uint32_t>(kezdes.size()),
                          static_cast<std::uint32_t>(befejezes.size()), static_cast<std::uint32_t>(row.Szoveg.size())});
-  step.bytes.append(kezdes).append(befejezes).append(row.Szoveg);
   return step.images.size() - 1;
 }
 
@@ -65,7 +82,6 @@ void UndoHistory::BeforeRemove(std::size_t index, const TableRow& row) {
 void UndoHistory::BeforeReplaceAll(const SubtitleTable& table) {
   Step& step = Open();
   const std::size_t first = step.images.size();
-  step.images.reserve(first + table.RecordCount());
   for (const TableRow& row : table.Rows()) AddImage(step, row);
   step.ops.push_back({OpKind::ReplaceAll, table.RecordCount(), first});
   NewGeneration();
@@ -128,11 +144,10 @@ UndoHistory::Step UndoHistory::Replay(const Step& step, SubtitleTable& table, st
   NewGeneration();
   {
     SubtitleTable::BulkChange bulk(table);
-    const std::string_view bytes = step.bytes;
-    const auto text = [&](const Image& image) {
-      const std::string_view all = bytes.substr(image.at, image.kezdes + image.befejezes + image.szoveg);
-      return std::array<std::string_view, 3>{all.substr(0, image.kezdes), all.substr(image.kezdes, image.befejezes),
-                                             all.substr(image.kezdes + image.befejezes)};
+    const auto text = [](const Image& image) {
+      return std::array<std::string_view, 3>{std::string_view(image.at, image.kezdes),
+                                             std::string_view(image.at + image.kezdes, image.befejezes),
+                                             std::string_view(image.at + image.kezdes + image.befejezes, image.szoveg)};
     };
     const auto value = [&](const Image& image) {
       const auto [kezdes, befejezes, szoveg] = text(image);

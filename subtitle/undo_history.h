@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,10 +59,10 @@ class UndoHistory : public TableJournal {
   void BeforeReplaceAll(const SubtitleTable& table) override;
 
  private:
-  // A row's values; its texts lie in the step's bytes.
+  // A row's values; its texts lie one after the other in a block of the step's.
   struct Image {
     std::optional<std::int32_t> sorszam;
-    std::size_t at;
+    const char* at;
     std::uint32_t kezdes;
     std::uint32_t befejezes;
     std::uint32_t szoveg;
@@ -75,9 +76,14 @@ class UndoHistory : public TableJournal {
   };
   struct Step {
     std::uint64_t state = 0;  // the table's state once the step is done
-    std::vector<Op> ops;
-    std::vector<Image> images;
-    std::string bytes;
+    // Deques and blocks that never move: a pass over every row grows a step by megabytes, and
+    // copying it at each growth costs more than the pass itself.
+    std::deque<Op> ops;
+    std::deque<Image> images;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    std::size_t blockBytes = 0;
+    char* next = nullptr;  // free room of the newest block
+    char* end = nullptr;
     bool modeNoted = false;
     std::optional<TimingMode> modeBefore;
     std::optional<TimingMode> modeAfter;
