@@ -1,5 +1,6 @@
 // The bulk passes over a 100,000-row table against a plain copy of it: each timing pass should
-// cost at most twice the copy; a search that finds nothing and a renumbering well under 0.1 s.
+// cost at most twice the copy; a search that finds nothing and a renumbering well under 0.1 s;
+// the undo of a shift of all rows at most twice the shift.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "editor/text_search.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/timecode.h"
+#include "subtitle/undo_history.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
 #include "timing/time_shift.h"
@@ -95,6 +97,55 @@ void BM_ShiftAllRowsTime(benchmark::State& state) {
                  [](SubtitleTable& t) { ShiftAllRows(t, TimingMode::Time, "00:00:01,500", ShiftSign::Subtract); });
 }
 
+// In one iteration: the shift on a copy without a history, the shift on another copy with a
+// history attached, then its undo, each timed on its own so the ratios compare neighbours.
+void TimeShiftAndUndo(benchmark::State& state, const SubtitleTable& source, TimingMode mode, const char* value) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration plain{};
+  Clock::duration shifting{};
+  Clock::duration undoing{};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* bare = new SubtitleTable(source);
+    auto* table = new SubtitleTable(source);
+    auto* history = new UndoHistory;
+    table->SetJournal(history);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    ShiftAllRows(*bare, mode, value, ShiftSign::Add);
+    const auto bareShifted = Clock::now();
+    ShiftAllRows(*table, mode, value, ShiftSign::Add);
+    history->EndStep();
+    const auto shifted = Clock::now();
+    history->Undo(*table);
+    const auto undone = Clock::now();
+    benchmark::DoNotOptimize(table);
+    benchmark::DoNotOptimize(bare);
+    state.PauseTiming();
+    delete history;
+    delete table;
+    delete bare;
+    state.ResumeTiming();
+    plain += bareShifted - start;
+    shifting += shifted - bareShifted;
+    undoing += undone - shifted;
+  }
+  const auto ms = [&](Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["plain_ms"] = ms(plain);
+  state.counters["shift_ms"] = ms(shifting);
+  state.counters["undo_ms"] = ms(undoing);
+  state.counters["shift_vs_plain"] = ms(shifting) / ms(plain);
+  state.counters["undo_vs_shift"] = ms(undoing) / ms(shifting);
+}
+
+void BM_ShiftAndUndoFrame(benchmark::State& state) { TimeShiftAndUndo(state, FrameTable(), TimingMode::Frame, "25"); }
+
+void BM_ShiftAndUndoTime(benchmark::State& state) {
+  TimeShiftAndUndo(state, TimeTable(), TimingMode::Time, "00:00:01,500");
+}
+
 void BM_SwitchFrameToTime(benchmark::State& state) {
   TimePassOnCopy(state, FrameTable(),
                  [](SubtitleTable& t) { SwitchTimingMode(t, TimingMode::Frame, TimingMode::Time, "23,976"); });
@@ -154,6 +205,17 @@ LUMORA_PASS(BM_ConvertFrameRateTime);
 LUMORA_PASS(BM_QuickSearchNotFound);
 LUMORA_PASS(BM_DetailedSearchNotFound);
 LUMORA_PASS(BM_RenumberRows);
+// Medians of 5: each repetition already times three passes over copies of their own.
+BENCHMARK(BM_ShiftAndUndoFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShiftAndUndoTime)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lumora
