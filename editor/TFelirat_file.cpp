@@ -47,6 +47,8 @@ void TFelirat::LoadIntoEditor() {
   state.LoadErrorReason.clear();
   if (FilmOpen()) player_->Pause();
   ReadOutcome outcome;
+  // A read starts a new history: the table it replaces is not kept for undo.
+  cds.SetJournal(nullptr);
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
     if (!cds.IsOpen()) cds.Create();
@@ -98,7 +100,8 @@ void TFelirat::LoadIntoEditor() {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
   }
   UpdateEditorScrollBar();
-  // A read starts a new history: the file as read is what "unchanged" means.
+  // The file as read is what "unchanged" means.
+  cds.SetJournal(&history_);
   history_.Clear();
   UpdateUndoItems();
 }
