@@ -12,7 +12,7 @@
 #include <QTableView>
 
 #include "app/TFoForm.h"
-#include "tests/editor/editor_test_support.h"
+#include "tests/translation/translation_test_support.h"
 #include "translation/TFordElott.h"
 #include "translation/TForditas.h"
 
@@ -21,44 +21,17 @@ namespace {
 
 using Side = TForditas::Side;
 
-class TranslationEditing : public EditorRouteFixture {
+class TranslationEditing : public TranslationFixture {
  protected:
-  TForditas& Window() { return *Windows().forditas; }
   const SubtitleTable& Table(Side side) { return Window().Table(side); }
-  QTableView* Grid(Side side) { return Control<QTableView>(Window(), side == Side::E ? "Racsef" : "Racsff"); }
   QLineEdit* Field(const char* name) { return Control<QLineEdit>(Window(), name); }
 
-  void Choose(const QString& name) {
-    modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
-      dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
-      Control<QPushButton>(dialog, "megnyitas")->click();
-    });
-  }
   // Enters the window and loads a project: the original with its translation, or ("") an empty one.
   void Load(const QByteArray& original, const QByteArray& translated, const QString& extension = ".srt") {
     WriteBytes(PathOf("e" + extension), original);
     if (!translated.isEmpty()) WriteBytes(PathOf("f" + extension), translated);
-    Start();
-    LeaveOpen("TForditas");
-    Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+    Enter();
     LoadProject("e" + extension, translated.isEmpty() ? QString() : "f" + extension);
-  }
-  void LoadProject(const QString& original, const QString& translated) {
-    modal_.Then("TFordElott", [this, original, translated](Form& form) {
-      Choose(original);
-      Control<QPushButton>(form, "K1")->click();
-      if (translated.isEmpty()) {
-        Control<QRadioButton>(form, "Ferb2")->click();
-      } else {
-        Control<QRadioButton>(form, "Ferb1")->click();
-        Choose(translated);
-        Control<QPushButton>(form, "K2")->click();
-      }
-      Control<QPushButton>(form, "BFetovabb")->click();
-    });
-    Control<QPushButton>(Window(), "BitBtn3")->click();
   }
   void ClickCell(Side side, int row, int column) {
     QTableView* grid = Grid(side);

@@ -11,7 +11,7 @@
 #include <QTableView>
 
 #include "app/TFoForm.h"
-#include "tests/editor/editor_test_support.h"
+#include "tests/translation/translation_test_support.h"
 #include "translation/TFordElott.h"
 #include "translation/TForditas.h"
 
@@ -29,58 +29,7 @@ QByteArray Entries(int count, const char* word = "sor") {
   return out;
 }
 
-class Translation : public EditorRouteFixture {
- protected:
-  TForditas& Window() { return *Windows().forditas; }
-  TFordElott& Project() { return *Windows().fordElott; }
-  QTableView* Grid(TForditas::Side side) {
-    return Control<QTableView>(Window(), side == TForditas::Side::E ? "Racsef" : "Racsff");
-  }
-  // The main menu's "Fordítás"; the window stays open for the test.
-  void Enter(QSize screen = {1024, 768}) {
-    Start(screen);
-    LeaveOpen("TForditas");
-    Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
-  }
-  // Script for the open dialog: pick a file of the temporary folder.
-  void Choose(const QString& name) {
-    modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
-      dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
-      Control<QPushButton>(dialog, "megnyitas")->click();
-    });
-  }
-  // Script for the open dialog: a file that is refused, then, the dialog still open, another.
-  void ChooseRefusedThen(const QString& refused, const QString& taken) {
-    modal_.Then("TKereses", [this, refused, taken](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
-      dialog.browser->SetDirectory(dir_.path());
-      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), refused);
-      Control<QPushButton>(dialog, "megnyitas")->click();
-      ASSERT_TRUE(dialog.isVisible());
-      ClickListItem(Control<QListWidget>(dialog, "filelistbox"), taken);
-      Control<QPushButton>(dialog, "megnyitas")->click();
-      EXPECT_FALSE(dialog.isVisible());
-    });
-  }
-  // "Project megnyitása", both files chosen (or an empty translation), then "Betöltés".
-  void LoadProject(const QString& original, const QString& translated) {
-    modal_.Then("TFordElott", [this, original, translated](Form& form) {
-      Choose(original);
-      Control<QPushButton>(form, "K1")->click();
-      if (translated.isEmpty()) {
-        Control<QRadioButton>(form, "Ferb2")->click();
-      } else {
-        Choose(translated);
-        Control<QPushButton>(form, "K2")->click();
-      }
-      ASSERT_TRUE(Control<QPushButton>(form, "BFetovabb")->isEnabled());
-      Control<QPushButton>(form, "BFetovabb")->click();
-    });
-    Control<QPushButton>(Window(), "BitBtn3")->click();
-  }
-};
+using Translation = TranslationFixture;
 
 TEST_F(Translation, the_main_menu_opens_it_and_its_back_button_returns) {
   Enter();
