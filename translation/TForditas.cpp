@@ -476,6 +476,8 @@ bool TForditas::FormKeyPreview(QWidget* target, QKeyEvent* event) {
       s.grid->setFocus();
       return true;
     }
+    // Keys with Ctrl or Alt are the window's shortcuts, not typing that starts an edit field.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     if (target == s.grid) return GridKey(side, event);
     if (target == s.start || target == s.end || target == s.text) {
       return EditFieldKey(side, static_cast<QLineEdit*>(target), event);
