@@ -49,10 +49,12 @@ std::size_t UndoHistory::AddImage(Step& step, const TableRow& row) {
     step.end = step.next + room;
   }
   char* const at = step.next;
-  if (size != 0) {
-    std::memcpy(at, kezdes.data(), kezdes.size());
-    std::memcpy(at + kezdes.size(), befejezes.data(), befejezes.size());
-    std::memcpy(at + kezdes.size() + befejezes.size(), row.Szoveg.data(), row.Szoveg.size());
+  // An empty value may have no data pointer at all: copy only what is there.
+  char* out = at;
+  for (const std::string_view part :
+       {std::string_view(kezdes), std::string_view(befejezes), std::string_view(row.Szoveg)}) {
+    if (!part.empty()) std::memcpy(out, part.data(), part.size());
+    out += part.size();
   }
   step.next += size;
   step.images.push_back({row.Sorszam, at, static_cast<std::uint32_t>(kezdes.size()),
