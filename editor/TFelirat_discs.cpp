@@ -215,9 +215,8 @@ void TFelirat::SplitSubtitle() {
   writeFiles();
 
   if (nameBeforeFix) {
-    const std::string& name = state.SubtitleName;
-    state.SubtitleName = name.substr(0, name.size() < 4 ? 0 : name.size() - 4) +
-                         std::string(ExtensionForMode(mode == TimingMode::Time ? TimingMode::Frame : TimingMode::Time));
+    // The editor shows its own name again; the path keeps the fitted extension.
+    state.SubtitleName = *nameBeforeFix;
     Efilenev->setText(ToQt(state.SubtitleName));
   }
   Efilenev->show();

@@ -117,6 +117,7 @@ class TForditas : public Form {
   std::optional<TimingMode> SideMode(Side side) const;
   // Check and save.
   bool CheckSide(Side side, bool showResult);
+  void RestoreSavedRow(SideView& s);
   bool SaveSide(Side side);
   /// Asks whether to save a changed side first; false when the user wanted it saved and it was not.
   bool SaveChangedSide(Side side);

@@ -19,6 +19,11 @@
 
 namespace lumora {
 
+void TForditas::RestoreSavedRow(SideView& s) {
+  // A check or a save leaves the cursor where it stood before it.
+  if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+}
+
 bool TForditas::CheckSide(Side side, bool showResult) {
   SideView& s = View(side);
   SideCheck check;
@@ -31,7 +36,7 @@ bool TForditas::CheckSide(Side side, bool showResult) {
     check = CheckTranslationSide(s.table, SideMode(side), [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
     AttachGrid(side);
-    if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+    RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
   if (!check.ok || showResult) ctx_.messages->ShowMessage(check.message);
@@ -66,7 +71,7 @@ bool TForditas::SaveSide(Side side) {
                                    [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
     AttachGrid(side);
-    if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+    RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
   if (!outcome.ok) {
