@@ -34,6 +34,8 @@ class UndoHistory : public TableJournal {
   /// in one row's text; it joins the previous step when that was typing in the same row's text
   /// too. Any other EndStep, an undo, a redo or a save ends such a run.
   void EndStep(bool typing = false);
+  /// Changes were recorded since the last EndStep.
+  bool HasOpenStep() const { return open_; }
   /// The open step switches the timing mode from before to after.
   void NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after);
 

@@ -148,14 +148,10 @@ TForditas::TForditas(AppContext& context)
   // Ctrl+S saves the side that has the focus.
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, [this] {
-    QWidget* focus = focusWidget();
-    for (Side side : {Side::E, Side::F}) {
-      const SideView& s = View(side);
-      const bool inSide = focus == s.grid || focus == s.start || focus == s.end || focus == s.text ||
-                          focus == s.search || focus == s.name;
-      if (inSide && s.save->isEnabled()) SaveSide(side);
-    }
+    const std::optional<Side> side = FocusedSide();
+    if (side && View(*side).save->isEnabled()) SaveSide(*side);
   });
+  BuildHistoryKeys();
   connect(felbonts11, &QAction::triggered, this, &TForditas::felbonts11Click);
   connect(felbonts22, &QAction::triggered, this, &TForditas::felbonts22Click);
   connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(RouteState::ki); });
@@ -362,6 +358,8 @@ void TForditas::ResetForEntry() {
     s->table.Empty();
     s->ShowEditRow(false);
   }
+  StartHistory(Side::E);
+  StartHistory(Side::F);
   for (QAction* item : {Pem, Pfm, Pmm, Kef, kff}) item->setEnabled(false);
 }
 
@@ -457,6 +455,12 @@ void TForditas::AttachGrid(Side side) {
 }
 
 bool TForditas::eventFilter(QObject* watched, QEvent* event) {
+  // A user's key or click ends a command: what it changed becomes one step of its side's history.
+  // Changes still open when the next command starts (made by another window) stay a step of their own.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+    for (Side side : {Side::E, Side::F}) View(side).history.EndStep();
+  }
+  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) EndHistoryStepsSoon();
   if (event->type() == QEvent::MouseButtonPress) {
     for (Side side : {Side::E, Side::F}) {
       if (watched == View(side).name) {

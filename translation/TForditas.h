@@ -114,6 +114,13 @@ class TForditas : public Form {
   void PasteText(Side side);
   void Search(Side side);
   void MarkChanged(Side side);
+  // History: each side's own undo and redo.
+  void BuildHistoryKeys();
+  std::optional<Side> FocusedSide() const;
+  void EndHistoryStepsSoon();
+  /// A read or a reset: the side's table as it is now starts an empty history.
+  void StartHistory(Side side);
+  void StepHistory(Side side, bool undo);
   std::optional<TimingMode> SideMode(Side side) const;
   // Check and save.
   bool CheckSide(Side side, bool showResult);
@@ -161,6 +168,7 @@ class TForditas : public Form {
   // The character last typed in a grid, which a grid key press hands to the edit row.
   char32_t TypedKey = 0;
   std::size_t SavedRecNo = 0;
+  bool stepEndPending_ = false;
 };
 
 }  // namespace lumora

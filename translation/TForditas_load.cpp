@@ -116,6 +116,9 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
     sideF_->ShowEditRow(false);
     DetachGrid(Side::F);
   }
+  // A read starts a new history: the table it replaces is not kept for undo.
+  s.table.SetJournal(nullptr);
+  if (withEmptyTranslation) sideF_->table.SetJournal(nullptr);
   const TranslationReadOutcome outcome = ReadTranslationFile(
       state.SubtitlePath, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
         s.gauge->setValue(value);
@@ -123,7 +126,11 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
       });
   state.LoadErrorReason = outcome.loadErrorReason;
   s.changed = false;
-  if (withEmptyTranslation) sideF_->changed = false;
+  StartHistory(side);
+  if (withEmptyTranslation) {
+    sideF_->changed = false;
+    StartHistory(Side::F);
+  }
   s.name->setText(ToQt(state.SubtitlePath));
   const QString mode = outcome.mode ? ToQt(TimingModeText(*outcome.mode)) : QString();
   s.mode->setText(mode);

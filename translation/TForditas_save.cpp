@@ -80,6 +80,8 @@ bool TForditas::SaveSide(Side side) {
     return false;
   }
   s.changed = false;
+  s.history.EndStep();
+  s.history.MarkSaved();
   ctx_.messages->ShowMessage(TranslationSavedMessage());
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
+#include "subtitle/undo_history.h"
 #include "translation/TForditas.h"
 #include "ui/subtitle_table_model.h"
 
@@ -17,6 +18,7 @@ namespace lumora {
 /// One side's table and controls; side F's controls are the twins of side E's.
 struct TForditas::SideView {
   SubtitleTable table{TableShape::Translation()};
+  UndoHistory history;
   TextEncoding encoding = TextEncoding::Windows1250;
   QLineEdit* name = nullptr;
   QPushButton* open = nullptr;

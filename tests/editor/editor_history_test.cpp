@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 #include "tests/editor/editor_test_support.h"
+#include "timing/TReszletes.h"
 
 namespace lumora::testing {
 namespace {
@@ -79,6 +81,40 @@ TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
   Control<QAction>(editor, "Ujra")->trigger();
   EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:04,400");
   EXPECT_EQ(mode->currentText(), "Time");
+}
+
+TEST_F(EditorHistory, a_detailed_shift_is_one_step_apart_from_the_next_command) {
+  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  LetCommandEnd();
+  TReszletes& window = *Windows().reszletes;
+  modal_.Then("TReszletes", [&](Form&) {
+    QCoreApplication::processEvents();  // a modal window's own loop runs first
+    Control<QLineEdit>(window, "Emodositas2")->setText("5");
+    Control<QRadioButton>(window, "RBApont")->click();
+    Control<QPushButton>(window, "Bmodok")->click();
+  });
+  QTest::mouseClick(Control<QPushButton>(editor, "Breszletes"), Qt::LeftButton);
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.At(0).Kezdes, "15");
+  ASSERT_EQ(editor.cds.At(1).Befejezes, "45");
+  ASSERT_EQ(editor.cds.At(2).Kezdes, "50");
+  QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);  // deletes row 2
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.RecordCount(), 2u);
+
+  QAction* undo = Control<QAction>(editor, "Visszavonas");
+  undo->trigger();
+  EXPECT_EQ(editor.cds.RecordCount(), 3u);
+  EXPECT_EQ(editor.cds.At(1).Kezdes, "35");  // the shift stays
+  undo->trigger();
+  EXPECT_EQ(editor.cds.At(0).Kezdes, "10");
+  EXPECT_EQ(editor.cds.At(1).Befejezes, "40");
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "30");  // the cursor stays on row 2
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  Control<QAction>(editor, "Ujra")->trigger();
+  EXPECT_EQ(editor.cds.At(1).Befejezes, "45");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
 
 }  // namespace

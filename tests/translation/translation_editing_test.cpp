@@ -242,5 +242,41 @@ TEST_F(TranslationEditing, ctrl_s_saves_the_side_that_has_the_focus) {
   EXPECT_EQ(modal_.Messages().last(), "Mentés|info|A Feliratot elmentettem|");
 }
 
+TEST_F(TranslationEditing, ctrl_z_and_ctrl_y_undo_and_redo_on_the_focused_side_only) {
+  Load(FrameLines({"1", "2", "3"}), FrameLines({"a", "b", "c"}), ".sub");
+  ClickCell(Side::E, 0, 2);
+  Control<QPushButton>(Window(), "EsorDel")->click();  // deletes row 1 of the original
+  QCoreApplication::processEvents();
+  ClickCell(Side::F, 1, 2);
+  Trigger("KivagasF");  // cuts row 2's text of the translation
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Table(Side::E).RecordCount(), 2u);
+  ASSERT_EQ(Table(Side::F).At(1).Szoveg, "");
+
+  QApplication::setActiveWindow(&Window());  // the test platform activates the last window shown
+  ClickCell(Side::F, 0, 2);
+  QTest::keyClick(Grid(Side::F), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(1).Szoveg, "b");
+  EXPECT_EQ(Table(Side::F).CurrentIndex(), 1u);  // the row that changed
+  EXPECT_EQ(Field("Edit6")->text(), "b");
+  EXPECT_EQ(Table(Side::E).RecordCount(), 2u);  // the other side keeps its change
+  QTest::keyClick(Grid(Side::F), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(1).Szoveg, "");
+
+  ClickCell(Side::E, 1, 2);
+  QTest::keyClick(Grid(Side::E), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::E).RecordCount(), 3u);
+  EXPECT_EQ(Field("Edit2")->text(), "1");
+  QTest::keyClick(Grid(Side::E), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::E).RecordCount(), 2u);
+  QTest::keyClick(Grid(Side::E), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(1).Szoveg, "");
+
+  // Side E is back at its file as read: leaving asks only for side F.
+  modal_.Press("Bmegse");
+  Control<QPushButton>(Window(), "Bfvissza")->click();
+  EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A fordított felirat módosítva lett!|Elmenti?"});
+}
+
 }  // namespace
 }  // namespace lumora::testing
