@@ -91,6 +91,11 @@ void TFoForm::FormActivate() {
     return;
   }
   ApplyLayoutMenuItems();
+  if (!recoveryOffered_) {
+    recoveryOffered_ = true;
+    OfferRecovery();
+    if (state.RouteState == RouteState::ki) return;
+  }
   if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) editor_->ShowModal();
   CloseIfRouteEnds();
 }

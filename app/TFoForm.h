@@ -1,5 +1,6 @@
 #pragma once
 // The main menu: the program's first window; closing it ends the program.
+#include "subtitle/recovery_file.h"
 #include "ui/form.h"
 
 class QLabel;
@@ -45,6 +46,12 @@ class TFoForm : public Form {
   void FormCreate(const QString& firstArgument, const QString& secondArgument);
   void ApplyLayoutMenuItems();
   void CloseIfRouteEnds();
+  /// At the first start of the menu: offers the work crashed sessions left, then opens what the
+  /// user took back, one window after another.
+  void OfferRecovery();
+  void OpenRecovered(const QString& path, const RecoveredWork& work);
+
+  bool recoveryOffered_ = false;
 
   TFelirat* editor_ = nullptr;
   TUjFelirat* newSubtitle_ = nullptr;

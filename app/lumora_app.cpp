@@ -19,6 +19,7 @@
 #include "ui/TKereses.h"
 #include "ui/TKiszoveg.h"
 #include "ui/TLeiras.h"
+#include "ui/recovery_keeper.h"
 
 namespace lumora {
 
@@ -103,6 +104,11 @@ void LumoraApp::Connect() {
   w.kereses->SetTranslationChoice([&w](OpenTarget target) { return w.forditas->TakeChosenFile(target); });
   w.kiszoveg->SetOverwriteAcceptedAction([&w] { w.fileneve->Close(); });
   w.kiszoveg->SetSaveOnCloseAction([&w] { return w.felirat->SaveOnClose(); });
+  if (RecoveryKeeper* keeper = context_.recovery) {
+    keeper->Watch(RecoveryWindow::Editor, *w.felirat);
+    keeper->Watch(RecoveryWindow::Translation, *w.forditas);
+    keeper->Start();
+  }
 }
 
 LumoraApp::~LumoraApp() {

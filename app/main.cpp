@@ -4,6 +4,7 @@
 #include "app/TFoForm.h"
 #include "app/lumora_app.h"
 #include "app/production_seams.h"
+#include "ui/recovery_keeper.h"
 #ifdef LUMORA_WITH_FILM
 #include "film/qt_film_player.h"
 #include "film/qt_film_player_probe.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // Both programs keep their state (the recovery files) in one folder.
+  QApplication::setApplicationName(QStringLiteral("lumora"));
   // Work windows are shown while the main menu is hidden; only closing the main menu ends the program.
   application.setQuitOnLastWindowClosed(false);
 
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
   lumora::QtScreenInfo screen;
   lumora::QtClockSource clock;
   lumora::AppContext context(modal, screen, clock);
+  lumora::RecoveryKeeper recovery(lumora::RecoveryKeeper::DefaultFolder());
+  context.recovery = &recovery;
 #ifdef LUMORA_WITH_FILM
   lumora::QtFilmPlayerProbe filmProbe;
   lumora::QtFilmPlayer filmPlayer;

@@ -19,6 +19,7 @@
 #include "timing/timing_target.h"
 #include "ui/busy_scope.h"
 #include "ui/form.h"
+#include "ui/recovery_keeper.h"
 
 class QAbstractItemModel;
 class QFrame;
@@ -65,7 +66,7 @@ struct EditorLinks {
   std::function<void(AviPurpose purpose, const QString& caption, const QString& folder)> showAviChooser;
 };
 
-class TFelirat : public Form, public TimingTarget {
+class TFelirat : public Form, public TimingTarget, public RecoverySource {
   Q_OBJECT
 
  public:
@@ -87,6 +88,14 @@ class TFelirat : public Form, public TimingTarget {
   FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
                                         const ProgressCallback& progress) override;
   void ShowAgain() override { Show(); }
+
+  // Unsaved work kept for a restart after a crash.
+  bool HasUnsavedWork() const override;
+  std::uint64_t WorkStamp() const override { return cds.Revision(); }
+  std::string RecoveryBytes() const override;
+  /// Puts work kept from a crashed session into the editor, changed and under its own file name;
+  /// the file itself is not touched.
+  void RestoreRecovered(const RecoveredSide& work);
 
   // The subtitle and its encoding (kept so that a save writes the file back as it came).
   SubtitleTable cds;

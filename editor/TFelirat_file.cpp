@@ -181,6 +181,7 @@ bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
     if (saved) {
       history_.EndStep();
       history_.MarkSaved();
+      if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
       if (showSaved) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
       Mentes1->setEnabled(false);
       Bertek->setEnabled(false);
@@ -227,6 +228,8 @@ bool TFelirat::FormCloseQuery() {
 }
 
 void TFelirat::FormClose() {
+  // Whatever was not saved by now, the user chose to leave.
+  if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
   Timer1.stop();
   if (Timer2) Timer2->stop();
   if (ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;

@@ -120,6 +120,12 @@ void UndoHistory::MarkSaved() {
   savedState_ = State();
 }
 
+void UndoHistory::ForgetSavedState() {
+  EndStep();
+  // States are given out counting up from baseState_, so this one is never reached.
+  savedState_ = ~std::uint64_t{0};
+}
+
 void UndoHistory::Clear() {
   undo_.clear();
   redo_.clear();

@@ -49,6 +49,8 @@ class UndoHistory : public TableJournal {
   /// A load or a new subtitle: no steps, and the table as it is counts as saved.
   void Clear();
   void MarkSaved();
+  /// No state of the history is the saved one: the table holds work that no file has.
+  void ForgetSavedState();
   /// The table is as at the last save or load (also after undoing back to it).
   bool AtSavedState() const { return !open_ && savedState_ == State(); }
 

@@ -372,6 +372,12 @@ void TForditas::FormActivate() {
   ctx_.state.RowClipboard.clear();
   ido1->setText(ctx_.clock.NowText());
   Timer1.start();
+  if (pendingRestore_) {
+    RestoreSide(Side::E, pendingRestore_->sides[0]);
+    RestoreSide(Side::F, pendingRestore_->sides[1]);
+    pendingRestore_.reset();
+    sideE_->grid->setFocus();
+  }
 }
 
 void TForditas::Leave(RouteState route) {
@@ -382,6 +388,8 @@ void TForditas::Leave(RouteState route) {
 }
 
 void TForditas::FormClose() {
+  // Whatever was not saved by now, the user chose to leave.
+  if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Translation);
   Timer1.stop();
   if (ctx_.state.RouteState != RouteState::vissza) ctx_.state.RouteState = RouteState::ki;
   links_.showMainMenu();

@@ -11,6 +11,7 @@
 #include "translation/translation_reader.h"
 #include "ui/app_state.h"
 #include "ui/form.h"
+#include "ui/recovery_keeper.h"
 
 class QAbstractItemModel;
 class QAction;
@@ -38,7 +39,7 @@ struct TranslationLinks {
   std::function<void()> showMainMenu;
 };
 
-class TForditas : public Form {
+class TForditas : public Form, public RecoverySource {
   Q_OBJECT
 
  public:
@@ -60,6 +61,14 @@ class TForditas : public Form {
 
   const SubtitleTable& Table(Side side) const;
   TextEncoding Encoding(Side side) const;
+
+  // Unsaved work kept for a restart after a crash.
+  bool HasUnsavedWork() const override;
+  std::uint64_t WorkStamp() const override;
+  std::string RecoveryBytes() const override;
+  /// Puts both sides kept from a crashed session into the window when it is next shown, each
+  /// under its own file name and changed as it was; the files themselves are not touched.
+  void RestoreOnShow(RecoveredWork work);
 
  protected:
   void FormActivate() override;
@@ -91,6 +100,7 @@ class TForditas : public Form {
   /// Side E's commands after a successful read.
   void OriginalLoaded();
   void SideLoadFailed(Side side);
+  void RestoreSide(Side side, const RecoveredSide& work);
   void OpenOneSide(OpenTarget target);
   // Editing a side.
   void ConnectEditing(Side side);
@@ -169,6 +179,7 @@ class TForditas : public Form {
   char32_t TypedKey = 0;
   std::size_t SavedRecNo = 0;
   bool stepEndPending_ = false;
+  std::optional<RecoveredWork> pendingRestore_;
 };
 
 }  // namespace lumora

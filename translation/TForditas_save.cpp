@@ -82,6 +82,7 @@ bool TForditas::SaveSide(Side side) {
   s.changed = false;
   s.history.EndStep();
   s.history.MarkSaved();
+  if (ctx_.recovery && !sideE_->changed && !sideF_->changed) ctx_.recovery->Forget(RecoveryWindow::Translation);
   ctx_.messages->ShowMessage(TranslationSavedMessage());
   return true;
 }

@@ -155,7 +155,10 @@ void TKiszoveg::BigenClick() {
     if (!saved) ctx_.state.DialogAnswer = DialogAnswer::nemmentett;
     return;
   }
-  if (answer == DialogAnswer::felbontas || answer == DialogAnswer::forditasMentes) answer = DialogAnswer::igen;
+  if (answer == DialogAnswer::felbontas || answer == DialogAnswer::forditasMentes ||
+      answer == DialogAnswer::helyreallitas) {
+    answer = DialogAnswer::igen;
+  }
   Close();
 }
 
@@ -163,7 +166,7 @@ void TKiszoveg::BmegseClick() {
   EndAnswer();
   DialogAnswer& answer = ctx_.state.DialogAnswer;
   if (answer == DialogAnswer::semmit || answer == DialogAnswer::felulir || answer == DialogAnswer::felbontas ||
-      answer == DialogAnswer::forditasMentes) {
+      answer == DialogAnswer::forditasMentes || answer == DialogAnswer::helyreallitas) {
     answer = DialogAnswer::nem;
   }
   Close();

@@ -10,6 +10,7 @@
 namespace lumora {
 
 class FilmPlayer;
+class RecoveryKeeper;
 class TKiszoveg;
 
 struct AppContext {
@@ -31,6 +32,8 @@ struct AppContext {
   QMargins frameMargins;
   /// The message window: every message and question of the program goes through it.
   TKiszoveg* messages = nullptr;
+  /// Writes unsaved work now and then for a restart after a crash; none in most tests.
+  RecoveryKeeper* recovery = nullptr;
 };
 
 }  // namespace lumora

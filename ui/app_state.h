@@ -32,6 +32,7 @@ enum class DialogAnswer {
   nem,
   nemmentett,  // "Igen" to mentes2, but the save failed or no name was given: the window stays
   forditasMentes,  // save a changed side of the translation window first?
+  helyreallitas,   // put back the work a crashed session left?
 };
 
 /// Why the editor was entered.

@@ -12,6 +12,7 @@ void AppFixture::Build(QSize screen, QStringList arguments, bool filmPlayerWorks
   context_->hasFilmPlayer = true;
   context_->filmProbe = filmProbe_.get();
   context_->filmPlayer = filmPlayer_;
+  context_->recovery = recovery_;
   app_ = std::make_unique<LumoraApp>(*context_, arguments);
   QObject::connect(&app_->MainWindow(), &TFoForm::ProgramEnded, [this] { programEnded_ = true; });
 }

@@ -27,6 +27,8 @@ class AppFixture : public ::testing::Test {
   std::unique_ptr<FakeFilmProbe> filmProbe_;
   /// The film panel's player, for tests of the panel; none by default, as in the program without it.
   FilmPlayer* filmPlayer_ = nullptr;
+  /// Keeps unsaved work for a restart; none by default.
+  RecoveryKeeper* recovery_ = nullptr;
   std::unique_ptr<AppContext> context_;
   std::unique_ptr<LumoraApp> app_;
   bool programEnded_ = false;

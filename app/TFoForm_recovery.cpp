@@ -1,0 +1,78 @@
+// The main menu's offer, at start, of the work that crashed sessions left unsaved.
+#include <QFile>
+#include <utility>
+#include <vector>
+
+#include "app/TFoForm.h"
+#include "editor/TFelirat.h"
+#include "translation/TForditas.h"
+#include "ui/TKiszoveg.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/recovery_keeper.h"
+
+namespace lumora {
+
+namespace {
+
+std::optional<RecoveredWork> ReadRecoveryFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return DecodeRecovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+}  // namespace
+
+void TFoForm::OfferRecovery() {
+  RecoveryKeeper* keeper = ctx_.recovery;
+  if (!keeper) return;
+  // Every question first, then the windows: each of them stays open until the user leaves it.
+  std::vector<std::pair<QString, RecoveredWork>> accepted;
+  for (const QString& path : keeper->LeftOver()) {
+    std::optional<RecoveredWork> work = ReadRecoveryFile(path);
+    if (!work) {
+      const QString kept = RecoveryKeeper::PutAside(path);
+      ctx_.messages->ShowMessageBox("Helyreállítás", MessageKind::info,
+                                    "Egy helyreállítási file sérült, nem tudom visszaállítani.", MessageButton::Ok,
+                                    "Megtartottam: " + kept);
+      continue;
+    }
+    const DialogAnswer answer = ctx_.messages->Ask(
+        DialogAnswer::helyreallitas, "Helyreállítás",
+        "A program legutóbb nem mentett változásokkal állt le: " + ToQt(RecoveredName(*work)), "Visszaállítsam?");
+    // Only a plain "Nem" gives the work up; a question closed another way asks again next time.
+    if (answer == DialogAnswer::igen) {
+      accepted.emplace_back(path, std::move(*work));
+    } else if (answer == DialogAnswer::nem) {
+      RecoveryKeeper::Remove(path);
+    }
+  }
+  for (const auto& [path, work] : accepted) {
+    OpenRecovered(path, work);
+    // Work not yet opened stays in its file for the next start.
+    if (ctx_.state.RouteState == RouteState::ki) return;
+  }
+}
+
+void TFoForm::OpenRecovered(const QString& path, const RecoveredWork& work) {
+  AppState& state = ctx_.state;
+  hide();
+  if (work.window == RecoveryWindow::Editor) {
+    // The work taken back comes before a file named on the command line, which the editor would
+    // otherwise read over it.
+    state.StartupFile.clear();
+    editor_->RestoreRecovered(work.sides.front());
+    ctx_.recovery->Adopt(RecoveryWindow::Editor, path);
+    editor_->ShowModal();
+  } else {
+    state.RouteState = RouteState::For;
+    translation_->ResetForEntry();
+    translation_->RestoreOnShow(work);
+    ctx_.recovery->Adopt(RecoveryWindow::Translation, path);
+    translation_->ShowModal();
+  }
+  CloseIfRouteEnds();
+}
+
+}  // namespace lumora

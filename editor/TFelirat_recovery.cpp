@@ -1,0 +1,58 @@
+// The editor's unsaved work for the recovery file, and putting it back after a crash.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/TFelirat.h"
+#include "subtitle/row_text.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
+
+namespace lumora {
+
+bool TFelirat::HasUnsavedWork() const { return isVisible() && cds.IsOpen() && Bmentes->isEnabled(); }
+
+std::string TFelirat::RecoveryBytes() const {
+  const AppState& state = ctx_.state;
+  // A subtitle never saved has no file of its own, whatever name an earlier one left.
+  const std::string path = Efilenev->text().isEmpty() ? std::string() : state.SubtitlePath;
+  return EncodeRecovery(RecoveryWindow::Editor,
+                        {{path, encoding, state.LoadedKind.value_or(CurrentTimingMode()), true, &cds}});
+}
+
+void TFelirat::RestoreRecovered(const RecoveredSide& work) {
+  AppState& state = ctx_.state;
+  ResetForOpening();
+  cds.SetJournal(nullptr);
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    if (!cds.IsOpen()) cds.Create();
+    cds.ReplaceRows(work.rows);
+  }
+  const BusyScope busy(state);
+  encoding = work.encoding;
+  state.SubtitlePath = work.path;
+  state.SubtitleName = ExtractNameOnly(work.path);
+  if (!work.path.empty()) state.LastDirectory = ExtractDirOnly(work.path);
+  PrepareEditorForLoad(ToQt(state.SubtitleName));
+  state.LoadPending = false;
+  const TimingMode mode = work.mode.value_or(TimingMode::Frame);
+  beosztas->setCurrentText(ToQt(TimingModeText(mode)));
+  ApplyTimingModeToEditor(mode);
+  state.LoadedKind = work.mode;
+  MentM1->setEnabled(true);
+  EnterLoadedState();
+  // A subtitle never saved goes on as a new one: its first save asks for a name.
+  if (work.path.empty()) state.EditorEntry = EditorEntry::mas;
+  if (!cds.IsEmpty()) cds.SetRecNo(work.cursor + 1);
+  RefreshRowFields();
+  UpdateEditorScrollBar();
+  cds.SetJournal(&history_);
+  history_.Clear();
+  history_.ForgetSavedState();
+  MarkSubtitleChanged();
+  UpdateUndoItems();
+}
+
+}  // namespace lumora

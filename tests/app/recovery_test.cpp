@@ -1,0 +1,207 @@
+// Unsaved work kept on disk and offered again at the next start, as the user meets it: the
+// question for each left-over file, the editor and the translation window restored changed
+// under their own names, "Nem", a damaged file, and files of a session still running.
+#include <QDir>
+#include <QProcess>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <csignal>
+
+#include "app/TFoForm.h"
+#include "tests/editor/editor_test_support.h"
+#include "tests/support/test_tables.h"
+#include "translation/TForditas.h"
+#include "ui/recovery_keeper.h"
+
+namespace lumora::testing {
+namespace {
+
+const QByteArray kFilm = "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nketto\r\n\r\n";
+
+class Recovery : public EditorRouteFixture {
+ protected:
+  void SetUp() override {
+    folder_ = QDir(dir_.path()).filePath("recovery");
+    QDir().mkpath(folder_);
+    keeper_ = std::make_unique<RecoveryKeeper>(folder_);
+    recovery_ = keeper_.get();
+  }
+  // A file a crashed session (no lock held) left behind.
+  void LeaveFile(const QString& name, const std::string& bytes) {
+    WriteBytes(QDir(folder_).filePath(name), QByteArray::fromStdString(bytes));
+  }
+  QStringList Files() const { return QDir(folder_).entryList(QDir::Files); }
+  QStringList RecoveryFiles() const { return QDir(folder_).entryList({"*.lrec"}, QDir::Files); }
+
+  QString folder_;
+  std::unique_ptr<RecoveryKeeper> keeper_;
+};
+
+std::vector<SubtitleRow> EditedRows() {
+  return {{1, "00:00:01,000", "00:00:02,000", "egy javítva"}, {2, "00:00:03,000", "00:00:04,000", "ketto"}};
+}
+
+TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends_the_file) {
+  WriteBytes(PathOf("film.srt"), kFilm);
+  SubtitleTable table = TableWith(EditedRows());
+  table.SetRecNo(2);
+  LeaveFile("77-1.editor.lrec", EncodeRecovery(RecoveryWindow::Editor, {{PathOf("film.srt").toStdString(),
+                                                                          TextEncoding::Utf8, TimingMode::Time,
+                                                                          true, &table}}));
+  modal_.Press("Bigen");
+  LeaveOpen("TFelirat");
+  Start();
+  EXPECT_EQ(modal_.Messages(), QStringList{"Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt "
+                                           "le: film.srt|Visszaállítsam?"});
+  TFelirat& editor = Editor();
+  ASSERT_TRUE(editor.isVisible());
+  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_EQ(editor.cds.CopyRows(), EditedRows());
+  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
+  EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "ketto");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), kFilm);  // the file itself is not written
+  // The work now lives in this session's file, never without one.
+  ASSERT_EQ(RecoveryFiles().size(), 1);
+  EXPECT_FALSE(RecoveryFiles()[0].startsWith("77-1."));
+
+  Control<QPushButton>(editor, "Bmentes")->click();
+  EXPECT_TRUE(ReadBytes(PathOf("film.srt")).contains("egy javítva"));
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+
+TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_message) {
+  SubtitleTable table = TableWith(EditedRows());
+  const std::string good =
+      EncodeRecovery(RecoveryWindow::Editor, {{"", TextEncoding::Windows1250, TimingMode::Time, true, &table}});
+  LeaveFile("5-1.editor.lrec", good.substr(0, good.size() - 3));  // cut short by the crash
+  LeaveFile("6-1.editor.lrec", good);
+  modal_.Press("Bok");
+  modal_.Press("Bmegse");
+  Start();
+  ASSERT_EQ(modal_.Messages().size(), 2);
+  EXPECT_EQ(modal_.Messages()[0], "Helyreállítás|info|Egy helyreállítási file sérült, nem tudom visszaállítani.|"
+                                  "Megtartottam: " + QDir(folder_).filePath("5-1.editor.lrec.damaged"));
+  EXPECT_EQ(modal_.Messages()[1],
+            "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új felirat|Visszaállítsam?");
+  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Editor().isVisible());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+  EXPECT_TRUE(Files().contains("5-1.editor.lrec.damaged"));
+}
+
+TEST_F(Recovery, the_files_of_a_session_still_running_are_not_offered) {
+  QLockFile running(QDir(folder_).filePath("9-1.lock"));
+  running.setStaleLockTime(0);
+  ASSERT_TRUE(running.tryLock(0));
+  SubtitleTable table = TableWith(EditedRows());
+  LeaveFile("9-1.editor.lrec",
+            EncodeRecovery(RecoveryWindow::Editor, {{"", TextEncoding::Windows1250, TimingMode::Time, true, &table}}));
+  Start();
+  EXPECT_TRUE(modal_.Messages().isEmpty());
+  EXPECT_TRUE(RecoveryFiles().contains("9-1.editor.lrec"));
+}
+
+TEST_F(Recovery, the_editor_writes_only_changed_work_and_leaving_after_nem_removes_it) {
+  WriteBytes(PathOf("film.srt"), kFilm);
+  ChooseInOpenDialog("film.srt");
+  LeaveOpen("TFelirat");
+  Start();
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  TFelirat& editor = Editor();
+  ASSERT_TRUE(editor.isVisible());
+  keeper_->WriteChanged();
+  EXPECT_TRUE(RecoveryFiles().isEmpty());  // nothing unsaved yet
+
+  QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
+  text->setFocus();
+  QTest::keyClick(text, Qt::Key_End);
+  QTest::keyClicks(text, "!");
+  keeper_->WriteChanged();
+  ASSERT_EQ(RecoveryFiles().size(), 1);
+  const QString path = QDir(folder_).filePath(RecoveryFiles()[0]);
+  const std::optional<RecoveredWork> work = DecodeRecovery(ReadBytes(path).toStdString());
+  ASSERT_TRUE(work);
+  EXPECT_EQ(work->sides[0].rows[0].Szoveg, "egy!");
+  EXPECT_EQ(work->sides[0].path, PathOf("film.srt").toStdString());
+  QFile::remove(path);
+  keeper_->WriteChanged();  // the same work again: not written again
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+  QTest::keyClicks(text, "?");
+  keeper_->WriteChanged();
+  ASSERT_EQ(RecoveryFiles().size(), 1);
+
+  modal_.Press("Bmegse");  // "Nem" to saving: the work is given up
+  Control<QPushButton>(editor, "Bvissza")->click();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), kFilm);
+}
+
+TEST_F(Recovery, translation_work_comes_back_on_both_sides_each_changed_as_it_was) {
+  const QByteArray original = "{10}{20}one\r\n{30}{40}two\r\n";
+  WriteBytes(PathOf("e.sub"), original);
+  SubtitleTable e = TableWith({{std::nullopt, "10", "20", "one"}, {std::nullopt, "30", "40", "two"}});
+  SubtitleTable f = TableWith({{std::nullopt, "10", "20", "egy"}, {std::nullopt, "30", "40", ""}});
+  LeaveFile("8-1.translation.lrec",
+            EncodeRecovery(RecoveryWindow::Translation,
+                           {{PathOf("e.sub").toStdString(), TextEncoding::Windows1250, TimingMode::Frame, false, &e},
+                            {"", TextEncoding::Windows1250, TimingMode::Frame, true, &f}}));
+  modal_.Press("Bigen");
+  LeaveOpen("TForditas");
+  Start();
+  EXPECT_EQ(modal_.Messages().last(),
+            "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: e.sub|Visszaállítsam?");
+  TForditas& window = *Windows().forditas;
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(window.Table(TForditas::Side::E).CopyRows(), e.CopyRows());
+  EXPECT_EQ(window.Table(TForditas::Side::F).CopyRows(), f.CopyRows());
+  EXPECT_EQ(Control<QLineEdit>(window, "Efe")->text(), PathOf("e.sub"));
+  EXPECT_EQ(Control<QLineEdit>(window, "Eff")->text(), "");
+  EXPECT_EQ(Control<QLineEdit>(window, "Edit6")->text(), "egy");
+  EXPECT_TRUE(Control<QPushButton>(window, "Fsave")->isEnabled());
+
+  // Only the translation was changed: leaving asks for it alone.
+  modal_.Press("Bmegse");
+  Control<QPushButton>(window, "Bfvissza")->click();
+  EXPECT_EQ(modal_.Messages().last(), "A felirat mentése!|kerdes|A fordított felirat módosítva lett!|Elmenti?");
+  EXPECT_EQ(modal_.Messages().size(), 2);
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
+  EXPECT_EQ(ReadBytes(PathOf("e.sub")), original);
+}
+
+TEST_F(Recovery, an_edit_survives_a_kill_without_warning_and_comes_back_at_the_restart) {
+  WriteBytes(PathOf("film.srt"), kFilm);
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", dir_.path());
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(dir_.path());
+  program.start(LUMORA_CRASHING_EDITOR, {"film.srt"});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QByteArray said;
+  while (!said.contains("ready") && program.waitForReadyRead(20000)) said += program.readAllStandardOutput();
+  ASSERT_TRUE(said.contains("ready")) << program.readAllStandardError().toStdString();
+  ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+
+  // The restart, with the same state folder as the killed program's.
+  keeper_ = std::make_unique<RecoveryKeeper>(QDir(dir_.path()).filePath("lumora/recovery"));
+  recovery_ = keeper_.get();
+  modal_.Press("Bigen");
+  LeaveOpen("TFelirat");
+  Start();
+  EXPECT_EQ(modal_.Messages(), QStringList{"Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt "
+                                           "le: film.srt|Visszaállítsam?"});
+  EXPECT_EQ(Editor().cds.At(0).Szoveg, "egy - crash");
+  EXPECT_TRUE(Control<QPushButton>(Editor(), "Bmentes")->isEnabled());
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), kFilm);
+}
+
+}  // namespace
+}  // namespace lumora::testing
