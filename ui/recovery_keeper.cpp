@@ -120,6 +120,14 @@ QStringList RecoveryKeeper::LeftOver() {
     }
     if (ended.contains(session)) found << file.filePath();
   }
+  // The lock of a session that crashed after its work was saved has no file left to offer.
+  for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
+    const QString session = SessionOf(file.fileName());
+    if (session == session_ || checked.contains(session)) continue;
+    QLockFile lock(file.filePath());
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) lock.unlock();
+  }
   return found;
 }
 

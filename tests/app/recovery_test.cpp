@@ -93,16 +93,18 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
   EXPECT_TRUE(Files().contains("5-1.editor.lrec.damaged"));
 }
 
-TEST_F(Recovery, the_files_of_a_session_still_running_are_not_offered) {
+TEST_F(Recovery, the_files_of_a_session_still_running_are_not_offered_and_empty_ended_sessions_go) {
   QLockFile running(QDir(folder_).filePath("9-1.lock"));
   running.setStaleLockTime(0);
   ASSERT_TRUE(running.tryLock(0));
   SubtitleTable table = TableWith(EditedRows());
   LeaveFile("9-1.editor.lrec",
             EncodeRecovery(RecoveryWindow::Editor, {{"", TextEncoding::Windows1250, TimingMode::Time, true, &table}}));
+  WriteBytes(QDir(folder_).filePath("4-1.lock"), "999999999\nlumora\n");  // a crashed session that had saved its work
   Start();
   EXPECT_TRUE(modal_.Messages().isEmpty());
   EXPECT_TRUE(RecoveryFiles().contains("9-1.editor.lrec"));
+  EXPECT_EQ(Files(), QStringList({"9-1.editor.lrec", "9-1.lock"}));
 }
 
 TEST_F(Recovery, the_editor_writes_only_changed_work_and_leaving_after_nem_removes_it) {
