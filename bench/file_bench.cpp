@@ -17,6 +17,8 @@
 #include <string>
 
 #include "bench/subtitle_generator.h"
+#include "subtitle/recovery_file.h"
+#include "subtitle/safe_file.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 
@@ -119,12 +121,29 @@ void BM_Write(benchmark::State& state) {
   SetBytes(state, path);
 }
 
+// What the editor does every half a minute while work is unsaved: the recovery file of the whole
+// table, through the safe save; it should cost no more than saving the subtitle itself.
+void BM_RecoveryWrite(benchmark::State& state) {
+  const std::string& path = FileFor(static_cast<int>(state.range(0)));
+  SubtitleTable table;
+  const ReadOutcome read = ReadSubtitleFile(path, table);
+  const std::string out = (WorkDir() / "out.lrec").string();
+  for (auto _ : state) {
+    SafeFileWriter file(out);
+    const std::string bytes = EncodeRecovery(RecoveryWindow::Editor,
+                                             {{path, read.encoding, read.loadedKind, true, &table}});
+    if (!file.Open() || !file.Write(bytes) || !file.Commit()) state.SkipWithError("the write failed");
+  }
+  SetBytes(state, path);
+}
+
 #define FILE_ARGS ->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kRanges1250)
 // Wall time: what a user waits for, whatever runs on other threads.
 #define WALL_MS ->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_PlainRead) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
 BENCHMARK(BM_ReadIntoTable) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
 BENCHMARK(BM_Write)->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kSrt1250Million) WALL_MS;
+BENCHMARK(BM_RecoveryWrite)->Arg(kSrt1250)->Arg(kSub1250) WALL_MS;
 
 }  // namespace
 }  // namespace lumora::bench
