@@ -511,7 +511,7 @@ void TFelirat::AttachGrid() {
 }
 
 void TFelirat::GridCurrentRowChanged(const QModelIndex& current) {
-  if (selectingFromTable_ || !current.isValid() || racs->model() != model_) return;
+  if (selectingFromTable_ || !current.isValid() || racs->model() != model_ || model_->IsChangingRows()) return;
   cds.SetRecNo(static_cast<std::size_t>(current.row()) + 1);
 }
 

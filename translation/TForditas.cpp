@@ -424,7 +424,7 @@ void TForditas::GridCellClicked(Side side, int column) {
 
 void TForditas::GridRowChanged(Side side, int row) {
   SideView& s = View(side);
-  if (s.selectingFromTable || row < 0 || s.grid->model() != s.model) return;
+  if (s.selectingFromTable || row < 0 || s.grid->model() != s.model || s.model->IsChangingRows()) return;
   s.table.SetRecNo(static_cast<std::size_t>(row) + 1);
 }
 

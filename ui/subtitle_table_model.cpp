@@ -86,19 +86,27 @@ void SubtitleTableModel::RowValuesChanged(std::size_t i) {
 }
 
 void SubtitleTableModel::RowAboutToBeInserted(std::size_t i) {
-  if (attached_) beginInsertRows({}, static_cast<int>(i), static_cast<int>(i));
+  if (!attached_) return;
+  changingRows_ = true;
+  beginInsertRows({}, static_cast<int>(i), static_cast<int>(i));
 }
 
 void SubtitleTableModel::RowInserted(std::size_t) {
-  if (attached_) endInsertRows();
+  if (!attached_) return;
+  endInsertRows();
+  changingRows_ = false;
 }
 
 void SubtitleTableModel::RowAboutToBeRemoved(std::size_t i) {
-  if (attached_) beginRemoveRows({}, static_cast<int>(i), static_cast<int>(i));
+  if (!attached_) return;
+  changingRows_ = true;
+  beginRemoveRows({}, static_cast<int>(i), static_cast<int>(i));
 }
 
 void SubtitleTableModel::RowRemoved(std::size_t) {
-  if (attached_) endRemoveRows();
+  if (!attached_) return;
+  endRemoveRows();
+  changingRows_ = false;
 }
 
 void SubtitleTableModel::TableAboutToBeReset() {

@@ -28,6 +28,9 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
   void Detach() { attached_ = false; }
   void Attach();
   bool IsAttached() const { return attached_; }
+  /// Rows are being inserted or removed: a current row the view reports meanwhile is its own
+  /// guess from the old rows, not the user's choice.
+  bool IsChangingRows() const { return changingRows_; }
 
  signals:
   /// The table's cursor moved to this 0-based row.
@@ -48,6 +51,7 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
   SubtitleTable& table_;
   std::function<RowColour(const TableRow&)> colouring_;
   bool attached_ = true;
+  bool changingRows_ = false;
   int indicatorRow_ = -1;
 };
 

@@ -89,6 +89,14 @@ TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
 }
 
+TEST_F(EditorRows, deleting_a_row_in_the_middle_moves_to_the_row_after_it) {
+  TFelirat& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n{7}{8}d\r\n{9}{10}e\r\n", "film.sub");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 2);
+  QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
+  EXPECT_EQ(editor.cds.Current().Szoveg, "d");
+  EXPECT_EQ(Control<QTableView>(editor, "racs")->currentIndex().row(), 2);
+}
+
 TEST_F(EditorRows, tag_toggles_wrap_and_unwrap_with_their_check_marks) {
   TFelirat& editor = Open(kSub, "film.sub");
   Control<QAction>(editor, "dolt")->trigger();

@@ -117,6 +117,8 @@ TEST_F(TranslationEditing, rows_are_inserted_and_deleted_on_their_own_side_only)
   ASSERT_EQ(Table(Side::E).RecordCount(), 6u);
   EXPECT_EQ(Table(Side::E).At(4).Szoveg, "6");  // E row 6 now faces F row 5
   EXPECT_EQ(Table(Side::F).At(4).Szoveg, "e");
+  EXPECT_EQ(Table(Side::E).CurrentIndex(), 4u);  // the row after the deleted one
+  EXPECT_EQ(Grid(Side::E)->currentIndex().row(), 4);
   ClickCell(Side::E, 5, 2);
   Trigger("MogeE");
   EXPECT_EQ(Table(Side::E).RecordCount(), 7u);
