@@ -130,8 +130,8 @@ void BM_RecoveryWrite(benchmark::State& state) {
   const std::string out = (WorkDir() / "out.lrec").string();
   for (auto _ : state) {
     SafeFileWriter file(out);
-    const std::string bytes = EncodeRecovery(RecoveryWindow::Editor,
-                                             {{path, read.encoding, read.loadedKind, true, &table}});
+    const std::string bytes =
+        EncodeRecovery(RecoveryWindow::Editor, {{path, read.encoding, read.loadedKind, true, &table}});
     if (!file.Open() || !file.Write(bytes) || !file.Commit()) state.SkipWithError("the write failed");
   }
   SetBytes(state, path);

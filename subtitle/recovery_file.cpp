@@ -1,6 +1,5 @@
 #include "subtitle/recovery_file.h"
 
-
 #include "subtitle/row_text.h"
 
 namespace lumora {

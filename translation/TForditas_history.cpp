@@ -27,9 +27,8 @@ std::optional<TForditas::Side> TForditas::FocusedSide() const {
   const QWidget* focus = focusWidget();
   for (Side side : {Side::E, Side::F}) {
     const SideView& s = View(side);
-    for (const QWidget* control : {static_cast<QWidget*>(s.grid), static_cast<QWidget*>(s.start),
-                                   static_cast<QWidget*>(s.end), static_cast<QWidget*>(s.text),
-                                   static_cast<QWidget*>(s.search), static_cast<QWidget*>(s.name)}) {
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{s.grid, s.start, s.end, s.text, s.search, s.name}) {
       if (focus == control) return side;
     }
   }

@@ -51,7 +51,8 @@ void TForditas::RestoreSide(Side side, const RecoveredSide& work) {
   AttachGrid(side);
   s.ShowEditRow(true);
   const bool bothLoaded = sideE_->save->isEnabled() && sideF_->save->isEnabled();
-  for (QAction* item : side == Side::E ? std::initializer_list<QAction*>{Pem, Kef} : std::initializer_list<QAction*>{Pfm, kff}) {
+  for (QAction* item :
+       side == Side::E ? std::initializer_list<QAction*>{Pem, Kef} : std::initializer_list<QAction*>{Pfm, kff}) {
     item->setEnabled(true);
   }
   Pmm->setEnabled(bothLoaded);

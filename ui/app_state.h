@@ -30,7 +30,7 @@ enum class DialogAnswer {
   felbontas,  // switch the window arrangement?
   igen,
   nem,
-  nemmentett,  // "Igen" to mentes2, but the save failed or no name was given: the window stays
+  nemmentett,      // "Igen" to mentes2, but the save failed or no name was given: the window stays
   forditasMentes,  // save a changed side of the translation window first?
   helyreallitas,   // put back the work a crashed session left?
 };

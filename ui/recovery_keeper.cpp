@@ -23,9 +23,8 @@ QString SessionOf(const QString& fileName) { return fileName.section('.', 0, 0);
 
 RecoveryKeeper::RecoveryKeeper(QString folder, std::chrono::milliseconds interval)
     : folder_(std::move(folder)),
-      session_(QStringLiteral("%1-%2")
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(QDateTime::currentMSecsSinceEpoch())) {
+      session_(
+          QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch())) {
   timer_.setInterval(interval);
   connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::WriteChanged);
 }
@@ -99,9 +98,8 @@ void RecoveryKeeper::Adopt(RecoveryWindow window, const QString& leftOverPath) {
 QStringList RecoveryKeeper::LeftOver() {
   const QDir dir(folder_);
   QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + QLatin1String(kExtension)}, QDir::Files, QDir::Name);
-  std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-    return a.lastModified() < b.lastModified();
-  });
+  std::stable_sort(files.begin(), files.end(),
+                   [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
   QStringList found;
   QStringList checked;
   QStringList ended;

@@ -2,8 +2,8 @@
 // question for each left-over file, the editor and the translation window restored changed
 // under their own names, "Nem", a damaged file, and files of a session still running.
 #include <QDir>
-#include <QProcess>
 #include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -18,7 +18,8 @@
 namespace lumora::testing {
 namespace {
 
-const QByteArray kFilm = "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nketto\r\n\r\n";
+const QByteArray kFilm =
+    "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nketto\r\n\r\n";
 
 class Recovery : public EditorRouteFixture {
  protected:
@@ -47,9 +48,9 @@ TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends
   WriteBytes(PathOf("film.srt"), kFilm);
   SubtitleTable table = TableWith(EditedRows());
   table.SetRecNo(2);
-  LeaveFile("77-1.editor.lrec", EncodeRecovery(RecoveryWindow::Editor, {{PathOf("film.srt").toStdString(),
-                                                                          TextEncoding::Utf8, TimingMode::Time,
-                                                                          true, &table}}));
+  LeaveFile("77-1.editor.lrec",
+            EncodeRecovery(RecoveryWindow::Editor,
+                           {{PathOf("film.srt").toStdString(), TextEncoding::Utf8, TimingMode::Time, true, &table}}));
   modal_.Press("Bigen");
   LeaveOpen("TFelirat");
   Start();
@@ -83,8 +84,10 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
   modal_.Press("Bmegse");
   Start();
   ASSERT_EQ(modal_.Messages().size(), 2);
-  EXPECT_EQ(modal_.Messages()[0], "Helyreállítás|info|Egy helyreállítási file sérült, nem tudom visszaállítani.|"
-                                  "Megtartottam: " + QDir(folder_).filePath("5-1.editor.lrec.damaged"));
+  EXPECT_EQ(modal_.Messages()[0],
+            "Helyreállítás|info|Egy helyreállítási file sérült, nem tudom visszaállítani.|"
+            "Megtartottam: " +
+                QDir(folder_).filePath("5-1.editor.lrec.damaged"));
   EXPECT_EQ(modal_.Messages()[1],
             "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új felirat|Visszaállítsam?");
   EXPECT_TRUE(Windows().foForm->isVisible());

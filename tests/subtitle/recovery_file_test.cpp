@@ -39,9 +39,9 @@ TEST(RecoveryFile, an_editor_table_comes_back_with_its_state) {
 TEST(RecoveryFile, a_translation_keeps_both_sides_an_unnamed_side_and_an_empty_one) {
   SubtitleTable original = TableWith({{std::nullopt, "10", "20", "one"}});
   SubtitleTable translated = TableWith({});
-  const std::string bytes =
-      EncodeRecovery(RecoveryWindow::Translation, {{"/a/e.sub", TextEncoding::Windows1250, TimingMode::Frame, false, &original},
-                                                   {"", TextEncoding::Utf16LE, std::nullopt, true, &translated}});
+  const std::string bytes = EncodeRecovery(
+      RecoveryWindow::Translation, {{"/a/e.sub", TextEncoding::Windows1250, TimingMode::Frame, false, &original},
+                                    {"", TextEncoding::Utf16LE, std::nullopt, true, &translated}});
   const std::optional<RecoveredWork> work = DecodeRecovery(bytes);
   ASSERT_TRUE(work);
   ASSERT_EQ(work->sides.size(), 2u);
