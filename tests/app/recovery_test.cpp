@@ -1,6 +1,7 @@
 // Unsaved work kept on disk and offered again at the next start, as the user meets it: the
 // question for each left-over file, the editor and the translation window restored changed
 // under their own names, "Nem", a damaged file, and files of a session still running.
+#include <QAction>
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
@@ -94,6 +95,20 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
   EXPECT_FALSE(Editor().isVisible());
   EXPECT_TRUE(RecoveryFiles().isEmpty());
   EXPECT_TRUE(Files().contains("5-1.editor.lrec.damaged"));
+}
+
+TEST_F(Recovery, a_subtitle_never_saved_comes_back_as_a_new_one_whose_save_asks_a_name) {
+  SubtitleTable table = TableWith(EditedRows());
+  LeaveFile("3-1.editor.lrec",
+            EncodeRecovery(RecoveryWindow::Editor, {{"", TextEncoding::Windows1250, TimingMode::Time, true, &table}}));
+  modal_.Press("Bigen");
+  LeaveOpen("TFelirat");
+  Start();
+  EXPECT_EQ(Control<QLineEdit>(Editor(), "Efilenev")->text(), "");
+  NameInFileNameWindow("uj");
+  Control<QAction>(Editor(), "Mentes1")->trigger();
+  EXPECT_TRUE(ReadBytes(PathOf("uj.srt")).contains("egy jav\xEDtva"));  // written in its code page
+  EXPECT_TRUE(RecoveryFiles().isEmpty());
 }
 
 TEST_F(Recovery, the_files_of_a_session_still_running_are_not_offered_and_empty_ended_sessions_go) {
