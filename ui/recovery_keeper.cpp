@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
@@ -49,6 +50,8 @@ QString RecoveryKeeper::PathOf(RecoveryWindow window) const {
 bool RecoveryKeeper::EnsureSession() {
   if (sessionLock_) return true;
   if (!QDir().mkpath(folder_)) return false;
+  // The user's unsaved subtitles are nobody else's to read.
+  QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   auto lock = std::make_unique<QLockFile>(folder_ + '/' + session_ + QStringLiteral(".lock"));
   // The session lasts as long as the program: only a dead owner makes its lock stale, never age.
   lock->setStaleLockTime(0);

@@ -142,6 +142,7 @@ TEST_F(Recovery, the_editor_writes_only_changed_work_and_leaving_after_nem_remov
   QTest::keyClicks(text, "!");
   keeper_->WriteChanged();
   ASSERT_EQ(RecoveryFiles().size(), 1);
+  EXPECT_EQ(QFile::permissions(folder_) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
   const QString path = QDir(folder_).filePath(RecoveryFiles()[0]);
   const std::optional<RecoveredWork> work = DecodeRecovery(ReadBytes(path).toStdString());
   ASSERT_TRUE(work);
