@@ -54,12 +54,11 @@ void TErtek2cd::Use(TCd2cd1& filesWindow, TFileneve& nameWindow,
   mergeReady_ = std::move(mergeReady);
 }
 
-TimingMode TErtek2cd::Mode() const { return ParseTimingMode(ToStd(Edit4->text())).value_or(TimingMode::Time); }
+TimingMode TErtek2cd::Mode() const { return mode_.value_or(TimingMode::Time); }
 
 void TErtek2cd::FormActivate() {
-  const std::optional<TimingMode> mode =
-      DiscTargetMode(ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()));
-  Edit4->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
+  mode_ = DiscTargetMode(ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()));
+  Edit4->setText(mode_ ? ToQt(TimingModeText(*mode_)) : QString());
   E2cdfilenev->clear();
   B2ervenyesit->setEnabled(false);
   Edit2->setText(ToQt(ZeroValue(Mode())));

@@ -36,7 +36,7 @@ bool SeedsValue(std::optional<TimingMode> mode, char32_t key) {
 }  // namespace
 
 std::optional<TimingMode> TForditas::SideMode(Side side) const {
-  return ParseTimingMode(ToStd(View(side).mode->text()));
+  return View(side).timing;
 }
 
 void TForditas::MarkChanged(Side side) { View(side).changed = true; }

@@ -132,13 +132,10 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
     StartHistory(Side::F);
   }
   s.name->setText(ToQt(state.SubtitlePath));
-  const QString mode = outcome.mode ? ToQt(TimingModeText(*outcome.mode)) : QString();
-  s.mode->setText(mode);
-  s.lineBreak->setVisible(outcome.mode == TimingMode::Frame);
+  s.SetTiming(outcome.mode);
   s.encoding = outcome.encoding;
   if (withEmptyTranslation) {
-    sideF_->mode->setText(mode);
-    sideF_->lineBreak->setVisible(outcome.mode == TimingMode::Frame);
+    sideF_->SetTiming(outcome.mode);
     // An empty translation is saved in the encoding of what it translates.
     sideF_->encoding = outcome.encoding;
   }

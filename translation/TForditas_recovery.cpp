@@ -43,8 +43,7 @@ void TForditas::RestoreSide(Side side, const RecoveredSide& work) {
   s.changed = work.changed;
   s.encoding = work.encoding;
   s.name->setText(ToQt(work.path));
-  s.mode->setText(work.mode ? ToQt(TimingModeText(*work.mode)) : QString());
-  s.lineBreak->setVisible(work.mode == TimingMode::Frame);
+  s.SetTiming(work.mode);
   s.gauge->hide();
   s.EnableLoaded();
   if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);

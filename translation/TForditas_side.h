@@ -11,6 +11,7 @@
 #include "subtitle/text_encoding.h"
 #include "subtitle/undo_history.h"
 #include "translation/TForditas.h"
+#include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
 
 namespace lumora {
@@ -36,7 +37,7 @@ struct TForditas::SideView {
   QLineEdit* start = nullptr;
   QLineEdit* end = nullptr;
   QLineEdit* text = nullptr;
-  QLineEdit* mode = nullptr;  // hidden: the side's timing mode, as its word
+  QLineEdit* mode = nullptr;  // hidden: shows the side's timing mode as its word
   QMenu* popup = nullptr;
   QAction* italic = nullptr;
   QAction* bold = nullptr;
@@ -54,6 +55,8 @@ struct TForditas::SideView {
   bool selectingFromTable = false;
   // Changed since its last load or save: leaving or replacing it asks first.
   bool changed = false;
+  // How the side's values count time; none before a load that recognised them.
+  std::optional<TimingMode> timing;
 
   /// The pop-up items that a load enables or disables together.
   std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
@@ -69,6 +72,12 @@ struct TForditas::SideView {
     for (QWidget* w : std::initializer_list<QWidget*>{insert, remove, check, search, searchButton}) w->setEnabled(true);
     first->show();
     last->show();
+  }
+  /// The side's timing mode, with the hidden field that names it and the line break of Frame texts.
+  void SetTiming(std::optional<TimingMode> mode) {
+    timing = mode;
+    this->mode->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
+    lineBreak->setVisible(mode == TimingMode::Frame);
   }
   void ShowEditRow(bool shown) const {
     for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
