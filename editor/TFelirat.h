@@ -18,6 +18,7 @@
 #include "timing/time_shift.h"
 #include "timing/timing_target.h"
 #include "ui/busy_scope.h"
+#include "ui/command_steps.h"
 #include "ui/form.h"
 #include "ui/recovery_keeper.h"
 
@@ -352,8 +353,6 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   void UjraClick();
   /// Shows what an undo or a redo did: the row, the fields, the mode and whether it is saved.
   void ShowHistoryStep(const UndoResult& result);
-  /// Closes the history's step once the command that made it is over (typing: one step per row).
-  void EndHistoryStepSoon(bool typing);
   void UpdateUndoItems();
   bool ShiftFieldKeyPress(QKeyEvent* event);
   void ToggleTags(TagPair tags);
@@ -428,7 +427,11 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   EditorLinks links_;
   DiscMergeRequest pendingMerge_;
   UndoHistory history_;
-  bool stepEndPending_ = false;
+  // Typing in the text field is one step per row.
+  CommandSteps commandSteps_{*this, [this](bool typing) {
+                               history_.EndStep(typing);
+                               UpdateUndoItems();
+                             }};
   FilmPlayer* player_ = nullptr;
   std::unique_ptr<SubtitleOverlay> overlay_;
   bool filmShown_ = false;

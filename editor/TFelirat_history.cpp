@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 #include "editor/TFelirat.h"
 #include "ui/app_context.h"
@@ -24,17 +23,6 @@ void TFelirat::BuildEditMenu() {
   connect(Visszavonas, &QAction::triggered, this, &TFelirat::VisszavonasClick);
   connect(Ujra, &QAction::triggered, this, &TFelirat::UjraClick);
   UpdateUndoItems();
-}
-
-void TFelirat::EndHistoryStepSoon(bool typing) {
-  // After the handlers of this event have run, so that a whole command is one step.
-  if (stepEndPending_) return;
-  stepEndPending_ = true;
-  QTimer::singleShot(0, this, [this, typing] {
-    stepEndPending_ = false;
-    history_.EndStep(typing);
-    UpdateUndoItems();
-  });
 }
 
 void TFelirat::UpdateUndoItems() {

@@ -200,14 +200,7 @@ bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
 }
 
 bool TFelirat::eventFilter(QObject* watched, QEvent* event) {
-  // A user's key or click ends a command: what it changed becomes one step of the history.
-  // Changes made meanwhile by another window (a modal timing window) are closed before the next
-  // command starts, so that they stay a step of their own.
-  const bool typing = watched == szoveg && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease);
-  if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) && history_.HasOpenStep()) {
-    history_.EndStep(typing);
-  }
-  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) EndHistoryStepSoon(typing);
+  commandSteps_.Observe(event->type(), watched == szoveg);
   switch (event->type()) {
     case QEvent::KeyRelease: {
       const int key = static_cast<QKeyEvent*>(event)->key();

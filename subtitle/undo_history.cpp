@@ -97,9 +97,14 @@ void UndoHistory::NoteMode(std::optional<TimingMode> before, std::optional<Timin
 }
 
 void UndoHistory::EndStep(bool typing) {
+  if (!open_) {
+    // Nothing changed since the last end: a typing key that has not changed the text yet (its
+    // press) keeps the run going.
+    if (!typing) typingRow_.reset();
+    return;
+  }
   const std::optional<std::size_t> typedRow = typingRow_;
   typingRow_.reset();
-  if (!open_) return;
   open_ = false;
   const bool oneText = typing && step_.ops.size() == 1 && step_.ops[0].kind == OpKind::Change && !step_.modeNoted;
   if (oneText) typingRow_ = step_.ops[0].index;

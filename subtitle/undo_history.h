@@ -32,10 +32,9 @@ class UndoHistory : public TableJournal {
 
   /// Closes the open step (the window calls it after each command). typing: the step was typing
   /// in one row's text; it joins the previous step when that was typing in the same row's text
-  /// too. Any other EndStep, an undo, a redo or a save ends such a run.
+  /// too. Any other EndStep, an undo, a redo or a save ends such a run; a typing EndStep with
+  /// nothing changed since the last one leaves it going.
   void EndStep(bool typing = false);
-  /// Changes were recorded since the last EndStep.
-  bool HasOpenStep() const { return open_; }
   /// The open step switches the timing mode from before to after.
   void NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after);
 

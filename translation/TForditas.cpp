@@ -463,12 +463,7 @@ void TForditas::AttachGrid(Side side) {
 }
 
 bool TForditas::eventFilter(QObject* watched, QEvent* event) {
-  // A user's key or click ends a command: what it changed becomes one step of its side's history.
-  // Changes still open when the next command starts (made by another window) stay a step of their own.
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
-    for (Side side : {Side::E, Side::F}) View(side).history.EndStep();
-  }
-  if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease) EndHistoryStepsSoon();
+  commandSteps_.Observe(event->type(), false);
   if (event->type() == QEvent::MouseButtonPress) {
     for (Side side : {Side::E, Side::F}) {
       if (watched == View(side).name) {

@@ -10,6 +10,7 @@
 #include "subtitle/text_encoding.h"
 #include "translation/translation_reader.h"
 #include "ui/app_state.h"
+#include "ui/command_steps.h"
 #include "ui/form.h"
 #include "ui/recovery_keeper.h"
 
@@ -127,7 +128,7 @@ class TForditas : public Form, public RecoverySource {
   // History: each side's own undo and redo.
   void BuildHistoryKeys();
   std::optional<Side> FocusedSide() const;
-  void EndHistoryStepsSoon();
+  void EndHistoryStep(Side side);
   /// A read or a reset: the side's table as it is now starts an empty history.
   void StartHistory(Side side);
   void StepHistory(Side side, bool undo);
@@ -178,7 +179,9 @@ class TForditas : public Form, public RecoverySource {
   // The character last typed in a grid, which a grid key press hands to the edit row.
   char32_t TypedKey = 0;
   std::size_t SavedRecNo = 0;
-  bool stepEndPending_ = false;
+  CommandSteps commandSteps_{*this, [this](bool) {
+                               for (Side side : {Side::E, Side::F}) EndHistoryStep(side);
+                             }};
   std::optional<RecoveredWork> pendingRestore_;
 };
 

@@ -2,7 +2,6 @@
 // usual keys acting on the side that has the focus.
 #include <QShortcut>
 #include <QTableView>
-#include <QTimer>
 
 #include "translation/TForditas.h"
 #include "translation/TForditas_side.h"
@@ -35,15 +34,7 @@ std::optional<TForditas::Side> TForditas::FocusedSide() const {
   return std::nullopt;
 }
 
-void TForditas::EndHistoryStepsSoon() {
-  // After the handlers of this event have run, so that a whole command is one step.
-  if (stepEndPending_) return;
-  stepEndPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    stepEndPending_ = false;
-    for (SideView* s : {sideE_.get(), sideF_.get()}) s->history.EndStep();
-  });
-}
+void TForditas::EndHistoryStep(Side side) { View(side).history.EndStep(); }
 
 void TForditas::StartHistory(Side side) {
   SideView& s = View(side);

@@ -204,6 +204,7 @@ TEST(UndoHistory, typing_in_one_row_is_one_step_until_it_is_broken) {
   };
   const std::vector<Case> cases = {
       {"nothing", [](Fixture&) {}, 1},
+      {"a typing key that changed nothing yet", [](Fixture& f) { f.history.EndStep(true); }, 1},
       {"the cursor leaves the row", [](Fixture& f) { f.history.EndStep(); }, 2},
       {"typing in another row",
        [](Fixture& f) {
