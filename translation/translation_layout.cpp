@@ -6,9 +6,8 @@ namespace lumora {
 
 namespace {
 
-// Both arrangements share the upper half; the 800x600 one has lower grids and packs the rest up.
-// The sizes not fixed by the window's design follow the gaps between the controls.
-constexpr std::array kLayout1024 = {
+// The upper half, the same in both arrangements: the original's name, buttons and search.
+constexpr std::array kUpperHalf = {
     ControlPlace{"Efe", 0, 0, 570, 21},
     ControlPlace{"cb1", 576, 0, 100, 20},
     ControlPlace{"BitBtn2", 0, 22, 48, 27},
@@ -22,6 +21,10 @@ constexpr std::array kLayout1024 = {
     ControlPlace{"EkerE", 312, 24, 124, 23},
     ControlPlace{"EEszazalek", 467, 32, 140, 12},
     ControlPlace{"Button1", 616, 31, 57, 19},
+};
+
+// Below it the 800x600 arrangement has lower grids and packs the rest up.
+constexpr std::array kLower1024 = {
     ControlPlace{"Racsef", 0, 50, 673, 185},
     ControlPlace{"Edit0", 14, 234, 77, 24},
     ControlPlace{"Edit1", 90, 234, 77, 24},
@@ -49,20 +52,7 @@ constexpr std::array kLayout1024 = {
     ControlPlace{"ido1", 480, 540, 190, 16},
 };
 
-constexpr std::array kLayout800 = {
-    ControlPlace{"Efe", 0, 0, 570, 21},
-    ControlPlace{"cb1", 576, 0, 100, 20},
-    ControlPlace{"BitBtn2", 0, 22, 48, 27},
-    ControlPlace{"Esave", 48, 22, 48, 27},
-    ControlPlace{"BitBtn3", 96, 22, 48, 27},
-    ControlPlace{"Button8", 144, 22, 24, 27},
-    ControlPlace{"Esorbe", 168, 22, 48, 27},
-    ControlPlace{"EsorDel", 216, 22, 48, 27},
-    ControlPlace{"BEell", 264, 22, 48, 27},
-    ControlPlace{"BkerE", 440, 22, 26, 27},
-    ControlPlace{"EkerE", 312, 24, 124, 23},
-    ControlPlace{"EEszazalek", 467, 32, 140, 12},
-    ControlPlace{"Button1", 616, 31, 57, 19},
+constexpr std::array kLower800 = {
     ControlPlace{"Racsef", 0, 50, 673, 159},
     ControlPlace{"Edit0", 14, 208, 77, 24},
     ControlPlace{"Edit1", 90, 208, 77, 24},
@@ -89,6 +79,18 @@ constexpr std::array kLayout800 = {
     ControlPlace{"BfKilepes", 296, 476, 96, 30},
     ControlPlace{"ido1", 480, 490, 190, 16},
 };
+
+template <std::size_t Upper, std::size_t Lower>
+constexpr std::array<ControlPlace, Upper + Lower> Join(const std::array<ControlPlace, Upper>& upper,
+                                                       const std::array<ControlPlace, Lower>& lower) {
+  std::array<ControlPlace, Upper + Lower> all{};
+  for (std::size_t i = 0; i < Upper; ++i) all[i] = upper[i];
+  for (std::size_t i = 0; i < Lower; ++i) all[Upper + i] = lower[i];
+  return all;
+}
+
+constexpr auto kLayout1024 = Join(kUpperHalf, kLower1024);
+constexpr auto kLayout800 = Join(kUpperHalf, kLower800);
 
 }  // namespace
 
