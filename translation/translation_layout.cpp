@@ -6,6 +6,7 @@ namespace lumora {
 
 namespace {
 
+// clang-format off: one place a line reads as the table it is.
 // The upper half, the same in both arrangements: the original's name, buttons and search.
 constexpr std::array kUpperHalf = {
     ControlPlace{"Efe", 0, 0, 570, 21},
@@ -79,6 +80,8 @@ constexpr std::array kLower800 = {
     ControlPlace{"BfKilepes", 296, 476, 96, 30},
     ControlPlace{"ido1", 480, 490, 190, 16},
 };
+
+// clang-format on
 
 template <std::size_t Upper, std::size_t Lower>
 constexpr std::array<ControlPlace, Upper + Lower> Join(const std::array<ControlPlace, Upper>& upper,
