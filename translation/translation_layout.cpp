@@ -6,7 +6,8 @@ namespace lumora {
 
 namespace {
 
-// clang-format off: one place a line reads as the table it is.
+// One place a line, so that the tables read as tables.
+// clang-format off
 // The upper half, the same in both arrangements: the original's name, buttons and search.
 constexpr std::array kUpperHalf = {
     ControlPlace{"Efe", 0, 0, 570, 21},
