@@ -25,18 +25,7 @@
 namespace lumora::bench {
 namespace {
 
-// Files go to memory-backed storage when there is some, so a write measures the writer and
-// not the disk's flush.
-std::filesystem::path WorkDir() {
-  static const std::filesystem::path dir = [] {
-    const char* chosen = std::getenv("LUMORA_BENCH_DIR");
-    std::filesystem::path base = chosen ? chosen : (std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp");
-    std::filesystem::path d = base / ("lumora-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
+const std::filesystem::path& WorkDir() { return BenchWorkDir("files"); }
 
 struct FileShape {
   FormatKind layout;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/subtitle_generator.h"
 #include "film/avi_header.h"
 #include "film/film_values.h"
 #include "film/subtitle_overlay.h"
@@ -26,11 +27,8 @@ std::string FilmOfSize(std::uint64_t bytes) {
   const std::string headerList = List("hdrl", MainHeader(film, 40000) + VideoStreamList(film));
   std::string start = "RIFF" + U32(static_cast<std::uint32_t>(bytes - 8)) + "AVI " + headerList;
   start += "LIST" + U32(static_cast<std::uint32_t>(bytes - start.size() - 8)) + "movi";
-  // Memory-backed storage when there is some; a sparse file there takes no memory.
-  const char* chosen = std::getenv("LUMORA_BENCH_DIR");
-  const std::filesystem::path dir = chosen ? chosen : (std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp");
-  const std::string path =
-      (dir / ("lumora-film-bench-" + std::to_string(::getpid()) + "-" + std::to_string(bytes) + ".avi")).string();
+  // A sparse file takes no memory on memory-backed storage.
+  const std::string path = (bench::BenchWorkDir("film") / (std::to_string(bytes) + ".avi")).string();
   WriteFile(path, start);
   std::filesystem::resize_file(path, bytes);
   return path;
@@ -49,26 +47,10 @@ BENCHMARK(BM_ReadAviFrameRate)->Arg(64 << 10)->Arg(std::int64_t{2} << 30)->Unit(
 
 constexpr int kRows = 100'000;
 
-// Rows two to four seconds long, three seconds apart, with a two-line text, in either mode.
+// The first line in italics, as the overlay turns tags into its own markup.
 const SubtitleTable& Table(TimingMode mode) {
-  static const auto make = [](TimingMode m) {
-    SubtitleTable table;
-    table.Create();
-    table.Reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-      const Millis start = static_cast<Millis>(i) * 3000;
-      const Millis end = start + 2000 + i % 2000;
-      std::string text = "<i>Ez a(z) " + std::to_string(i + 1) + ". felirat első sora</i>|és a második, hosszabb sora";
-      if (m == TimingMode::Time) {
-        table.AppendRow({i + 1, MillisToTimeCode(start), MillisToTimeCode(end), std::move(text)});
-      } else {
-        table.AppendRow({i + 1, std::to_string(start / 40), std::to_string(end / 40), std::move(text)});
-      }
-    }
-    return table;
-  };
-  static const SubtitleTable time = make(TimingMode::Time);
-  static const SubtitleTable frames = make(TimingMode::Frame);
+  static const SubtitleTable time = bench::GenerateTable(TimingMode::Time, kRows, true);
+  static const SubtitleTable frames = bench::GenerateTable(TimingMode::Frame, kRows, true);
   return mode == TimingMode::Time ? time : frames;
 }
 
@@ -124,4 +106,10 @@ BENCHMARK(BM_OverlayFirstBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 }  // namespace
 }  // namespace lumora
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(lumora::bench::BenchWorkDir("film"));
+  return 0;
+}

@@ -1,8 +1,11 @@
 #include "bench/subtitle_generator.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "subtitle/timecode.h"
@@ -78,6 +81,36 @@ std::string GenerateSubtitleFile(FormatKind layout, std::size_t entries, TextEnc
   out.reserve(utf8.size());
   AppendEncoded(out, utf8, encoding);
   return out;
+}
+
+SubtitleTable GenerateTable(TimingMode mode, int rows, bool italicFirstLine) {
+  SubtitleTable table;
+  table.Create();
+  table.Reserve(static_cast<std::size_t>(rows));
+  for (int i = 0; i < rows; ++i) {
+    const Millis start = static_cast<Millis>(i) * 3000;
+    const Millis end = start + 2000 + i % 2000;
+    const std::string first = "Ez a(z) " + std::to_string(i + 1) + ". felirat első sora";
+    std::string text = (italicFirstLine ? "<i>" + first + "</i>" : first) + "|és a második, hosszabb sora";
+    if (mode == TimingMode::Time) {
+      table.AppendRow({i + 1, MillisToTimeCode(start), MillisToTimeCode(end), std::move(text)});
+    } else {
+      table.AppendRow({i + 1, std::to_string(start / 40), std::to_string(end / 40), std::move(text)});
+    }
+  }
+  return table;
+}
+
+const std::filesystem::path& BenchWorkDir(std::string_view benchName) {
+  static const std::filesystem::path dir = [benchName] {
+    const char* chosen = std::getenv("LUMORA_BENCH_DIR");
+    const std::filesystem::path base =
+        chosen ? chosen : (std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path());
+    std::filesystem::path d = base / ("lumora-" + std::string(benchName) + "-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    return d;
+  }();
+  return dir;
 }
 
 }  // namespace lumora::bench

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/subtitle_generator.h"
 #include "editor/row_operations.h"
 #include "editor/text_search.h"
 #include "subtitle/subtitle_table.h"
@@ -22,31 +23,13 @@ namespace {
 
 constexpr int kRows = 100'000;
 
-// Rows two to four seconds long with a two-line text of ordinary length, in either mode.
-SubtitleTable MakeTable(bool timeMode) {
-  SubtitleTable table;
-  table.Create();
-  table.Reserve(kRows);
-  for (int i = 0; i < kRows; ++i) {
-    const Millis start = static_cast<Millis>(i) * 3000;
-    const Millis end = start + 2000 + i % 2000;
-    std::string text = "Ez a(z) " + std::to_string(i + 1) + ". felirat első sora|és a második, hosszabb sora";
-    if (timeMode) {
-      table.AppendRow({i + 1, MillisToTimeCode(start), MillisToTimeCode(end), std::move(text)});
-    } else {
-      table.AppendRow({i + 1, std::to_string(start / 40), std::to_string(end / 40), std::move(text)});
-    }
-  }
-  return table;
-}
-
 const SubtitleTable& FrameTable() {
-  static const SubtitleTable table = MakeTable(false);
+  static const SubtitleTable table = bench::GenerateTable(TimingMode::Frame, kRows);
   return table;
 }
 
 const SubtitleTable& TimeTable() {
-  static const SubtitleTable table = MakeTable(true);
+  static const SubtitleTable table = bench::GenerateTable(TimingMode::Time, kRows);
   return table;
 }
 

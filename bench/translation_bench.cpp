@@ -23,15 +23,7 @@
 namespace lumora::bench {
 namespace {
 
-std::filesystem::path WorkDir() {
-  static const std::filesystem::path dir = [] {
-    const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : "/tmp";
-    std::filesystem::path d = base / ("lumora-translation-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
-}
+const std::filesystem::path& WorkDir() { return BenchWorkDir("translation"); }
 
 // 0: Windows-1250, 1: UTF-8.
 const std::string& SrtFile(std::int64_t encodingArg) {
