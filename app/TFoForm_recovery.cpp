@@ -1,5 +1,4 @@
 // The main menu's offer, at start, of the work that crashed sessions left unsaved.
-#include <QFile>
 #include <utility>
 #include <vector>
 
@@ -13,24 +12,13 @@
 
 namespace lumora {
 
-namespace {
-
-std::optional<RecoveredWork> ReadRecoveryFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return DecodeRecovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
-}  // namespace
-
 void TFoForm::OfferRecovery() {
   RecoveryKeeper* keeper = ctx_.recovery;
   if (!keeper) return;
   // Every question first, then the windows: each of them stays open until the user leaves it.
   std::vector<std::pair<QString, RecoveredWork>> accepted;
   for (const QString& path : keeper->LeftOver()) {
-    std::optional<RecoveredWork> work = ReadRecoveryFile(path);
+    std::optional<RecoveredWork> work = RecoveryKeeper::Read(path);
     if (!work) {
       const QString kept = RecoveryKeeper::PutAside(path);
       ctx_.messages->ShowMessageBox("Helyreállítás", MessageKind::info,

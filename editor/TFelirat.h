@@ -395,6 +395,8 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   /// Places the player and the grid beside it for the arrangement in force, the panel shown.
   void PlaceFilmPanel(bool arrangement1024, int extraHeight, int top, int dx);
   bool HasFilmPanel() const { return player_ != nullptr; }
+  /// The counter's text in the middle of its strip.
+  void CentreCounter();
   bool FilmOpen() const;
   /// The film's frame rate: the one taken from its file, else the frame-rate list's.
   FrameRate FilmRate() const;

@@ -192,6 +192,11 @@ void TFelirat::PlaceFilmPanel(bool arrangement1024, int b, int top, int dx) {
   // The counter stands on the player's strip whenever the player shows.
   GBAdatok->show();
   GBAdatok->raise();
+  CentreCounter();
+}
+
+void TFelirat::CentreCounter() {
+  IdoFrame->adjustSize();
   IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, (GBAdatok->height() - IdoFrame->height()) / 2);
 }
 
@@ -276,8 +281,7 @@ void TFelirat::Timer2Timer() {
   if (duration <= 0) return;
   const qint64 position = player_->Position();
   IdoFrame->setText(ToQt(CounterText(CurrentTimingMode(), rate, position, filmDuration_)));
-  IdoFrame->adjustSize();
-  IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, IdoFrame->y());
+  CentreCounter();
   const bool showText = Feliratshow->isChecked() && cds.IsOpen();
   player_->ShowSubtitle(showText ? ToQt(OverlayHtml(overlay_->TextAt(cds, CurrentTimingMode(), rate, position)))
                                  : QString());
@@ -286,8 +290,7 @@ void TFelirat::Timer2Timer() {
 void TFelirat::ResetCounter() {
   if (!IdoFrame) return;
   IdoFrame->setText(CurrentTimingMode() == TimingMode::Frame ? "0 / 0" : "00:00:00,000 / 00:00:00,000");
-  IdoFrame->adjustSize();
-  IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, (GBAdatok->height() - IdoFrame->height()) / 2);
+  CentreCounter();
 }
 
 void TFelirat::DisableFilmCommands() {

@@ -132,6 +132,13 @@ QStringList RecoveryKeeper::LeftOver() {
   return found;
 }
 
+std::optional<RecoveredWork> RecoveryKeeper::Read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  return DecodeRecovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 void RecoveryKeeper::Remove(const QString& path) { QFile::remove(path); }
 
 QString RecoveryKeeper::PutAside(const QString& path) {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ class RecoveryKeeper : public QObject {
 
   /// Recovery files that sessions no longer running left behind, oldest first.
   QStringList LeftOver();
+  /// The work a recovery file holds; nothing when it cannot be read or is damaged.
+  static std::optional<RecoveredWork> Read(const QString& path);
   /// A left-over file whose work was restored or declined.
   static void Remove(const QString& path);
   /// A left-over file that cannot be read back is put aside under a name that is not offered again,
