@@ -168,23 +168,11 @@ void TForditas::LoadOriginal(bool originalOnly) {
       OriginalLoaded();
       if (originalOnly) {
         SideView& f = *sideF_;
-        f.table.First();
-        if (!f.table.IsEmpty()) {
-          for (QAction* item :
-               {f.italic, f.bold, f.underline, f.insertBefore, f.insertAfter, f.stripAll, f.cut, f.copy}) {
-            item->setEnabled(true);
-          }
-        }
+        f.EnableLoaded();
         AttachGrid(Side::F);
-        f.save->setEnabled(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{f.insert, f.remove, f.check, f.search, f.searchButton}) {
-          w->setEnabled(true);
-        }
         f.ShowEditRow(true);
         for (QAction* item : {Pfm, Pmm, kff}) item->setEnabled(true);
         UpdateGridScrollBar(Side::F);
-        f.first->show();
-        f.last->show();
         // The name stays empty: the translation has no file until it is saved.
         f.name->clear();
       }
@@ -235,25 +223,13 @@ void TForditas::LoadTranslated() {
       SideLoadFailed(Side::F);
     } else {
       SideView& f = *sideF_;
-      f.save->setEnabled(true);
-      f.table.First();
+      f.EnableLoaded();
       AttachGrid(Side::F);
       UpdateGridScrollBar(Side::F);
-      if (!f.table.IsEmpty()) {
-        for (QAction* item :
-             {f.italic, f.bold, f.underline, f.insertBefore, f.insertAfter, f.stripAll, f.cut, f.copy}) {
-          item->setEnabled(true);
-        }
-        if (sideE_->paste->isEnabled()) f.paste->setEnabled(true);
-      }
+      if (!f.table.IsEmpty() && sideE_->paste->isEnabled()) f.paste->setEnabled(true);
       f.grid->setFocus();
-      for (QWidget* w : std::initializer_list<QWidget*>{f.insert, f.remove, f.check, f.search, f.searchButton}) {
-        w->setEnabled(true);
-      }
       for (QAction* item : {Pfm, kff}) item->setEnabled(true);
       if (Pem->isEnabled()) Pmm->setEnabled(true);
-      f.first->show();
-      f.last->show();
     }
     sideF_->gauge->hide();
   }
