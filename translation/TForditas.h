@@ -111,8 +111,8 @@ class TForditas : public Form, public RecoverySource {
   void ApplyValueField(Side side, QLineEdit* field);
   void ApplyTextField(Side side);
   QLineEdit* EditField(Side side, int column);
-  void FirstRows(Side side);
-  void LastRows(Side side);
+  /// "Első sor" / "Utolsó sor" of a side: both tables to their first (last) row.
+  void EndRows(Side side, bool last);
   void InsertRow(Side side, bool after, bool fromGridMenu);
   void DeleteRow(Side side);
   void LineBreak(Side side);

@@ -35,9 +35,7 @@ bool SeedsValue(std::optional<TimingMode> mode, char32_t key) {
 
 }  // namespace
 
-std::optional<TimingMode> TForditas::SideMode(Side side) const {
-  return View(side).timing;
-}
+std::optional<TimingMode> TForditas::SideMode(Side side) const { return View(side).timing; }
 
 void TForditas::MarkChanged(Side side) { View(side).changed = true; }
 
@@ -48,8 +46,8 @@ QLineEdit* TForditas::EditField(Side side, int column) {
 
 void TForditas::ConnectEditing(Side side) {
   SideView& s = View(side);
-  connect(s.first, &QPushButton::clicked, this, [this, side] { FirstRows(side); });
-  connect(s.last, &QPushButton::clicked, this, [this, side] { LastRows(side); });
+  connect(s.first, &QPushButton::clicked, this, [this, side] { EndRows(side, false); });
+  connect(s.last, &QPushButton::clicked, this, [this, side] { EndRows(side, true); });
   connect(s.remove, &QPushButton::clicked, this, [this, side] { DeleteRow(side); });
   connect(s.insert, &QPushButton::pressed, this, [this, side] { View(side).insertMenu->popup(QCursor::pos()); });
   const QList<QAction*> insertItems = s.insertMenu->actions();
@@ -185,42 +183,24 @@ void TForditas::SeedEditField(Side side) {
   field->setCursorPosition(static_cast<int>(field->text().size()));
 }
 
-void TForditas::FirstRows(Side side) {
+void TForditas::EndRows(Side side, bool last) {
   SideView& s = View(side);
   SideView& other = View(Other(side));
-  // Both tables go, whatever the simultaneous mode says.
-  const auto first = [](SubtitleTable& table) {
-    table.First();
-    table.Next();
-    table.First();
+  const auto toEnd = [last](SubtitleTable& table) { last ? table.Last() : table.First(); };
+  // Both tables go, whatever the simultaneous mode says. The clicked side steps off its end and
+  // back, so that its grid moves to the row even when the cursor was already there.
+  const auto stepped = [&toEnd, last](SubtitleTable& table) {
+    toEnd(table);
+    last ? table.Prior() : table.Next();
+    toEnd(table);
   };
   if (side == Side::E) {
     const BusyScope busy(ctx_.state);
-    first(s.table);
-    if (other.model->IsAttached()) other.table.First();
+    stepped(s.table);
+    if (other.model->IsAttached()) toEnd(other.table);
   } else {
-    first(s.table);
-    other.table.First();
-  }
-  RefreshEditRow(Side::E);
-  RefreshEditRow(Side::F);
-}
-
-void TForditas::LastRows(Side side) {
-  SideView& s = View(side);
-  SideView& other = View(Other(side));
-  const auto last = [](SubtitleTable& table) {
-    table.Last();
-    table.Prior();
-    table.Last();
-  };
-  if (side == Side::E) {
-    const BusyScope busy(ctx_.state);
-    last(s.table);
-    if (other.model->IsAttached()) other.table.Last();
-  } else {
-    last(s.table);
-    other.table.Last();
+    stepped(s.table);
+    toEnd(other.table);
   }
   RefreshEditRow(Side::E);
   RefreshEditRow(Side::F);
