@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "bench/subtitle_generator.h"
 #include "discs/disc_merge.h"
 #include "discs/disc_split.h"
@@ -130,17 +128,5 @@ BENCHMARK(BM_MergeAndWrite) LAYOUTS WALL_MS;
 }  // namespace lumora::bench
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // As in lumora-bench-files: freed memory stays in the process, so no run times the kernel
-  // clearing fresh pages.
-  if (std::getenv("LUMORA_BENCH_COLD_MEMORY") == nullptr) {
-    ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  }
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(lumora::bench::WorkDir());
-  return 0;
+  return lumora::bench::RunBenchmarks(argc, argv, "discs", lumora::bench::FreedMemory::KeptInProcess);
 }

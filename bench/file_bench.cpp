@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "bench/subtitle_generator.h"
 #include "subtitle/recovery_file.h"
 #include "subtitle/safe_file.h"
@@ -138,19 +136,5 @@ BENCHMARK(BM_RecoveryWrite)->Arg(kSrt1250)->Arg(kSub1250) WALL_MS;
 }  // namespace lumora::bench
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // Keep freed memory in the process, so every size runs on memory it has touched before, as
-  // the 100,000-entry runs do anyway: otherwise the large runs also time the kernel clearing
-  // fresh pages, which says nothing about the passes. LUMORA_BENCH_COLD_MEMORY=1 keeps glibc's
-  // defaults.
-  if (std::getenv("LUMORA_BENCH_COLD_MEMORY") == nullptr) {
-    ::mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    ::mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  }
-#endif
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(lumora::bench::WorkDir());
-  return 0;
+  return lumora::bench::RunBenchmarks(argc, argv, "files", lumora::bench::FreedMemory::KeptInProcess);
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "bench/subtitle_generator.h"
 #include "film/avi_header.h"
 #include "film/film_values.h"
@@ -107,9 +108,5 @@ BENCHMARK(BM_OverlayFirstBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 }  // namespace lumora
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(lumora::bench::BenchWorkDir("film"));
-  return 0;
+  return lumora::bench::RunBenchmarks(argc, argv, "film", lumora::bench::FreedMemory::ReturnedToSystem);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "bench/subtitle_generator.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
@@ -159,9 +160,5 @@ BENCHMARK(BM_SearchFindingNothing)->MinWarmUpTime(0.3)->Unit(benchmark::kMicrose
 }  // namespace lumora::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(lumora::bench::WorkDir());
-  return 0;
+  return lumora::bench::RunBenchmarks(argc, argv, "translation", lumora::bench::FreedMemory::ReturnedToSystem);
 }
