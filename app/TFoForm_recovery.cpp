@@ -26,13 +26,14 @@ void TFoForm::OfferRecovery() {
                                     "Megtartottam: " + kept);
       continue;
     }
-    const DialogAnswer answer = ctx_.messages->Ask(
-        DialogAnswer::helyreallitas, "Helyreállítás",
-        "A program legutóbb nem mentett változásokkal állt le: " + ToQt(RecoveredName(*work)), "Visszaállítsam?");
-    // Only a plain "Nem" gives the work up; a question closed another way asks again next time.
-    if (answer == DialogAnswer::igen) {
+    const MessageAnswer answer = ctx_.messages->ShowMessageBox(
+        "Helyreállítás", MessageKind::kerdes,
+        "A program legutóbb nem mentett változásokkal állt le: " + ToQt(RecoveredName(*work)),
+        MessageButton::Yes | MessageButton::No | MessageButton::Cancel, "Visszaállítsam?");
+    // Only a plain "Nem" gives the work up; "Mégse" (or Escape) asks again at the next start.
+    if (answer == MessageAnswer::Yes) {
       accepted.emplace_back(path, std::move(*work));
-    } else if (answer == DialogAnswer::nem) {
+    } else if (answer == MessageAnswer::No) {
       RecoveryKeeper::Remove(path);
     }
   }

@@ -87,8 +87,7 @@ void LumoraApp::Connect() {
                [&w](const QString& path) { return w.felirat->OpenFilm(path); });
   w.cd2cd1->Use(*w.ertek2cd, [&w] { w.felirat->ShowAgain(); });
   w.ertek2cd->Use(*w.cd2cd1, *w.fileneve, [&w](const DiscMergeRequest& request) { w.felirat->ArmDiscMerge(request); });
-  w.kereses->SetEditorLoad([&w](const QString& name) { w.felirat->PrepareEditorForLoad(name); },
-                           [&w] { w.felirat->LoadIntoEditor(); });
+  w.kereses->SetEditorOpen([&w](const std::string& path) { w.felirat->OpenFile(path); });
   TranslationLinks translation;
   translation.projectWindow = w.fordElott;
   translation.nameWindow = w.fileneve;
@@ -101,9 +100,8 @@ void LumoraApp::Connect() {
         w.kereses->ShowModal();
       },
       [&w](const QString& original, const QString& translated) { w.forditas->LoadProject(original, translated); });
-  w.kereses->SetTranslationChoice([&w](OpenTarget target) { return w.forditas->TakeChosenFile(target); });
-  w.kiszoveg->SetOverwriteAcceptedAction([&w] { w.fileneve->Close(); });
-  w.kiszoveg->SetSaveOnCloseAction([&w] { return w.felirat->SaveOnClose(); });
+  w.kereses->SetTranslationChoice(
+      [&w](OpenTarget target, const std::string& path) { return w.forditas->TakeChosenFile(target, path); });
   if (RecoveryKeeper* keeper = context_.recovery) {
     keeper->Watch(RecoveryWindow::Editor, *w.felirat);
     keeper->Watch(RecoveryWindow::Translation, *w.forditas);

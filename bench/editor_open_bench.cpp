@@ -72,7 +72,6 @@ void BM_OpenFromDialog(benchmark::State& state) {
     context.state.OpenTarget = OpenTarget::Felirat;
     dialog.Show();
     dialog.browser->SetDirectory(folder);
-    context.state.SubtitlePath = BigSrt().string();
     nameField->setText("film.srt");
     dialog.megnyitasClick();  // closes the dialog, which reads the file into the editor
     grid->viewport()->repaint();

@@ -65,7 +65,7 @@ void TCd2cd1::ShowIn(const QString& folder) {
 }
 
 void TCd2cd1::FormActivate() {
-  browser_->RereadFiles();
+  browser_->Refresh();
   if (ctx_.state.EditorEntry == EditorEntry::FromDiscMerge) return;
   Eelsofile->clear();
   Emasodikfile->clear();

@@ -69,9 +69,9 @@ void TErtek2cd::FormActivate() {
 void TErtek2cd::Edit2Change() { B2ervenyesit->setEnabled(!Edit2->text().isEmpty() && !E2cdfilenev->text().isEmpty()); }
 
 void TErtek2cd::BtallozClick() {
-  ctx_.state.SaveTarget = SaveTarget::dupla;
-  nameWindow_->AskFileName(Mode());
-  if (!ctx_.state.SaveCancelled) E2cdfilenev->setText(nameWindow_->ChosenPath());
+  if (const std::optional<std::string> path = nameWindow_->AskFileName(Mode(), ctx_.state.LastDirectory)) {
+    E2cdfilenev->setText(ToQt(*path));
+  }
   if (B2ervenyesit->isEnabled()) {
     B2ervenyesit->setFocus();
   } else {

@@ -355,7 +355,7 @@ void TFelirat::ClearEditorWindow() {
 
 void TFelirat::ResetForOpening() {
   ClearEditorWindow();
-  Efilenev->clear();
+  SetFilePath({});
   BMMN->setEnabled(false);
   szoveg->clear();
   SetCounter("0=0 betű");
@@ -411,7 +411,8 @@ void TFelirat::StartNewSubtitle() {
   AppState& state = ctx_.state;
   Bbeszuras->setEnabled(true);
   cburessor->setEnabled(true);
-  for (QLineEdit* field : {Efilenev, Ekereses, kezdes, befejezes, kulonbseg}) field->clear();
+  for (QLineEdit* field : {Ekereses, kezdes, befejezes, kulonbseg}) field->clear();
+  SetFilePath({});
   szoveg->clear();
   state.EditorEntry = EditorEntry::mas;
   if (!cds.IsOpen()) cds.Create();
@@ -440,13 +441,9 @@ void TFelirat::StartNewSubtitle() {
 
 void TFelirat::LoadStartupFile() {
   AppState& state = ctx_.state;
-  state.SubtitlePath = state.StartupFile;
   state.LastDirectory = ExtractDirOnly(state.StartupFile);
-  state.SubtitleName = ExtractNameOnly(state.StartupFile);
-  Efilenev->setText(ToQt(state.SubtitleName));
-  links_.openDialog->ShowChosenName(ToQt(state.SubtitleName));
-  PrepareEditorForLoad(ToQt(state.SubtitleName));
-  LoadIntoEditor();
+  links_.openDialog->ShowChosenName(ToQt(ExtractNameOnly(state.StartupFile)));
+  OpenFile(state.StartupFile);
   state.StartupFile.clear();
 }
 

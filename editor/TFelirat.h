@@ -107,19 +107,26 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   void ClearEditorWindow();
   /// The main menu's reset before the editor is shown for opening a file.
   void ResetForOpening();
-  void PrepareEditorForLoad(const QString& chosenName);
+  /// Makes `path` the editor's file, ready for LoadIntoEditor to read it.
+  void PrepareEditorForLoad(const std::string& path);
   void LoadIntoEditor();
+  /// A file opened in the open dialog: it becomes the editor's file and is read.
+  void OpenFile(const std::string& path);
   void UpdateEditorScrollBar();
   void RefreshRowFields();
   void UpdateDifference();
   void UpdateFormatMarks();
   void EnableRowEditing();
   void MarkSubtitleChanged();
-  /// The save decision: askName asks for a file name first; showSaved shows "A file-t elmentettem!".
-  /// Returns whether the subtitle was written.
-  bool SaveSubtitle(bool askName, bool showSaved);
-  /// The save that "Igen" to the closing question starts; true when the subtitle was written.
-  bool SaveOnClose();
+  /// Which messages a save shows besides its errors.
+  enum class SaveNotice {
+    All,            // the name question's reason and "A file-t elmentettem!"
+    NoSavedNotice,  // the name question's reason only
+    ErrorsOnly,     // the save that the closing question starts
+  };
+  /// The save decision: askName asks for a file name first. Returns whether the subtitle was
+  /// written; the editor's file changes only then.
+  bool SaveSubtitle(bool askName, SaveNotice notice);
   void ApplyTimingModeToEditor(TimingMode mode);
   void ArrangeEditor1024(bool switching);
   void ArrangeEditor800(bool switching);
@@ -371,7 +378,7 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   void SetGaugeValue(int value);
   bool ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event);
   void szovegKeyRelease();
-  bool RunWriter(TimingMode mode);
+  bool RunWriter(TimingMode mode, const std::string& path);
   /// What a read or a merge leaves: the row fields, the row operations and the Loaded state.
   void EnterLoadedState();
   // The disc panel.
@@ -418,7 +425,9 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   /// After a play command from the menu: a hidden panel stays hidden.
   void KeepPanelHidden();
   /// Asks the file-name window for a name of the current timing mode.
-  void AskFileName();
+  std::optional<std::string> AskFileName();
+  /// The file the editor shows, its name in Efilenev; "" for a subtitle never saved.
+  void SetFilePath(const std::string& path);
   void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
 
   std::unique_ptr<CurrentRowObserver> rowObserver_;
@@ -427,6 +436,8 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
   bool selectingFromTable_ = false;
   EditorLinks links_;
+  // The subtitle's file: reads and saves go here and nowhere else.
+  std::string filePath_;
   DiscMergeRequest pendingMerge_;
   UndoHistory history_;
   // Typing in the text field is one step per row.

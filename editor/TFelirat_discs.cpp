@@ -154,16 +154,13 @@ void TFelirat::SplitSubtitle() {
   const CheckResult check = mode == TimingMode::Time ? CheckTimeCode(newStart) : CheckFrameValue(newStart);
   if (!check) ctx_.messages->ShowMessage(check.message);
 
-  // A name of the other mode's type is fitted to the mode for the two files, and shown so
-  // meanwhile; the editor's own name comes back at the end.
-  std::optional<std::string> nameBeforeFix;
-  if (const std::optional<std::string> fitted = PathWithModeExtension(state.SubtitlePath, mode)) {
+  // A name of the other mode's type is fitted to the mode for the two files only: the editor's
+  // own file stays the one it shows, so a later save never writes a file it does not name.
+  std::string discBase = filePath_;
+  if (const std::optional<std::string> fitted = PathWithModeExtension(filePath_, mode)) {
     ShowMessage("Eltérés!", mode == TimingMode::Time ? MessageKind::info : MessageKind::kerdes,
                 "A file neve nem egyezik meg a típussal!", "Következmény: javítom az eltérést!");
-    nameBeforeFix = state.SubtitleName;
-    state.SubtitlePath = *fitted;
-    state.SubtitleName = ExtractNameOnly(*fitted);
-    Efilenev->setText(ToQt(state.SubtitleName));
+    discBase = *fitted;
   }
 
   const auto writeFiles = [&] {
@@ -172,23 +169,21 @@ void TFelirat::SplitSubtitle() {
       ShowMessage("Információ", MessageKind::info, "Az első sort nem jelölheted ki!");
       return;
     }
-    if (Efilenev->text().isEmpty()) {
+    if (filePath_.empty()) {
       // A new subtitle that was never saved has no name and no folder to put the discs beside.
       ShowMessage("Információ", MessageKind::info, "A feliratnak még nincs neve!",
                   "Előbb mentse el, és utána válassza szét!");
       return;
     }
     const std::size_t secondDiscRow = cds.CurrentIndex();
-    const std::string folder = ExtractDirOnly(state.SubtitlePath);
-    const std::string firstName = DiscFileName(ToStd(Efilenev->text()), 1);
-    const std::string secondName = DiscFileName(ToStd(Efilenev->text()), 2);
+    const std::string folder = ExtractDirOnly(discBase);
+    const std::string firstName = DiscFileName(ExtractNameOnly(discBase), 1);
+    const std::string secondName = DiscFileName(ExtractNameOnly(discBase), 2);
     const std::string firstPath = folder + firstName;
     const std::string secondPath = folder + secondName;
     if (const std::optional<Message> question =
             SplitOverwriteQuestion(FileExists(firstPath), FileExists(secondPath), firstName, secondName)) {
-      const DialogAnswer answer = ctx_.messages->Ask(DialogAnswer::semmit, ToQt(question->caption),
-                                                     ToQt(question->line1), ToQt(question->line2));
-      if (answer != DialogAnswer::igen) return;
+      if (!ctx_.messages->AskYesNo(ToQt(question->caption), ToQt(question->line1), ToQt(question->line2))) return;
     }
     const std::optional<std::int64_t> offset = SplitOffset(mode, ToStd(E4kezdo->text()), newStart);
     SplitOutcome outcome;
@@ -213,12 +208,6 @@ void TFelirat::SplitSubtitle() {
                 "Sikeresen megtörtént a szétválasztás! A 2 file neve:", ToQt(firstName + ", " + secondName));
   };
   writeFiles();
-
-  if (nameBeforeFix) {
-    // The editor shows its own name again; the path keeps the fitted extension.
-    state.SubtitleName = *nameBeforeFix;
-    Efilenev->setText(ToQt(state.SubtitleName));
-  }
   Efilenev->show();
   szazalek12->hide();
 }
@@ -260,14 +249,12 @@ void TFelirat::MergeDiscsIntoEditor() {
   state.RowClipboard.clear();
   for (const Message& message : outcome.messages) ctx_.messages->ShowMessage(message);
 
-  state.SubtitlePath = pendingMerge_.resultPath;
-  state.SubtitleName = ExtractNameOnly(pendingMerge_.resultPath);
-  const bool saved = SaveSubtitle(false, true);
-  PrepareEditorForLoad(ToQt(state.SubtitleName));
+  SetFilePath(pendingMerge_.resultPath);
+  const bool saved = SaveSubtitle(false, SaveNotice::All);
+  PrepareEditorForLoad(filePath_);
   GB12->hide();
   GB1->show();
   EnterLoadedState();
-  Efilenev->setText(ToQt(ExtractNameOnly(state.SubtitlePath)));
   MentM1->setEnabled(true);
   // A result that could not be saved is unsaved work: the closing question must still ask.
   if (!saved) MarkSubtitleChanged();

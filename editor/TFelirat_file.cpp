@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
+#include "subtitle/row_text.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timing_mode.h"
@@ -31,20 +32,27 @@ void TFelirat::SetGaugeValue(int value) {
   Fszazalek->repaint();
 }
 
-void TFelirat::PrepareEditorForLoad(const QString& chosenName) {
-  ctx_.state.LoadPending = true;
+void TFelirat::SetFilePath(const std::string& path) {
+  filePath_ = path;
+  Efilenev->setText(ToQt(ExtractNameOnly(path)));
+}
+
+void TFelirat::PrepareEditorForLoad(const std::string& path) {
   LoadedFlag = false;
-  Efilenev->setText(chosenName);
+  SetFilePath(path);
   for (QWidget* w : std::initializer_list<QWidget*>{racs, Ekereses, Bkeresok, Bmodok, BKreszletes, Breszletes, RB1}) {
     w->setEnabled(true);
   }
   RB1->setChecked(true);
 }
 
+void TFelirat::OpenFile(const std::string& path) {
+  PrepareEditorForLoad(path);
+  LoadIntoEditor();
+}
+
 void TFelirat::LoadIntoEditor() {
   AppState& state = ctx_.state;
-  if (!state.LoadPending) return;
-  state.LoadErrorReason.clear();
   if (FilmOpen()) player_->Pause();
   ReadOutcome outcome;
   // A read starts a new history: the table it replaces is not kept for undo.
@@ -55,19 +63,18 @@ void TFelirat::LoadIntoEditor() {
     cds.Empty();
     ReadOptions options;
     options.progress = pass.Progress();
-    outcome = ReadSubtitleFile(state.SubtitlePath, cds, options);
+    outcome = ReadSubtitleFile(filePath_, cds, options);
     cds.First();
   }
   // The fields are brought up to date below without the row observer doing it again.
   const BusyScope busy(state);
   encoding = outcome.encoding;
-  state.LoadErrorReason = outcome.loadErrorReason;
   state.RowClipboard.clear();
 
   if (outcome.status == ReadStatus::Unreadable) {
     // Nothing was read: the editor goes back to its empty state and says why.
     ClearEditorWindow();
-    Efilenev->clear();
+    SetFilePath({});
     szoveg->clear();
     SetCounter("0=0 betű");
     MentM1->setEnabled(false);
@@ -129,14 +136,13 @@ void TFelirat::EnterLoadedState() {
   racs->setFocus();
 }
 
-bool TFelirat::RunWriter(TimingMode mode) {
-  AppState& state = ctx_.state;
+bool TFelirat::RunWriter(TimingMode mode, const std::string& path) {
   WriteOutcome outcome;
   {
     // The saved numbering reaches the grid when it is attached again.
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    outcome = mode == TimingMode::Frame ? WriteSubFile(state.SubtitlePath, cds, encoding, pass.Progress())
-                                        : WriteSrtFile(state.SubtitlePath, cds, encoding, pass.Progress());
+    outcome = mode == TimingMode::Frame ? WriteSubFile(path, cds, encoding, pass.Progress())
+                                        : WriteSrtFile(path, cds, encoding, pass.Progress());
     if (outcome.ok) ApplySavedNumbering(cds, outcome.numbering);
   }
   if (!outcome.ok) {
@@ -146,68 +152,57 @@ bool TFelirat::RunWriter(TimingMode mode) {
   return outcome.ok;
 }
 
-bool TFelirat::SaveSubtitle(bool askName, bool showSaved) {
-  AppState& state = ctx_.state;
-  state.SaveCancelled = false;
+bool TFelirat::SaveSubtitle(bool askName, SaveNotice notice) {
   szoveg->clear();
   kezdes->clear();
   befejezes->clear();
   kulonbseg->clear();
-  state.SaveTarget = SaveTarget::Felirat;
+  const TimingMode mode = CurrentTimingMode();
+  std::optional<std::string> target = askName ? AskFileName() : std::optional<std::string>(filePath_);
   bool saved = false;
-  if (askName) AskFileName();
-  if (!state.SaveCancelled) {
+  if (target) {
     Bmentes->setEnabled(false);
-    const TimingMode mode = CurrentTimingMode();
-    bool written = false;
-    bool ok = false;
-    if (NameFitsMode(state.SubtitlePath, mode)) {
-      ok = RunWriter(mode);
-      written = true;
+    if (NameFitsMode(*target, mode)) {
       if (mode == TimingMode::Frame) Mentes1->setEnabled(false);
     } else {
-      state.SaveCancelled = true;
-      ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
-                  "Következmény: filenév bekérés");
-      state.SaveTarget = SaveTarget::Felirat;
-      AskFileName();
-      if (!state.SaveCancelled) {
-        ok = RunWriter(mode);
-        written = true;
+      if (notice != SaveNotice::ErrorsOnly) {
+        ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
+                    "Következmény: filenév bekérés");
       }
+      target = AskFileName();
     }
-    Efilenev->setText(ToQt(state.SubtitleName));
-    saved = written && ok && !state.SaveCancelled;
-    if (saved) {
-      history_.EndStep();
-      history_.MarkSaved();
-      if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
-      if (showSaved) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
-      Mentes1->setEnabled(false);
-      Bertek->setEnabled(false);
-    }
+    saved = target && RunWriter(mode, *target);
+  }
+  if (saved) {
+    SetFilePath(*target);
+    history_.EndStep();
+    history_.MarkSaved();
+    if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
+    if (notice == SaveNotice::All) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
+    Mentes1->setEnabled(false);
+    Bertek->setEnabled(false);
   }
   RefreshRowFields();
-  if (state.SaveCancelled) Bmentes->setEnabled(true);
+  if (!target) Bmentes->setEnabled(true);
   return saved;
 }
 
-void TFelirat::AskFileName() {
-  links_.nameWindow->AskFileName(CurrentTimingMode());
-  if (!ctx_.state.SaveCancelled) MentM1->setEnabled(true);
+std::optional<std::string> TFelirat::AskFileName() {
+  std::optional<std::string> path = links_.nameWindow->AskFileName(CurrentTimingMode(), ctx_.state.LastDirectory);
+  if (path) MentM1->setEnabled(true);
+  return path;
 }
 
 void TFelirat::Mentes1Click() {
   const std::size_t remembered = cds.RecNo();
-  SaveSubtitle(Efilenev->text().isEmpty(), Efilenev->text().isEmpty());
+  const bool unnamed = Efilenev->text().isEmpty();
+  SaveSubtitle(unnamed, unnamed ? SaveNotice::All : SaveNotice::NoSavedNotice);
   cds.SetRecNo(remembered);
   RefreshRowFields();
   UpdateEditorScrollBar();
 }
 
-void TFelirat::BmentesClick() { SaveSubtitle(true, true); }
-
-bool TFelirat::SaveOnClose() { return SaveSubtitle(Efilenev->text().isEmpty(), true); }
+void TFelirat::BmentesClick() { SaveSubtitle(true, SaveNotice::All); }
 
 void TFelirat::MarkSubtitleChanged() {
   Bmentes->setEnabled(true);
@@ -217,14 +212,14 @@ void TFelirat::MarkSubtitleChanged() {
 }
 
 bool TFelirat::FormCloseQuery() {
-  AppState& state = ctx_.state;
-  state.DialogAnswer = DialogAnswer::mentes2;
-  if (Bmentes->isEnabled()) {
-    ctx_.messages->ShowMessageBox("A felirat mentése!", MessageKind::kerdes, "A felirat módosítva lett!",
-                                  MessageButton::Yes | MessageButton::No, "Elmenti?");
+  if (!Bmentes->isEnabled()) return true;
+  switch (ctx_.messages->AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?")) {
+    case MessageAnswer::Yes:
+      // A save that failed or was cancelled would lose the changes: the editor then stays.
+      return SaveSubtitle(Efilenev->text().isEmpty(), SaveNotice::ErrorsOnly);
+    case MessageAnswer::No: return true;
+    default: return false;  // "Mégse", Escape or the close box: the user stays with the work
   }
-  // "Igen" whose save failed or was cancelled: the changes would be lost, so the editor stays.
-  return state.DialogAnswer != DialogAnswer::nemmentett;
 }
 
 void TFelirat::FormClose() {
@@ -237,7 +232,6 @@ void TFelirat::FormClose() {
 
 void TFelirat::BtallozasClick() {
   AppState& state = ctx_.state;
-  state.LoadPending = false;
   Ekereses->clear();
   state.OpenTarget = OpenTarget::Felirat;
   links_.openDialog->ShowBeside(*this);

@@ -14,11 +14,8 @@ namespace lumora {
 bool TFelirat::HasUnsavedWork() const { return isVisible() && cds.IsOpen() && Bmentes->isEnabled(); }
 
 std::string TFelirat::RecoveryBytes() const {
-  const AppState& state = ctx_.state;
-  // A subtitle never saved has no file of its own, whatever name an earlier one left.
-  const std::string path = Efilenev->text().isEmpty() ? std::string() : state.SubtitlePath;
   return EncodeRecovery(RecoveryWindow::Editor,
-                        {{path, encoding, state.LoadedKind.value_or(CurrentTimingMode()), true, &cds}});
+                        {{filePath_, encoding, ctx_.state.LoadedKind.value_or(CurrentTimingMode()), true, &cds}});
 }
 
 void TFelirat::RestoreRecovered(const RecoveredSide& work) {
@@ -32,11 +29,8 @@ void TFelirat::RestoreRecovered(const RecoveredSide& work) {
   }
   const BusyScope busy(state);
   encoding = work.encoding;
-  state.SubtitlePath = work.path;
-  state.SubtitleName = ExtractNameOnly(work.path);
   if (!work.path.empty()) state.LastDirectory = ExtractDirOnly(work.path);
-  PrepareEditorForLoad(ToQt(state.SubtitleName));
-  state.LoadPending = false;
+  PrepareEditorForLoad(work.path);
   const TimingMode mode = work.mode.value_or(TimingMode::Frame);
   beosztas->setCurrentText(ToQt(TimingModeText(mode)));
   ApplyTimingModeToEditor(mode);

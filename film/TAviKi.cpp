@@ -59,7 +59,7 @@ void TAviKi::ShowFor(AviPurpose purpose, const QString& caption, const QString& 
 }
 
 void TAviKi::FormActivate() {
-  browser_->RereadFiles();
+  browser_->Refresh();
   e11->clear();
   const bool openingFilm = ctx_.state.AviPurpose == AviPurpose::megnyitas;
   BopenFilm->setVisible(openingFilm);

@@ -54,9 +54,9 @@ class TForditas : public Form, public RecoverySource {
   void ResetForEntry();
   /// The main menu's layout items: the item of the arrangement in force is the disabled one.
   void SetLayoutMenuItems(bool layout800InForce);
-  /// The open dialog chose SubtitlePath for a translation target: true when it is taken (the
-  /// dialog closes), false after the "Duplikáció" refusal (the dialog stays).
-  bool TakeChosenFile(OpenTarget target);
+  /// The open dialog opened `path` for a translation target: true when it is taken (the dialog
+  /// closes), false after the "Duplikáció" refusal (the dialog stays).
+  bool TakeChosenFile(OpenTarget target, const std::string& path);
   /// "Betöltés" of the project window: both files, or the original with an empty translation.
   void LoadProject(const QString& original, const QString& translated);
 
@@ -93,11 +93,11 @@ class TForditas : public Form, public RecoverySource {
   void SelectCurrentRowInGrid(Side side);
   void DetachGrid(Side side);
   void AttachGrid(Side side);
-  /// Reads SubtitlePath into a side; with an empty translation into F as well.
-  TranslationReadOutcome ReadSide(Side side, bool withEmptyTranslation);
-  void LoadOriginal(bool originalOnly);
-  void LoadOriginalAlone();
-  void LoadTranslated();
+  /// Reads `path` into a side; with an empty translation into F as well.
+  TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation);
+  void LoadOriginal(const std::string& path, bool originalOnly);
+  void LoadOriginalAlone(const std::string& path);
+  void LoadTranslated(const std::string& path);
   /// Side E's commands after a successful read.
   void OriginalLoaded();
   void SideLoadFailed(Side side);
@@ -137,7 +137,8 @@ class TForditas : public Form, public RecoverySource {
   bool CheckSide(Side side, bool showResult);
   void RestoreSavedRow(SideView& s);
   bool SaveSide(Side side);
-  /// Asks whether to save a changed side first; false when the user wanted it saved and it was not.
+  /// Asks whether to save a changed side first; false when the user stays with it ("Mégse") or
+  /// wanted it saved and it was not.
   bool SaveChangedSide(Side side);
   void felbonts11Click();
   void felbonts22Click();
@@ -170,8 +171,8 @@ class TForditas : public Form, public RecoverySource {
   std::unique_ptr<SideView> sideE_;
   std::unique_ptr<SideView> sideF_;
   TranslationLinks links_;
-  bool takeOriginalAlone_ = false;
-  bool takeTranslated_ = false;
+  // The file the open dialog handed over for one side, read once the dialog has closed.
+  std::optional<std::string> takenPath_;
   // Side whose grid had Escape and then an arrow key: its scroll bar is checked once more.
   int EscapeState = 0;
   // The grid column last clicked: 0 start, 1 end, 2 text.

@@ -27,9 +27,8 @@ void ShowDuplicate(AppContext& ctx, const char* line) {
 
 }  // namespace
 
-bool TForditas::TakeChosenFile(OpenTarget target) {
-  AppState& state = ctx_.state;
-  const QString chosen = ToQt(state.SubtitlePath);
+bool TForditas::TakeChosenFile(OpenTarget target, const std::string& path) {
+  const QString chosen = ToQt(path);
   TFordElott& project = *links_.projectWindow;
   switch (target) {
     case OpenTarget::Forditas1:
@@ -51,14 +50,14 @@ bool TForditas::TakeChosenFile(OpenTarget target) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
         return false;
       }
-      takeOriginalAlone_ = true;
+      takenPath_ = path;
       return true;
     case OpenTarget::Forditott:
       if (chosen == sideE_->name->text()) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
         return false;
       }
-      takeTranslated_ = true;
+      takenPath_ = path;
       return true;
     default: return false;
   }
@@ -68,32 +67,28 @@ void TForditas::OpenOneSide(OpenTarget target) {
   // A changed side is not replaced without the question.
   if (!SaveChangedSide(target == OpenTarget::Eredeti ? Side::E : Side::F)) return;
   ctx_.state.OpenTarget = target;
-  takeOriginalAlone_ = takeTranslated_ = false;
+  takenPath_.reset();
   links_.showOpenDialog();
   // The chosen file is read once the dialog is out of the way.
-  ctx_.state.OriginalOnly = false;
-  if (takeOriginalAlone_) LoadOriginalAlone();
-  if (takeTranslated_) LoadTranslated();
-  takeOriginalAlone_ = takeTranslated_ = false;
+  const std::optional<std::string> path = std::exchange(takenPath_, std::nullopt);
+  if (!path) return;
+  if (target == OpenTarget::Eredeti) {
+    LoadOriginalAlone(*path);
+  } else {
+    LoadTranslated(*path);
+  }
 }
 
 void TForditas::LoadProject(const QString& original, const QString& translated) {
-  AppState& state = ctx_.state;
   if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   DetachGrid(Side::E);
   DetachGrid(Side::F);
   if (!translated.isEmpty()) {
-    state.OriginalOnly = false;
-    state.SubtitlePath = ToStd(original);
-    LoadOriginal(false);
-    state.SubtitlePath = ToStd(translated);
-    LoadTranslated();
+    LoadOriginal(ToStd(original), false);
+    LoadTranslated(ToStd(translated));
   } else {
-    state.OriginalOnly = true;
-    state.SubtitlePath = ToStd(original);
-    LoadOriginal(true);
-    state.OriginalOnly = false;
+    LoadOriginal(ToStd(original), true);
   }
   for (SideView* s : {sideE_.get(), sideF_.get()}) {
     s->grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -103,10 +98,8 @@ void TForditas::LoadProject(const QString& original, const QString& translated) 
   sideE_->grid->setFocus();
 }
 
-TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation) {
-  AppState& state = ctx_.state;
+TranslationReadOutcome TForditas::ReadSide(Side side, const std::string& path, bool withEmptyTranslation) {
   SideView& s = View(side);
-  state.LoadErrorReason.clear();
   EscapeState = 0;
   s.ShowEditRow(false);
   s.gauge->setValue(0);
@@ -119,19 +112,18 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
   // A read starts a new history: the table it replaces is not kept for undo.
   s.table.SetJournal(nullptr);
   if (withEmptyTranslation) sideF_->table.SetJournal(nullptr);
-  const TranslationReadOutcome outcome = ReadTranslationFile(
-      state.SubtitlePath, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
+  const TranslationReadOutcome outcome =
+      ReadTranslationFile(path, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
         s.gauge->setValue(value);
         s.gauge->repaint();
       });
-  state.LoadErrorReason = outcome.loadErrorReason;
   s.changed = false;
   StartHistory(side);
   if (withEmptyTranslation) {
     sideF_->changed = false;
     StartHistory(Side::F);
   }
-  s.name->setText(ToQt(state.SubtitlePath));
+  s.name->setText(ToQt(path));
   s.SetTiming(outcome.mode);
   s.encoding = outcome.encoding;
   if (withEmptyTranslation) {
@@ -147,11 +139,10 @@ TranslationReadOutcome TForditas::ReadSide(Side side, bool withEmptyTranslation)
   return outcome;
 }
 
-void TForditas::LoadOriginal(bool originalOnly) {
-  AppState& state = ctx_.state;
+void TForditas::LoadOriginal(const std::string& path, bool originalOnly) {
   const TranslationReadOutcome outcome = [&] {
-    const BusyScope busy(state);
-    const TranslationReadOutcome read = ReadSide(Side::E, originalOnly);
+    const BusyScope busy(ctx_.state);
+    const TranslationReadOutcome read = ReadSide(Side::E, path, originalOnly);
     if (read.kind == FormatKind::NoneRecognised) {
       sideE_->first->hide();
       sideE_->last->hide();
@@ -188,12 +179,11 @@ void TForditas::LoadOriginal(bool originalOnly) {
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TForditas::LoadOriginalAlone() {
-  AppState& state = ctx_.state;
+void TForditas::LoadOriginalAlone(const std::string& path) {
   TranslationReadOutcome outcome;
   {
-    const BusyScope busy(state);
-    outcome = ReadSide(Side::E, false);
+    const BusyScope busy(ctx_.state);
+    outcome = ReadSide(Side::E, path, false);
     if (outcome.kind == FormatKind::NoneRecognised) {
       sideE_->first->hide();
       sideE_->last->hide();
@@ -212,12 +202,11 @@ void TForditas::LoadOriginalAlone() {
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TForditas::LoadTranslated() {
-  AppState& state = ctx_.state;
+void TForditas::LoadTranslated(const std::string& path) {
   TranslationReadOutcome outcome;
   {
-    const BusyScope busy(state);
-    outcome = ReadSide(Side::F, false);
+    const BusyScope busy(ctx_.state);
+    outcome = ReadSide(Side::F, path, false);
     if (outcome.kind == FormatKind::NoneRecognised) {
       for (QAction* item : sideF_->LoadItems()) item->setEnabled(false);
       SideLoadFailed(Side::F);

@@ -44,7 +44,6 @@ bool TForditas::CheckSide(Side side, bool showResult) {
 }
 
 bool TForditas::SaveSide(Side side) {
-  AppState& state = ctx_.state;
   SideView& s = View(side);
   SavedRecNo = s.table.RecNo();
   if (!CheckSide(side, false)) return false;
@@ -53,29 +52,27 @@ bool TForditas::SaveSide(Side side) {
     ctx_.modal.PlainMessage(ctx_.caption, ToQt(std::string(kUnknownTypeText)));
     return false;
   }
-  if (s.name->text().isEmpty()) {
+  std::string path = ToStd(s.name->text());
+  if (path.empty()) {
     // An empty translation has no file yet: each save asks for a name.
-    state.SaveTarget = SaveTarget::Forditas;
-    links_.nameWindow->AskFileName(NameWindowMode(mode));
-    if (state.SaveCancelled) return false;
-  } else {
-    state.SubtitlePath = ToStd(s.name->text());
+    const std::optional<std::string> named =
+        links_.nameWindow->AskFileName(NameWindowMode(mode), ctx_.state.LastDirectory);
+    if (!named) return false;
+    path = *named;
   }
   WriteOutcome outcome;
   {
-    const BusyScope busy(state);
+    const BusyScope busy(ctx_.state);
     DetachGrid(side);
     s.gauge->setValue(0);
     s.gauge->show();
-    outcome = WriteTranslationFile(state.SubtitlePath, s.table, *mode, s.encoding,
-                                   [&s](int value) { s.gauge->setValue(value); });
+    outcome = WriteTranslationFile(path, s.table, *mode, s.encoding, [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
     AttachGrid(side);
     RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
   if (!outcome.ok) {
-    state.SubtitleName = ExtractNameOnly(state.SubtitlePath);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     return false;
   }
@@ -90,9 +87,11 @@ bool TForditas::SaveSide(Side side) {
 bool TForditas::SaveChangedSide(Side side) {
   if (!View(side).changed) return true;
   const QString line = side == Side::E ? "Az eredeti felirat módosítva lett!" : "A fordított felirat módosítva lett!";
-  const DialogAnswer answer = ctx_.messages->Ask(DialogAnswer::forditasMentes, "A felirat mentése!", line, "Elmenti?");
-  if (answer != DialogAnswer::igen) return true;
-  return SaveSide(side);
+  switch (ctx_.messages->AskSaveFirst("A felirat mentése!", line, "Elmenti?")) {
+    case MessageAnswer::Yes: return SaveSide(side);
+    case MessageAnswer::No: return true;
+    default: return false;  // "Mégse", Escape or the close box: nothing is left or replaced
+  }
 }
 
 bool TForditas::FormCloseQuery() {

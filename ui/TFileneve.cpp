@@ -15,7 +15,7 @@
 
 namespace lumora {
 
-TFileneve::TFileneve(AppContext& context) : Form(context, "TFileneve", "File nevének megadása") {
+TFileneve::TFileneve(AppContext& context) : Form(context, kObjectName, "File nevének megadása") {
   DriveComboBox1 = Placed(Named(new QComboBox(this), "DriveComboBox1"), {8, 8, 220, 26});
   dlb = Placed(Named(new QListWidget(this), "dlb"), {8, 40, 220, 306});
   auto* nameLabel = MakeLabel(this, "Lnev", "A file neve (kiterjesztés nélkül):");
@@ -42,47 +42,42 @@ TFileneve::TFileneve(AppContext& context) : Form(context, "TFileneve", "File nev
 }
 
 void TFileneve::FormActivate() {
-  AppState& state = ctx_.state;
-  browser->SetDirectory(ToQt(state.LastDirectory));
+  browser->SetDirectory(folder_);
   // Only files of the mode being saved are listed, so only they count as existing.
   browser->SetFilters({mode_ == TimingMode::Time ? "Feliratok (*.srt)|*.srt" : "Feliratok (*.sub)|*.sub"});
-  state.SaveCancelled = true;
+  chosen_.reset();
   e1->clear();
   e1->setFocus();
 }
 
-void TFileneve::AskFileName(TimingMode mode) {
+std::optional<std::string> TFileneve::AskFileName(TimingMode mode, const std::string& folder) {
   mode_ = mode;
+  folder_ = ToQt(folder);
   Edit1->setText(ToQt(TimingModeText(mode)));
+  chosen_.reset();
   ShowModal();
+  return chosen_;
 }
 
 void TFileneve::FileClick(const QString& name) { e1->setText(name.left(name.size() - 4)); }
 
 void TFileneve::BokClick() {
-  AppState& state = ctx_.state;
-  state.DialogAnswer = DialogAnswer::felulir;
+  if (e1->text().isEmpty()) return;
   const QString wanted = e1->text() + ToQt(ExtensionForMode(mode_));
   browser->RereadFiles();
-  if (browser->FileNames().contains(wanted, Qt::CaseSensitive)) {
-    ctx_.messages->ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
-                                  MessageButton::Yes | MessageButton::No, "Felülírjam?");
+  if (browser->FileNames().contains(wanted, Qt::CaseSensitive) &&
+      !ctx_.messages->AskYesNo("Létező file", "Már létezik a file!", "Felülírjam?")) {
+    return;  // the window stays open for another name
   }
-  if (state.DialogAnswer != DialogAnswer::igen && state.DialogAnswer != DialogAnswer::felulir) return;
-  chosenPath_ = QDir(browser->Directory()).filePath(wanted);
-  // The disc merge's result name goes only to its own window, which reads ChosenPath.
-  if (state.SaveTarget == SaveTarget::Felirat || state.SaveTarget == SaveTarget::Forditas) {
-    state.SubtitlePath = ToStd(chosenPath_);
-    state.SubtitleName = ToStd(wanted);
-  }
+  chosen_ = ToStd(QDir(browser->Directory()).filePath(wanted));
   Close();
-  state.SaveCancelled = false;
 }
 
 bool TFileneve::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   const int key = event->key();
   if (target == e1 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-    Bok->setFocus();
+    // Enter accepts the name, as in every dialog; without a name it does nothing.
+    BokClick();
     return true;
   }
   if (key == Qt::Key_Escape) {

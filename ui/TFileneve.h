@@ -1,5 +1,8 @@
 #pragma once
 // The file-name window: asks for the name a subtitle is saved under and guards against overwriting.
+#include <optional>
+#include <string>
+
 #include "subtitle/timing_mode.h"
 #include "ui/form.h"
 
@@ -18,11 +21,12 @@ class TFileneve : public Form {
  public:
   explicit TFileneve(AppContext& context);
 
-  /// Asks modally for a name under which a subtitle of `mode` is saved.
-  /// SaveCancelled tells whether a name was accepted.
-  void AskFileName(TimingMode mode);
-  /// The full path of the name last accepted: folder, name and the mode's extension.
-  QString ChosenPath() const { return chosenPath_; }
+  static constexpr const char* kObjectName = "TFileneve";
+
+  /// Asks modally, starting in `folder`, for a name under which a subtitle of `mode` is saved.
+  /// Returns the full path (folder, name and the mode's extension), or nothing when the window
+  /// was left without a name.
+  std::optional<std::string> AskFileName(TimingMode mode, const std::string& folder);
 
   FolderBrowser* browser;
 
@@ -44,7 +48,8 @@ class TFileneve : public Form {
   void FileClick(const QString& name);
 
   TimingMode mode_ = TimingMode::Frame;
-  QString chosenPath_;
+  QString folder_;
+  std::optional<std::string> chosen_;
 };
 
 }  // namespace lumora

@@ -1,23 +1,26 @@
 #include "ui/TKereses.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
+#include "subtitle/row_text.h"
 #include "ui/app_context.h"
 #include "ui/folder_browser.h"
+#include "ui/key_events.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
 
 namespace lumora {
 
-TKereses::TKereses(AppContext& context) : Form(context, "TKereses", "Felirat megnyitása") {
+TKereses::TKereses(AppContext& context) : Form(context, kObjectName, "Felirat megnyitása") {
   setWindowFlag(Qt::WindowStaysOnTopHint);
   DriveComboBox1 = Placed(Named(new QComboBox(this), "DriveComboBox1"), {8, 8, 200, 26});
   DirectoryListBox1 = Placed(Named(new QListWidget(this), "DirectoryListBox1"), {8, 40, 200, 266});
   e1 = Placed(MakeEdit(this, "e1"), {216, 8, 356, 26});
-  e1->setReadOnly(true);
-  e1->setFocusPolicy(Qt::ClickFocus);  // skipped by Tab
   filelistbox = Placed(Named(new QListWidget(this), "filelistbox"), {216, 40, 356, 198});
   FilterComboBox1 = Placed(Named(new QComboBox(this), "FilterComboBox1"), {216, 244, 356, 26});
   megnyitas = Placed(MakeButton(this, "megnyitas", "Megnyitás"), {452, 276, 120, 30});
@@ -36,59 +39,85 @@ TKereses::TKereses(AppContext& context) : Form(context, "TKereses", "Felirat meg
     FileClick(name);
     megnyitasClick();
   });
+  // A typed name or path is opened as a clicked file is.
+  connect(e1, &QLineEdit::textEdited, this, [this](const QString& text) {
+    clickedPath_.clear();
+    megnyitas->setEnabled(!text.isEmpty());
+  });
   connect(megnyitas, &QPushButton::clicked, this, &TKereses::megnyitasClick);
   EnableKeyPreview();
 }
 
 void TKereses::FormActivate() {
   e1->clear();
-  ctx_.state.OpenOutcome = OpenOutcome::ki;
-  browser->RereadFiles();
-}
-
-void TKereses::SetEditorLoad(std::function<void(const QString&)> prepareLoad, std::function<void()> load) {
-  prepareLoad_ = std::move(prepareLoad);
-  load_ = std::move(load);
+  openedForEditor_.reset();
+  // Folders made since the dialog was last shown appear too.
+  browser->Refresh();
 }
 
 void TKereses::ShowChosenName(const QString& name) { e1->setText(name); }
 
 void TKereses::DirectoryClick() {
   e1->clear();
+  clickedPath_.clear();
   megnyitas->setEnabled(false);
 }
 
 void TKereses::FileClick(const QString& name) {
-  AppState& state = ctx_.state;
-  state.LastDirectory = ToStd(browser->Directory());
-  state.SubtitlePath = ToStd(QDir(browser->Directory()).filePath(name));
-  state.SubtitleName = ToStd(name);
+  clickedPath_ = QDir(browser->Directory()).filePath(name);
   e1->setText(name);
   megnyitas->setEnabled(!name.isEmpty());
 }
 
+std::optional<QString> TKereses::FileToOpen() {
+  const QString typed = e1->text();
+  if (typed.isEmpty() || (!clickedPath_.isEmpty() && QFileInfo(clickedPath_).fileName() == typed)) {
+    if (clickedPath_.isEmpty()) return std::nullopt;
+    return clickedPath_;
+  }
+  const QString path = QDir(browser->Directory()).filePath(QDir::fromNativeSeparators(typed));
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    browser->SetDirectory(info.absoluteFilePath());
+    e1->clear();
+    megnyitas->setEnabled(false);
+    return std::nullopt;
+  }
+  clickedPath_ = info.absoluteFilePath();
+  return clickedPath_;
+}
+
 void TKereses::megnyitasClick() {
   AppState& state = ctx_.state;
+  const std::optional<QString> path = FileToOpen();
+  if (!path) return;
   if (state.OpenTarget == OpenTarget::Felirat) {
-    // The chosen file's own name: the name field is empty when the dialog reopens on the last choice.
-    prepareLoad_(ToQt(state.SubtitleName));
+    state.LastDirectory = ExtractDirOnly(ToStd(*path));
+    openedForEditor_ = ToStd(*path);
     state.BusyFlag = false;
-    state.OpenOutcome = OpenOutcome::megnyit;
     Close();
-  } else if (state.OpenTarget != OpenTarget::None && takeTranslation_ && takeTranslation_(state.OpenTarget)) {
+  } else if (state.OpenTarget != OpenTarget::None && takeTranslation_ &&
+             takeTranslation_(state.OpenTarget, ToStd(*path))) {
+    state.LastDirectory = ExtractDirOnly(ToStd(*path));
     Close();
   }
 }
 
 void TKereses::FormClose() {
   // The chosen file is read once the dialog is out of the way.
-  if (ctx_.state.OpenOutcome == OpenOutcome::megnyit) load_();
+  if (!openedForEditor_) return;
+  const std::string path = *std::exchange(openedForEditor_, std::nullopt);
+  openForEditor_(path);
 }
 
 bool TKereses::FormKeyPreview(QWidget* target, QKeyEvent* event) {
+  if (target == e1 && IsEnterKey(event->key())) {
+    megnyitasClick();
+    return true;
+  }
   if (event->key() != Qt::Key_Escape) return false;
   if (target == DirectoryListBox1 || target == filelistbox || target == FilterComboBox1 || target == megnyitas ||
-      target == DriveComboBox1) {
+      target == DriveComboBox1 || target == e1) {
     Close();
     return true;
   }

@@ -1,6 +1,9 @@
 #pragma once
-// The open dialog: picks an existing subtitle file for the editor.
+// The open dialog: picks an existing subtitle file for the editor or for a side of the
+// translation window. A file counts as chosen only when it is opened, never when it is merely
+// clicked: only then is its path handed to the caller.
 #include <functional>
+#include <string>
 
 #include "ui/app_state.h"
 #include "ui/form.h"
@@ -18,13 +21,16 @@ class TKereses : public Form {
   Q_OBJECT
 
  public:
+  static constexpr const char* kObjectName = "TKereses";
+
   explicit TKereses(AppContext& context);
 
-  /// What opening a file for the editor does: prepare the editor with the file's name when it is
-  /// chosen, and read it once the dialog has closed.
-  void SetEditorLoad(std::function<void(const QString&)> prepareLoad, std::function<void()> load);
-  /// How a file chosen for one of the translation targets is taken: true closes the dialog.
-  void SetTranslationChoice(std::function<bool(OpenTarget target)> take) { takeTranslation_ = std::move(take); }
+  /// What opening a file for the editor does; it runs once the dialog has closed.
+  void SetEditorOpen(std::function<void(const std::string& path)> open) { openForEditor_ = std::move(open); }
+  /// How a file opened for one of the translation targets is taken: true closes the dialog.
+  void SetTranslationChoice(std::function<bool(OpenTarget target, const std::string& path)> take) {
+    takeTranslation_ = std::move(take);
+  }
   /// Shows a name chosen elsewhere (the command-line file) in the name field.
   void ShowChosenName(const QString& name);
 
@@ -47,10 +53,16 @@ class TKereses : public Form {
 
   void DirectoryClick();
   void FileClick(const QString& name);
+  /// The file that "Megnyitás" opens: a typed name or path when the name field holds one, else
+  /// the file clicked last. A typed folder is shown instead, and gives nothing to open.
+  std::optional<QString> FileToOpen();
 
-  std::function<void(const QString&)> prepareLoad_;
-  std::function<void()> load_;
-  std::function<bool(OpenTarget)> takeTranslation_;
+  // The file clicked last; kept between showings, so "Megnyitás" opens it again.
+  QString clickedPath_;
+  // The file opened for the editor, read when the dialog has closed.
+  std::optional<std::string> openedForEditor_;
+  std::function<void(const std::string&)> openForEditor_;
+  std::function<bool(OpenTarget, const std::string&)> takeTranslation_;
 };
 
 }  // namespace lumora

@@ -16,6 +16,9 @@ constexpr int kHeight = 135;
 constexpr int kMinWidth = 330;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
+constexpr int kYesLeft = 68;
+constexpr int kNoLeft = 160;
+constexpr int kCancelLeft = 252;
 
 QLabel* IconLabel(QWidget* parent, const char* name, MessageIcon icon) {
   auto* label = new QLabel(parent);
@@ -34,9 +37,10 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 }  // namespace
 
-TKiszoveg::TKiszoveg(AppContext& context) : Form(context, "TKiszoveg", QString()) {
-  // Stays on top and has no close box: the user leaves it through its buttons.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+TKiszoveg::TKiszoveg(AppContext& context) : Form(context, kObjectName, QString()) {
+  // Stays on top; its close box is the way back, as Escape is.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowStaysOnTopHint);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(31, 106, 152));
   colours.setColor(QPalette::WindowText, Qt::white);
@@ -53,20 +57,23 @@ TKiszoveg::TKiszoveg(AppContext& context) : Form(context, "TKiszoveg", QString()
   szoveg2->setObjectName("szoveg2");
   szoveg2->move(68, 36);
   Bok = Button(this, "Bok", "OK", 72, 74);
-  Bigen = Button(this, "Bigen", "Igen", 68, 66);
-  Bmegse = Button(this, "Bmegse", "Nem", 160, 66);
-  connect(Bok, &QPushButton::clicked, this, &TKiszoveg::BokClick);
-  connect(Bigen, &QPushButton::clicked, this, &TKiszoveg::BigenClick);
-  connect(Bmegse, &QPushButton::clicked, this, &TKiszoveg::BmegseClick);
+  Bigen = Button(this, "Bigen", "Igen", kYesLeft, 66);
+  Bmegse = Button(this, "Bmegse", "Nem", kNoLeft, 66);
+  cancelButton_ = Button(this, "Bmegszakitas", "Mégse", kCancelLeft, 66);
+  connect(Bok, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::Ok); });
+  connect(Bigen, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::Yes); });
+  connect(Bmegse, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::No); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { Answer(MessageAnswer::Cancel); });
   setFixedSize(kMinWidth, kHeight);
   EnableKeyPreview();
 }
 
-void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, MessageButtons buttons,
-                               const QString& line2) {
+MessageAnswer TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
+                                        MessageButtons buttons, const QString& line2) {
   const bool showOk = buttons.testFlag(MessageButton::Ok);
   const bool showYes = buttons.testFlag(MessageButton::Yes);
   const bool showNo = buttons.testFlag(MessageButton::No);
+  const bool showCancel = buttons.testFlag(MessageButton::Cancel);
   setWindowTitle(caption);
   szoveg->setText(line1);
   szoveg->adjustSize();
@@ -81,7 +88,8 @@ void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const Q
   Bok->setVisible(showOk);
   Bigen->setVisible(showYes);
   Bmegse->setVisible(showNo);
-  if (showOk && !showYes && !showNo) Bok->move((width - kButtonWidth) / 2, Bok->y());
+  cancelButton_->setVisible(showCancel);
+  if (showOk && !showYes && !showNo && !showCancel) Bok->move((width - kButtonWidth) / 2, Bok->y());
 
   if (line2.isEmpty()) {
     szoveg->move(68, 20);
@@ -93,83 +101,39 @@ void TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind, const Q
   InfoI->setVisible(kind == MessageKind::info);
   KerdesI->setVisible(kind == MessageKind::kerdes);
   HibaI->setVisible(kind == MessageKind::hiba);
-  Bigen->move(68, Bigen->y());
-  Bmegse->move(160, Bmegse->y());
+  Bigen->move(kYesLeft, Bigen->y());
+  Bmegse->move(kNoLeft, Bmegse->y());
 
-  AppState& state = ctx_.state;
-  // The overwrite question of the file-name window is asked even during the muted save, so an
-  // existing file is never replaced without the user's word.
-  const bool overwriteQuestion = state.DialogAnswer == DialogAnswer::felulir && showYes;
-  bool muted = state.DialogAnswer == DialogAnswer::mentes3 || state.MessagesMuted;
-  // A failure of the muted save is shown, and ends the muting: the user must learn that the work
-  // was not saved.
-  if (muted && mutedSaveRunning_ && kind == MessageKind::hiba) {
-    EndMuting();
-    muted = false;
-  }
-  if (muted && !overwriteQuestion) return;
+  // A window closed by its close box answers as Escape would.
+  answer_ = WayBack();
   CentreOnScreen();
   ShowModal();
+  return answer_;
 }
 
 void TKiszoveg::ShowMessage(const Message& message) {
   ShowMessageBox(ToQt(message.caption), message.kind, ToQt(message.line1), MessageButton::Ok, ToQt(message.line2));
 }
 
-DialogAnswer TKiszoveg::Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1,
-                            const QString& line2) {
-  ctx_.state.DialogAnswer = pendingWord;
-  ShowMessageBox(caption, MessageKind::kerdes, line1, MessageButton::Yes | MessageButton::No, line2);
-  return ctx_.state.DialogAnswer;
+bool TKiszoveg::AskYesNo(const QString& caption, const QString& line1, const QString& line2) {
+  return ShowMessageBox(caption, MessageKind::kerdes, line1, MessageButton::Yes | MessageButton::No, line2) ==
+         MessageAnswer::Yes;
 }
 
-void TKiszoveg::BokClick() { Close(); }
-
-void TKiszoveg::EndMuting() {
-  ctx_.state.MessagesMuted = false;
-  if (ctx_.state.DialogAnswer == DialogAnswer::mentes3) ctx_.state.DialogAnswer = DialogAnswer::None;
+MessageAnswer TKiszoveg::AskSaveFirst(const QString& caption, const QString& line1, const QString& line2) {
+  return ShowMessageBox(caption, MessageKind::kerdes, line1,
+                        MessageButton::Yes | MessageButton::No | MessageButton::Cancel, line2);
 }
 
-void TKiszoveg::EndAnswer() {
-  if (!mutedSaveRunning_) ctx_.state.MessagesMuted = false;
-}
-
-void TKiszoveg::BigenClick() {
-  EndAnswer();
-  DialogAnswer& answer = ctx_.state.DialogAnswer;
-  if (answer == DialogAnswer::semmit) answer = DialogAnswer::igen;
-  if (answer == DialogAnswer::felulir) {
-    answer = DialogAnswer::igen;
-    if (overwriteAccepted_) overwriteAccepted_();
-  }
-  if (answer == DialogAnswer::mentes2) {
-    answer = DialogAnswer::mentes3;
-    ctx_.state.MessagesMuted = true;
-    // The question goes away before the save starts, so the file-name window is not covered.
-    Close();
-    mutedSaveRunning_ = true;
-    const bool saved = saveOnClose_ && saveOnClose_();
-    mutedSaveRunning_ = false;
-    // The save is over: later messages and questions are shown again.
-    EndMuting();
-    if (!saved) ctx_.state.DialogAnswer = DialogAnswer::nemmentett;
-    return;
-  }
-  if (answer == DialogAnswer::felbontas || answer == DialogAnswer::forditasMentes ||
-      answer == DialogAnswer::helyreallitas) {
-    answer = DialogAnswer::igen;
-  }
+void TKiszoveg::Answer(MessageAnswer answer) {
+  answer_ = answer;
   Close();
 }
 
-void TKiszoveg::BmegseClick() {
-  EndAnswer();
-  DialogAnswer& answer = ctx_.state.DialogAnswer;
-  if (answer == DialogAnswer::semmit || answer == DialogAnswer::felulir || answer == DialogAnswer::felbontas ||
-      answer == DialogAnswer::forditasMentes || answer == DialogAnswer::helyreallitas) {
-    answer = DialogAnswer::nem;
-  }
-  Close();
+MessageAnswer TKiszoveg::WayBack() const {
+  if (!cancelButton_->isHidden()) return MessageAnswer::Cancel;
+  if (!Bmegse->isHidden()) return MessageAnswer::No;
+  return MessageAnswer::Ok;
 }
 
 bool TKiszoveg::HandleKey(QKeyEvent* event) {
@@ -182,7 +146,7 @@ bool TKiszoveg::HandleKey(QKeyEvent* event) {
     return true;
   }
   if (event->key() == Qt::Key_Escape) {
-    if (!Bmegse->isHidden()) Bmegse->click();
+    Answer(WayBack());
     return true;
   }
   return false;

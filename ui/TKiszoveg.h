@@ -1,10 +1,9 @@
 #pragma once
-// The shared message window: every message, warning, error and yes/no question of the program.
+// The shared message window: every message, warning, error and question of the program. It only
+// asks: a question returns the button pressed, and the caller acts on it.
 #include <QFlags>
-#include <functional>
 
 #include "subtitle/message.h"
-#include "ui/app_state.h"
 #include "ui/form.h"
 
 class QLabel;
@@ -12,31 +11,33 @@ class QPushButton;
 
 namespace lumora {
 
-/// The buttons a message shows: OK for a message, Igen and Nem for a question.
-enum class MessageButton { Ok = 0x1, Yes = 0x2, No = 0x4 };
+/// The buttons a message shows: OK for a message, Igen and Nem for a question, and Mégse for a
+/// question about unsaved work.
+enum class MessageButton { Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
 Q_DECLARE_FLAGS(MessageButtons, MessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
+
+/// The button that closed the message window. Escape and the close box give the window's way
+/// back: Mégse where it is shown, else Nem, else OK.
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 class TKiszoveg : public Form {
   Q_OBJECT
 
  public:
+  static constexpr const char* kObjectName = "TKiszoveg";
+
   explicit TKiszoveg(AppContext& context);
 
-  /// Fills the window and shows it modally, unless messages are muted. A question's answer is
-  /// left in DialogAnswer.
-  void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, MessageButtons buttons,
-                      const QString& line2);
+  /// Fills the window, shows it modally and returns the button that closed it.
+  MessageAnswer ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, MessageButtons buttons,
+                               const QString& line2);
   /// A plain message with the OK button only.
   void ShowMessage(const Message& message);
-  /// A yes/no question: stores the pending word, asks, and returns DialogAnswer afterwards.
-  DialogAnswer Ask(DialogAnswer pendingWord, const QString& caption, const QString& line1, const QString& line2);
-
-  /// What "Igen" does for "felulir": close the file-name window.
-  void SetOverwriteAcceptedAction(std::function<void()> action) { overwriteAccepted_ = std::move(action); }
-  /// What "Igen" does for "mentes2": save the editor's subtitle, its messages muted; true when it
-  /// was written. A failure or a cancelled name leaves DialogAnswer::nemmentett.
-  void SetSaveOnCloseAction(std::function<bool()> action) { saveOnClose_ = std::move(action); }
+  /// A question with "Igen" and "Nem": true only for "Igen".
+  bool AskYesNo(const QString& caption, const QString& line1, const QString& line2);
+  /// Whether to save work before it is left: "Igen", "Nem" or "Mégse". Only "Nem" gives the work up.
+  MessageAnswer AskSaveFirst(const QString& caption, const QString& line1, const QString& line2);
 
  protected:
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
@@ -51,19 +52,13 @@ class TKiszoveg : public Form {
   QPushButton* Bok;
   QPushButton* Bigen;
   QPushButton* Bmegse;
+  QPushButton* cancelButton_;
 
-  void BokClick();
-  void BigenClick();
-  void BmegseClick();
-  void EndAnswer();
-  void EndMuting();
+  void Answer(MessageAnswer answer);
+  MessageAnswer WayBack() const;
   bool HandleKey(QKeyEvent* event);
 
-  std::function<void()> overwriteAccepted_;
-  std::function<bool()> saveOnClose_;
-  // True while the save started by "Igen" to the closing question runs: its messages stay muted
-  // even when the overwrite question is answered in between.
-  bool mutedSaveRunning_ = false;
+  MessageAnswer answer_ = MessageAnswer::Ok;
 };
 
 }  // namespace lumora

@@ -20,21 +20,6 @@ enum class RouteState {
   For,      // the translation workspace is open
 };
 
-/// The message window's pending question, and the answer it leaves.
-enum class DialogAnswer {
-  None,
-  semmit,     // overwrite the disc files?
-  felulir,    // overwrite the named file? ("Igen" also closes the file-name window)
-  mentes2,    // save the changed subtitle before closing? ("Nem" leaves it as it is)
-  mentes3,    // "Igen" to mentes2: the save runs with its messages muted
-  felbontas,  // switch the window arrangement?
-  igen,
-  nem,
-  nemmentett,      // "Igen" to mentes2, but the save failed or no name was given: the window stays
-  forditasMentes,  // save a changed side of the translation window first?
-  helyreallitas,   // put back the work a crashed session left?
-};
-
 /// Why the editor was entered.
 enum class EditorEntry {
   None,
@@ -55,20 +40,6 @@ enum class OpenTarget {
   Forditott,  // the translation reloaded from the translation window
 };
 
-/// What the file-name window names.
-enum class SaveTarget {
-  None,
-  Felirat,   // the editor's subtitle
-  dupla,     // the result of two discs to one
-  Forditas,  // a translation file
-};
-
-/// How the open dialog was left.
-enum class OpenOutcome {
-  ki,       // closed without opening
-  megnyit,  // a file was chosen for the editor
-};
-
 /// Why the AVI chooser is shown.
 enum class AviPurpose {
   None,
@@ -80,28 +51,18 @@ struct AppState {
   lumora::RouteState RouteState = lumora::RouteState::None;
   lumora::EditorEntry EditorEntry = lumora::EditorEntry::None;
   lumora::OpenTarget OpenTarget = lumora::OpenTarget::None;
-  lumora::SaveTarget SaveTarget = lumora::SaveTarget::None;
   lumora::LayoutMode LayoutMode = lumora::LayoutMode::None;
   std::string StartupFile;
-  std::string SubtitlePath;
-  std::string SubtitleName;
   std::string LastDirectory;
   // The timing mode of the editor's table as last read or converted, if any.
   std::optional<TimingMode> LoadedKind;
   // Row-change handlers do nothing while code moves the editor's cursor in bulk.
   bool BusyFlag = false;
-  lumora::DialogAnswer DialogAnswer = lumora::DialogAnswer::None;
-  bool MessagesMuted = false;
   bool StartupOk = false;
   std::string RowClipboard;
-  bool SaveCancelled = false;
-  lumora::OpenOutcome OpenOutcome = lumora::OpenOutcome::ki;
-  bool LoadPending = false;
-  std::string LoadErrorReason;
   lumora::AviPurpose AviPurpose = lumora::AviPurpose::None;
   // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" at start.
   std::string FilmFps;
-  bool OriginalOnly = false;
 };
 
 }  // namespace lumora

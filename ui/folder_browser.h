@@ -26,6 +26,8 @@ class FolderBrowser : public QObject {
   QString Directory() const { return directory_; }
   /// Lists the folder's files again with the chosen filter.
   void RereadFiles();
+  /// Lists the folder's subfolders and files again, as they are now on disk.
+  void Refresh() { SetDirectory(directory_); }
   /// The file names listed now, in order.
   QStringList FileNames() const;
 

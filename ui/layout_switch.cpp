@@ -5,7 +5,6 @@
 namespace lumora {
 
 bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target) {
-  context.state.DialogAnswer = DialogAnswer::felbontas;
   const bool to1024 = target == LayoutMode::Layout1024x768;
   const QSize screen = context.screen.ScreenSize();
   if (to1024 && (screen.width() <= 800 || screen.height() <= 600)) {
@@ -16,8 +15,7 @@ bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target) {
   }
   const QString question = to1024 ? "Biztos át akar térni a 1024x768-as programbéli felbontásra?"
                                   : "Biztos át akar térni a 800x600-as programbéli felbontásra?";
-  return context.messages->Ask(DialogAnswer::felbontas, "Felbontás átállítása!", question, QString()) ==
-         DialogAnswer::igen;
+  return context.messages->AskYesNo("Felbontás átállítása!", question, QString());
 }
 
 }  // namespace lumora

@@ -117,9 +117,9 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     const QString arrangement = screen.width() == 800 ? "800x600" : "1024x768";
     // The editor in its loaded state, the other windows as they are shown.
     TFelirat& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
-    modal_.Press("Bmegse");
-    Windows().kiszoveg->Ask(DialogAnswer::felbontas, "Felbontás átállítása!",
-                            "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
+    modal_.Press("Bmegszakitas");
+    Windows().kiszoveg->AskSaveFirst("Felbontás átállítása!",
+                                     "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
     const QRect area = screen_.AvailableArea();
     const AppWindows& forms = Windows();
     for (Form* window : std::initializer_list<Form*>{forms.foForm, forms.reszletes, forms.kereses, forms.fileneve,

@@ -1,5 +1,6 @@
 // The disc tools as the user reaches them: the editor's disc panel, the split from a grid click
 // to the two files, and the merge through the file window and the start-value window.
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -119,7 +120,7 @@ TEST_F(DiscPanel, a_read_only_second_file_is_named_and_the_first_stays_written) 
   EXPECT_EQ(ReadBytes(PathOf("film cd2.sub")), "locked");
 }
 
-TEST_F(DiscPanel, a_name_of_the_other_type_is_fitted_for_the_files_and_shown_again_after) {
+TEST_F(DiscPanel, a_name_of_the_other_type_is_fitted_for_the_files_only) {
   TFelirat& editor = OpenFile(TenTimeRows(), "film.sub");  // SRT blocks under a SUB name
   ChooseSplitRow(editor, 5);
   Control<QPushButton>(editor, "Bvegrehajt")->click();
@@ -130,7 +131,16 @@ TEST_F(DiscPanel, a_name_of_the_other_type_is_fitted_for_the_files_and_shown_aga
   EXPECT_TRUE(QFile::exists(PathOf("film cd1.srt")));
   EXPECT_TRUE(QFile::exists(PathOf("film cd2.srt")));
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.sub");
-  EXPECT_EQ(State().SubtitlePath, PathOf("film.srt").toStdString());
+  // The editor's file is still the one it shows: a save asks for a fitting name instead of
+  // writing a file it does not name.
+  const QByteArray before = ReadBytes(PathOf("film.sub"));
+  modal_.Then("TFileneve", [](Form& form) { form.Close(); });
+  Control<QAction>(editor, "Mentes1")->setEnabled(true);
+  Control<QAction>(editor, "Mentes1")->trigger();
+  EXPECT_EQ(modal_.Messages().last(),
+            "Eltérés!|info|A file neve nem egyezik meg a típussal!|Következmény: filenév bekérés");
+  EXPECT_FALSE(QFile::exists(PathOf("film.srt")));
+  EXPECT_EQ(ReadBytes(PathOf("film.sub")), before);
 }
 
 class DiscMerge : public DiscPanel {
@@ -181,7 +191,6 @@ TEST_F(DiscMerge, two_srt_files_become_one_saved_open_subtitle) {
             "3\r\n01:00:03,000 --> 01:00:04,500\r\nharom\r\n\r\n");
   EXPECT_EQ(editor.cds.RecordCount(), 3u);
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "ossz.srt");
-  EXPECT_EQ(State().SubtitlePath, PathOf("ossz.srt").toStdString());
   EXPECT_TRUE(Control<QGroupBox>(editor, "GB1")->isVisible());
   EXPECT_FALSE(Control<QPushButton>(editor, "Bvegre21")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());

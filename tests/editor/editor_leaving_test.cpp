@@ -125,6 +125,57 @@ std::string CaseName(const ::testing::TestParamInfo<LeavingCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEntryAndExit, EditorLeaving, ::testing::ValuesIn(AllLeavingCases()), CaseName);
 
+// The closing question left by "Mégse", its Escape or its close box: the leaving is cancelled.
+enum class Cancel { MegseButton, EscapeKey, CloseBox };
+
+class EditorLeavingCancelled : public LeavingFixture, public ::testing::WithParamInterface<std::tuple<Exit, Cancel>> {};
+
+TEST_P(EditorLeavingCancelled, keeps_the_editor_open_with_its_work_and_route) {
+  const auto [exit, cancel] = GetParam();
+  RouteState routeBefore = RouteState::None;
+  Enter(Entry::OpenedFile, [&] {
+    TypeText(Control<QTextEdit>(Editor(), "szoveg"), "x");
+    routeBefore = State().RouteState;
+    modal_.Then("TKiszoveg", [cancel](Form& question) {
+      switch (cancel) {
+        case Cancel::MegseButton: Control<QPushButton>(question, "Bmegszakitas")->click(); break;
+        case Cancel::EscapeKey: QTest::keyClick(Control<QPushButton>(question, "Bigen"), Qt::Key_Escape); break;
+        case Cancel::CloseBox: question.close(); break;
+      }
+    });
+    Leave(exit);
+  });
+  TFelirat& editor = Editor();
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+  EXPECT_EQ(modal_.Messages(), QStringList{kClosingQuestion});
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_FALSE(programEnded_);
+  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_EQ(State().RouteState, routeBefore);
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryExitEveryCancel, EditorLeavingCancelled,
+                         ::testing::Combine(::testing::Values(Exit::BackButton, Exit::BackMenuItem, Exit::Kilepes,
+                                                              Exit::CloseBox, Exit::Escape),
+                                            ::testing::Values(Cancel::MegseButton, Cancel::EscapeKey,
+                                                              Cancel::CloseBox)));
+
+TEST_F(LeavingFixture, two_escapes_in_a_row_keep_the_typed_work) {
+  Enter(Entry::OpenedFile, [&] {
+    QTextEdit* text = Control<QTextEdit>(Editor(), "szoveg");
+    TypeText(text, "munka");
+    // The first Escape leaves the editor; the second, pressed in the question, cancels it.
+    modal_.Then("TKiszoveg", [](Form& question) { QTest::keyClick(&question, Qt::Key_Escape); });
+    QTest::keyClick(text, Qt::Key_Escape);
+  });
+  EXPECT_TRUE(Editor().isVisible());
+  EXPECT_NE(Editor().cds.Current().Szoveg.find("munka"), std::string_view::npos);
+  EXPECT_FALSE(programEnded_);
+}
+
 // "Igen" to the closing question, but the save cannot be done: the work must stay in the editor.
 struct FailedSaveCase {
   bool readOnlyFile;  // otherwise a new subtitle whose name prompt is cancelled
@@ -151,7 +202,6 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   EXPECT_FALSE(programEnded_);
   EXPECT_FALSE(Windows().foForm->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
-  EXPECT_FALSE(State().MessagesMuted);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
   QStringList expected{kClosingQuestion};

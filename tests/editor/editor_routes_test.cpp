@@ -141,7 +141,6 @@ TEST_F(EditorRoutes, yes_to_save_on_close_of_a_never_saved_subtitle_asks_for_a_n
   Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("mentett.srt")), QByteArray("1\r\n00:00:00,000 --> 00:00:01,000\r\n\xDAj\r\n\r\n"));
-  EXPECT_FALSE(State().MessagesMuted);
   EXPECT_TRUE(programEnded_);
 }
 
@@ -186,9 +185,7 @@ TEST_F(EditorRoutes, an_unreadable_file_says_why_and_leaves_the_editor_empty) {
   Start();
   // A name that is listed but cannot be read: a folder with a subtitle's name.
   ASSERT_TRUE(QDir(dir_.path()).mkdir("mappa.srt"));
-  State().SubtitlePath = PathOf("mappa.srt").toStdString();
-  Editor().PrepareEditorForLoad("mappa.srt");
-  Editor().LoadIntoEditor();
+  Editor().OpenFile(PathOf("mappa.srt").toStdString());
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].startsWith("Hiba|hiba|")) << modal_.Messages()[0].toStdString();
   EXPECT_TRUE(Editor().cds.IsEmpty());
@@ -267,6 +264,29 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
   Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
   app_.reset();  // the windows are destroyed without the editor taking the dialog with it
+}
+
+TEST_F(EditorRoutes, a_file_only_clicked_in_the_open_dialog_is_never_written) {
+  WriteBytes(PathOf("film.srt"), kThreeBlocks);
+  WriteBytes(PathOf("masik.srt"), "1\r\n00:00:09,000 --> 00:00:10,000\r\nMás\r\n");
+  const QByteArray other = ReadBytes(PathOf("masik.srt"));
+  LeaveOpen("TFelirat");
+  Start({1024, 768}, {PathOf("film.srt")});
+  TFelirat& editor = Editor();
+  Control<QPushButton>(editor, "Btallozas")->click();
+  TKereses& dialog = *Windows().kereses;
+  dialog.browser->SetDirectory(dir_.path());
+  ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "masik.srt");
+  QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
+  ASSERT_FALSE(dialog.isVisible());
+
+  QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
+  text->setFocus();
+  TypeText(text, "X");
+  Control<QPushButton>(editor, "Bmentes")->click();
+  EXPECT_EQ(ReadBytes(PathOf("masik.srt")), other);
+  EXPECT_TRUE(ReadBytes(PathOf("film.srt")).contains("X"));
+  EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
 }
 
 TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu) {

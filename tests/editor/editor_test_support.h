@@ -22,12 +22,9 @@ class EditorFixture : public AppFixture {
     const QString path = QDir(dir_.path()).filePath(name);
     WriteBytes(path, bytes);
     TFelirat& editor = *Windows().felirat;
-    State().SubtitlePath = path.toStdString();
-    State().SubtitleName = name.toStdString();
     editor.Show();
     QApplication::setActiveWindow(&editor);
-    editor.PrepareEditorForLoad(name);
-    editor.LoadIntoEditor();
+    editor.OpenFile(path.toStdString());
     return editor;
   }
   QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }

@@ -28,7 +28,7 @@ void ScriptedModal::RunModal(Form& form) {
                                                                        : "hiba";
     entry.texts << kind << Control<QLabel>(*message, "szoveg")->text() << Control<QLabel>(*message, "szoveg2")->text();
     for (QPushButton* b : {Control<QPushButton>(*message, "Bok"), Control<QPushButton>(*message, "Bigen"),
-                           Control<QPushButton>(*message, "Bmegse")}) {
+                           Control<QPushButton>(*message, "Bmegse"), Control<QPushButton>(*message, "Bmegszakitas")}) {
       if (!b->isHidden()) entry.texts << b->objectName();
     }
   }

@@ -24,7 +24,8 @@ class ScriptedModal : public ModalSeam {
 
   /// What to do the next time the named window is shown modally. Steps run in order.
   void Then(const QString& windowName, Step step);
-  /// Answers the next message window by pressing one of its buttons ("Bok", "Bigen", "Bmegse").
+  /// Answers the next message window by pressing one of its buttons ("Bok", "Bigen", "Bmegse",
+  /// "Bmegszakitas").
   void Press(const QString& button);
 
   void RunModal(Form& form) override;

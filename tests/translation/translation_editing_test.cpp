@@ -220,6 +220,32 @@ TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is
   EXPECT_EQ(modal_.PendingSteps(), 0u);
 }
 
+TEST_F(TranslationEditing, megse_escape_or_the_close_box_keep_a_changed_side_and_the_window) {
+  Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
+  ClickCell(Side::F, 0, 2);
+  Trigger("KivagasF");
+  const RouteState route = State().RouteState;
+  const std::function<void(Form&)> cancels[] = {
+      [](Form& q) { Control<QPushButton>(q, "Bmegszakitas")->click(); },
+      [](Form& q) { QTest::keyClick(&q, Qt::Key_Escape); },
+      [](Form& q) { q.close(); },
+  };
+  for (const auto& cancel : cancels) {
+    modal_.Then("TKiszoveg", cancel);
+    Control<QPushButton>(Window(), "Bfvissza")->click();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_EQ(State().RouteState, route);
+    EXPECT_EQ(Table(Side::F).At(0).Szoveg, "");
+  }
+  // Before a reload: the side keeps its work and nothing is read.
+  WriteBytes(PathOf("g.sub"), FrameLines({"uj"}));
+  modal_.Then("TKiszoveg", cancels[0]);
+  Control<QPushButton>(Window(), "BitBtn4")->click();
+  EXPECT_EQ(Table(Side::F).RecordCount(), 2u);
+  EXPECT_EQ(ReadBytes(PathOf("f.sub")), FrameLines({"a", "b"}));
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
 TEST_F(TranslationEditing, first_and_last_rows_move_both_sides_whatever_the_simultaneous_mode) {
   Load(FrameLines({"1", "2", "3", "4"}), FrameLines({"a", "b"}), ".sub");
   Control<QCheckBox>(Window(), "cb1")->click();  // off

@@ -57,17 +57,14 @@ TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "b.sub");
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
-  EXPECT_EQ(State().SubtitlePath, PathOf("b.sub").toStdString());
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(State().OpenOutcome, OpenOutcome::ki);
   EXPECT_TRUE(Windows().felirat->cds.IsEmpty());  // nothing was read
 
   dialog.Show();
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "");
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   Control<QPushButton>(dialog, "megnyitas")->click();
-  EXPECT_EQ(State().OpenOutcome, OpenOutcome::megnyit);
   // The file chosen last time was read: a lone counter line is an SRT with no block yet.
   EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
   EXPECT_EQ(State().LoadedKind, TimingMode::Time);
@@ -87,64 +84,92 @@ TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
   EXPECT_FALSE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
 }
 
+TEST_F(FileChoosers, a_typed_name_or_path_opens_and_a_typed_folder_is_shown) {
+  TKereses& dialog = *Windows().kereses;
+  State().OpenTarget = OpenTarget::Felirat;
+  QDir(dir_.path()).mkdir("alma");
+  WriteBytes(PathOf("alma/belso.srt"), "1\r\n");
+  dialog.Show();
+  dialog.browser->SetDirectory(dir_.path());
+  QLineEdit* name = Control<QLineEdit>(dialog, "e1");
+  name->setFocus();
+  QTest::keyClicks(name, "alma");
+  EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.browser->Directory(), PathOf("alma"));
+  EXPECT_EQ(Listed(Control<QListWidget>(dialog, "filelistbox")), QStringList{"belso.srt"});
+
+  QTest::keyClicks(name, PathOf("b.sub"));
+  QTest::keyClick(name, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
+}
+
+TEST_F(FileChoosers, the_folder_tree_shows_folders_made_while_the_program_ran) {
+  TKereses& dialog = *Windows().kereses;
+  dialog.Show();
+  dialog.browser->SetDirectory(dir_.path());
+  dialog.Close();
+  QDir(dir_.path()).mkdir("uj_mappa");
+  dialog.Show();
+  QStringList folders = Listed(Control<QListWidget>(dialog, "DirectoryListBox1"));
+  EXPECT_TRUE(folders.last().trimmed() == "uj_mappa") << folders.join(',').toStdString();
+}
+
 class FileNameWindow : public FileChoosers {
  protected:
-  // Asks for a name for the editor's subtitle in the given mode; the script types and presses Ok.
-  void Ask(TimingMode mode, std::function<void(TFileneve&)> script) {
-    State().SaveTarget = SaveTarget::Felirat;
-    State().LastDirectory = dir_.path().toStdString();
+  // Asks for a name of the given mode in the test's folder; the script types and presses Ok.
+  std::optional<std::string> Ask(TimingMode mode, std::function<void(TFileneve&)> script) {
     TFileneve& window = *Windows().fileneve;
     modal_.Then("TFileneve", [script, &window](Form&) { script(window); });
-    window.AskFileName(mode);
+    return window.AskFileName(mode, dir_.path().toStdString());
   }
 };
 
 TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
-  Ask(TimingMode::Time, [this](TFileneve& window) {
+  const auto chosen = Ask(TimingMode::Time, [this](TFileneve& window) {
     EXPECT_EQ(Listed(Control<QListWidget>(window, "flb")), (QStringList{"a.srt", "film.srt"}));
-    EXPECT_TRUE(State().SaveCancelled);
     EXPECT_FALSE(Control<QPushButton>(window, "Bok")->isEnabled());
+    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);  // no name: nothing happens
+    EXPECT_TRUE(window.isVisible());
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "uj.nev");
     EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "ujnev");
     EXPECT_TRUE(Control<QPushButton>(window, "Bok")->isEnabled());
-    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);
-    Control<QPushButton>(window, "Bok")->click();
+    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);  // Enter accepts, as "Ok"
   });
-  EXPECT_FALSE(State().SaveCancelled);
-  EXPECT_EQ(State().SubtitlePath, PathOf("ujnev.srt").toStdString());
-  EXPECT_EQ(State().SubtitleName, "ujnev.srt");
+  EXPECT_FALSE(Windows().fileneve->isVisible());
+  EXPECT_EQ(chosen, PathOf("ujnev.srt").toStdString());
 }
 
 TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
-  Ask(TimingMode::Time, [this](TFileneve& window) {
+  const auto chosen = Ask(TimingMode::Time, [this](TFileneve& window) {
     ClickListItem(Control<QListWidget>(window, "flb"), "film.srt");
     EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "film");
     modal_.Press("Bmegse");
     Control<QPushButton>(window, "Bok")->click();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(State().SaveCancelled);
     modal_.Press("Bigen");
     Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_EQ(modal_.Messages(), QStringList(2, "Létező file|kerdes|Már létezik a file!|Felülírjam?"));
   EXPECT_FALSE(Windows().fileneve->isVisible());
-  EXPECT_FALSE(State().SaveCancelled);
-  EXPECT_EQ(State().SubtitleName, "film.srt");
+  EXPECT_EQ(chosen, PathOf("film.srt").toStdString());
 }
 
 TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancels) {
-  Ask(TimingMode::Frame, [](TFileneve& window) {
+  const auto chosen = Ask(TimingMode::Frame, [](TFileneve& window) {
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "a");  // a.srt exists, a.sub does not
     Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_TRUE(modal_.Messages().isEmpty());
-  EXPECT_EQ(State().SubtitleName, "a.sub");
+  EXPECT_EQ(chosen, PathOf("a.sub").toStdString());
 
-  State().SubtitleName = "valtozatlan";
-  Ask(TimingMode::Frame,
-      [](TFileneve& window) { QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Escape); });
-  EXPECT_TRUE(State().SaveCancelled);
-  EXPECT_EQ(State().SubtitleName, "valtozatlan");
+  const auto cancelled = Ask(TimingMode::Frame, [](TFileneve& window) {
+    QTest::keyClicks(Control<QLineEdit>(window, "e1"), "b");
+    QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Escape);
+  });
+  EXPECT_EQ(cancelled, std::nullopt);
 }
 
 TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highlighted_file) {
@@ -155,28 +180,25 @@ TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highli
   ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "a.srt");
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Down);
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
-  EXPECT_EQ(State().SubtitlePath, PathOf("b.sub").toStdString());
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(Windows().felirat->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
   EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
 }
 
-TEST_F(FileNameWindow, keyboard_choice_fills_the_name_and_enter_chain_ends_in_ok) {
-  Ask(TimingMode::Time, [](TFileneve& window) {
+TEST_F(FileNameWindow, keyboard_choice_fills_the_name) {
+  const auto chosen = Ask(TimingMode::Time, [](TFileneve& window) {
     Control<QListWidget>(window, "flb")->setFocus();
     Control<QListWidget>(window, "flb")->setCurrentRow(0);
     QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Down);
     EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "film");
     Control<QLineEdit>(window, "e1")->clear();
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "uj");
-    QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);
-    EXPECT_TRUE(Control<QPushButton>(window, "Bok")->hasFocus());
+    Control<QPushButton>(window, "Bok")->setFocus();
     QTest::keyClick(Control<QPushButton>(window, "Bok"), Qt::Key_Return);
   });
   EXPECT_FALSE(Windows().fileneve->isVisible());
-  EXPECT_FALSE(State().SaveCancelled);
-  EXPECT_EQ(State().SubtitleName, "uj.srt");
+  EXPECT_EQ(chosen, PathOf("uj.srt").toStdString());
 }
 
 TEST_F(FileChoosers, information_windows_close_with_escape_and_keep_their_text) {

@@ -86,107 +86,67 @@ TEST_F(MessageWindow, ok_keeps_its_place_when_not_alone) {
 }
 
 struct AnswerCase {
-  DialogAnswer pending;
-  const char* button;
-  DialogAnswer after;
+  MessageButtons buttons;
+  const char* press;  // a button's name, or "Escape" or "CloseBox"
+  MessageAnswer answer;
 };
 
 class MessageAnswers : public MessageWindow, public ::testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(MessageAnswers, buttons_turn_the_pending_word_into_the_answer) {
-  State().DialogAnswer = GetParam().pending;
-  const QString button = GetParam().button;
-  modal_.Then("TKiszoveg", [button](Form& f) { f.findChild<QPushButton*>(button)->click(); });
-  Box().ShowMessageBox("c", MessageKind::kerdes, "Kérdés?", MessageButton::Yes | MessageButton::No, "");
-  EXPECT_EQ(State().DialogAnswer, GetParam().after);
+TEST_P(MessageAnswers, each_way_out_gives_its_answer) {
+  const QString press = GetParam().press;
+  modal_.Then("TKiszoveg", [press](Form& f) {
+    if (press == "Escape") {
+      QTest::keyClick(&f, Qt::Key_Escape);
+    } else if (press == "CloseBox") {
+      f.close();
+    } else {
+      f.findChild<QPushButton*>(press)->click();
+    }
+  });
+  EXPECT_EQ(Box().ShowMessageBox("c", MessageKind::kerdes, "Kérdés?", GetParam().buttons, ""), GetParam().answer);
   EXPECT_FALSE(Box().isVisible());
 }
 
+constexpr MessageButtons kYesNo = MessageButton::Yes | MessageButton::No;
+constexpr MessageButtons kSaveFirst = MessageButton::Yes | MessageButton::No | MessageButton::Cancel;
+
 INSTANTIATE_TEST_SUITE_P(Protocol, MessageAnswers,
-                         ::testing::Values(AnswerCase{DialogAnswer::semmit, "Bigen", DialogAnswer::igen},
-                                           AnswerCase{DialogAnswer::semmit, "Bmegse", DialogAnswer::nem},
-                                           AnswerCase{DialogAnswer::felulir, "Bigen", DialogAnswer::igen},
-                                           AnswerCase{DialogAnswer::felulir, "Bmegse", DialogAnswer::nem},
-                                           AnswerCase{DialogAnswer::felbontas, "Bigen", DialogAnswer::igen},
-                                           AnswerCase{DialogAnswer::felbontas, "Bmegse", DialogAnswer::nem},
-                                           AnswerCase{DialogAnswer::mentes2, "Bmegse", DialogAnswer::mentes2},
-                                           AnswerCase{DialogAnswer::None, "Bigen", DialogAnswer::None},
-                                           AnswerCase{DialogAnswer::None, "Bmegse", DialogAnswer::None},
-                                           AnswerCase{DialogAnswer::semmit, "Bok", DialogAnswer::semmit}));
+                         ::testing::Values(AnswerCase{kYesNo, "Bigen", MessageAnswer::Yes},
+                                           AnswerCase{kYesNo, "Bmegse", MessageAnswer::No},
+                                           AnswerCase{kYesNo, "Escape", MessageAnswer::No},
+                                           AnswerCase{kYesNo, "CloseBox", MessageAnswer::No},
+                                           AnswerCase{kSaveFirst, "Bigen", MessageAnswer::Yes},
+                                           AnswerCase{kSaveFirst, "Bmegse", MessageAnswer::No},
+                                           AnswerCase{kSaveFirst, "Bmegszakitas", MessageAnswer::Cancel},
+                                           AnswerCase{kSaveFirst, "Escape", MessageAnswer::Cancel},
+                                           AnswerCase{kSaveFirst, "CloseBox", MessageAnswer::Cancel},
+                                           AnswerCase{MessageButton::Ok, "Escape", MessageAnswer::Ok},
+                                           AnswerCase{MessageButton::Ok, "CloseBox", MessageAnswer::Ok}));
 
-TEST_F(MessageWindow, enter_presses_the_default_and_escape_presses_nem) {
-  State().DialogAnswer = DialogAnswer::semmit;
+TEST_F(MessageWindow, enter_presses_the_default_button) {
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bmegse"), Qt::Key_Return); });
-  Box().ShowMessageBox("c", MessageKind::kerdes, "q", MessageButton::Yes | MessageButton::No, "");
-  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
-
-  State().DialogAnswer = DialogAnswer::semmit;
-  modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bigen"), Qt::Key_Escape); });
-  Box().ShowMessageBox("c", MessageKind::kerdes, "q", MessageButton::Yes | MessageButton::No, "");
-  EXPECT_EQ(State().DialogAnswer, DialogAnswer::nem);
+  EXPECT_TRUE(Box().AskYesNo("c", "q", ""));
 
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(&f, Qt::Key_Enter); });
   Box().ShowMessageBox("c", MessageKind::info, "m", MessageButton::Ok, "");
   EXPECT_FALSE(Box().isVisible());
 }
 
-TEST_F(MessageWindow, felulir_yes_runs_the_overwrite_action) {
-  int closed = 0;
-  Box().SetOverwriteAcceptedAction([&] { ++closed; });
-  State().DialogAnswer = DialogAnswer::felulir;
-  modal_.Press("Bigen");
-  Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
-                       MessageButton::Yes | MessageButton::No, "Felülírjam?");
-  EXPECT_EQ(closed, 1);
-  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);
-}
-
-TEST_F(MessageWindow, save_on_close_is_muted_and_the_muting_ends_with_the_save) {
-  Box().SetSaveOnCloseAction([&] {
-    EXPECT_EQ(State().DialogAnswer, DialogAnswer::mentes3);
-    EXPECT_TRUE(State().MessagesMuted);
-    // A message of the save is not shown...
-    Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
-    // ...but the overwrite question is, and answering it keeps the rest of the save muted.
-    State().DialogAnswer = DialogAnswer::felulir;
-    Box().ShowMessageBox("Létező file", MessageKind::kerdes, "Már létezik a file!",
-                         MessageButton::Yes | MessageButton::No, "Felülírjam?");
-    EXPECT_TRUE(State().MessagesMuted);
-    Box().ShowMessageBox("Mentés", MessageKind::info, "A file-t elmentettem!", MessageButton::Ok, "");
-    return true;
-  });
-  modal_.Press("Bigen");  // "Elmenti?"
-  modal_.Press("Bigen");  // "Már létezik a file!"
-  Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
-  EXPECT_EQ(modal_.Messages(), (QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?",
-                                            "Létező file|kerdes|Már létezik a file!|Felülírjam?"}));
-  EXPECT_FALSE(State().MessagesMuted);
-  EXPECT_EQ(State().DialogAnswer, DialogAnswer::igen);  // the overwrite answer; "mentes3" is gone
-  // After the save, messages are shown again.
-  Box().ShowMessageBox("c", MessageKind::info, "látható", MessageButton::Ok, "");
-  EXPECT_EQ(modal_.Messages().size(), 3);
-}
-
-}  // namespace
-}  // namespace lumora::testing
-
-namespace lumora::testing {
-namespace {
-
-TEST_F(MessageWindow, a_failed_save_on_close_shows_its_error_and_leaves_the_failure_answer) {
-  Box().SetSaveOnCloseAction([&] {
-    Box().ShowMessageBox("Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: a.srt", MessageButton::Ok,
-                         "A kért mentés nem sikerült!");
-    EXPECT_FALSE(State().MessagesMuted);  // the error ended the muting
-    return false;
-  });
-  modal_.Press("Bigen");
-  Box().Ask(DialogAnswer::mentes2, "A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
-  EXPECT_EQ(modal_.Messages().size(), 2);
-  EXPECT_EQ(modal_.Messages().value(1),
-            "Írásvédett file!|hiba|Írásvédett a következő file: a.srt|A kért mentés nem sikerült!");
-  EXPECT_EQ(State().DialogAnswer, DialogAnswer::nemmentett);
-  EXPECT_FALSE(State().MessagesMuted);
+TEST_F(MessageWindow, the_save_question_has_three_buttons_in_a_row) {
+  LeaveOpen();
+  Box().AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bigen")->x(), 68);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bmegse")->x(), 160);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bmegszakitas")->x(), 252);
+  EXPECT_EQ(Control<QPushButton>(Box(), "Bmegszakitas")->text(), "Mégse");
+  EXPECT_LE(Control<QPushButton>(Box(), "Bmegszakitas")->geometry().right(), Box().width());
+  EXPECT_TRUE(Control<QPushButton>(Box(), "Bok")->isHidden());
+  // A later yes/no question does not show it.
+  Control<QPushButton>(Box(), "Bmegse")->click();
+  LeaveOpen();
+  Box().ShowMessageBox("c", MessageKind::kerdes, "q", kYesNo, "");
+  EXPECT_TRUE(Control<QPushButton>(Box(), "Bmegszakitas")->isHidden());
 }
 
 }  // namespace
