@@ -17,8 +17,7 @@
 namespace lumora {
 
 TCd2cd1::TCd2cd1(AppContext& context) : Form(context, "TCd2cd1", "File-ok kiválasztása") {
-  // Left only through its buttons, which say where the user goes.
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  UseCloseBoxOnly();
   Label3 = Placed(MakeLabel(this, "Label3", "Dupla kattintással válassza ki a file-okat:"), {8, 8, 564, 16});
   DriveComboBox1 = Placed(Named(new QComboBox(this), "DriveComboBox1"), {8, 30, 200, 26});
   DirectoryListBox1 = Placed(Named(new QListWidget(this), "DirectoryListBox1"), {8, 62, 200, 200});
@@ -128,7 +127,7 @@ void TCd2cd1::FormClose() {
 
 bool TCd2cd1::FormKeyPreview(QWidget* /*target*/, QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return false;
-  Button2Click();  // the window has no close box: Escape goes back as "<<< Vissza" does
+  Button2Click();  // Escape goes back as "<<< Vissza" and the close box do
   return true;
 }
 

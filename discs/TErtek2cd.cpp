@@ -16,7 +16,7 @@
 namespace lumora {
 
 TErtek2cd::TErtek2cd(AppContext& context) : Form(context, "TErtek2cd", "Kezdő érték és a File nevének megadása") {
-  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  UseCloseBoxOnly();
   Label1 = Placed(MakeLabel(this, "Label1", "A 2.cd kezdő értéke milyen értékkel szerepeljen az 1. cd-ben:"),
                   {8, 10, 564, 16});
   Label3 = Placed(MakeLabel(this, "Label3",
@@ -107,7 +107,7 @@ void TErtek2cd::FormClose() {
 bool TErtek2cd::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape) {
-    Button2Click();  // no close box: Escape goes back as "<<< Vissza" does
+    Button2Click();  // Escape goes back as "<<< Vissza" and the close box do
     return true;
   }
   if (target != Edit2) return false;

@@ -438,6 +438,9 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   EditorLinks links_;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
+  // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop
+  // the rest of the file, so it asks first.
+  std::optional<std::size_t> partialRows_;
   DiscMergeRequest pendingMerge_;
   UndoHistory history_;
   // Typing in the text field is one step per row.

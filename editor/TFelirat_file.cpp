@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "editor/TFelirat.h"
+#include "subtitle/read_messages.h"
 #include "subtitle/row_text.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
@@ -33,6 +34,7 @@ void TFelirat::SetGaugeValue(int value) {
 }
 
 void TFelirat::SetFilePath(const std::string& path) {
+  if (path != filePath_) partialRows_.reset();
   filePath_ = path;
   Efilenev->setText(ToQt(ExtractNameOnly(path)));
 }
@@ -70,6 +72,8 @@ void TFelirat::LoadIntoEditor() {
   const BusyScope busy(state);
   encoding = outcome.encoding;
   state.RowClipboard.clear();
+  partialRows_.reset();
+  if (outcome.status == ReadStatus::StoppedAtBadLine) partialRows_ = cds.RecordCount();
 
   if (outcome.status == ReadStatus::Unreadable) {
     // Nothing was read: the editor goes back to its empty state and says why.
@@ -171,10 +175,16 @@ bool TFelirat::SaveSubtitle(bool askName, SaveNotice notice) {
       }
       target = AskFileName();
     }
+    // Over a file read only in part, the rows not read would be lost: the user decides.
+    if (target && partialRows_ && *target == filePath_ &&
+        !ctx_.messages->Confirm(PartialFileSaveQuestion(*partialRows_))) {
+      target.reset();
+    }
     saved = target && RunWriter(mode, *target);
   }
   if (saved) {
     SetFilePath(*target);
+    partialRows_.reset();
     history_.EndStep();
     history_.MarkSaved();
     if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);

@@ -37,4 +37,9 @@ std::string QuoteLine(std::string_view line) {
   return cut.size() < line.size() ? cut + "..." : cut;
 }
 
+Message PartialFileSaveQuestion(std::size_t rowsRead) {
+  return {"Mentés", MessageKind::kerdes, "A file-t csak részben töltöttem be (" + std::to_string(rowsRead) + " sor).",
+          "A mentés a többit törli. Elmenti?"};
+}
+
 }  // namespace lumora

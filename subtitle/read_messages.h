@@ -1,6 +1,7 @@
 #pragma once
 // The messages and reasons of a stopped or failed read, shared by the editor's reader and the
 // translation window's.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ inline constexpr std::string_view kTimeRangeReason = "Az idő intervalluma rossz
 /// The reason of an SRT counter line that is not a whole number: the line, shortened when it is
 /// longer than 10 characters.
 std::string SrtNumberReason(std::string_view line);
+
+/// Asked before a save over a file whose read stopped early: the save would drop the rest of it.
+/// "Mentés"/kerdes/"A file-t csak részben töltöttem be (N sor)."/"A mentés a többit törli. Elmenti?"
+Message PartialFileSaveQuestion(std::size_t rowsRead);
 
 /// A line quoted whole in a message; a runaway line (a binary file) is cut so the window stays usable.
 std::string QuoteLine(std::string_view line);

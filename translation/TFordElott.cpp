@@ -11,8 +11,8 @@
 namespace lumora {
 
 TFordElott::TFordElott(AppContext& context) : Form(context, "TFordElott", "Feliratok bekérése") {
-  // Left only through its two buttons.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Its close box goes back, as "<<< Vissza" and Escape do.
+  UseCloseBoxOnly();
   Label1 = Placed(MakeLabel(this, "Label1", "Eredeti felirat:"), {12, 14, 130, 16});
   Eef = Placed(MakeEdit(this, "Eef"), {12, 34, 420, 24});
   K1 = Placed(MakeButton(this, "K1", QString()), {438, 32, 32, 28});
@@ -61,18 +61,22 @@ void TFordElott::ShowForNewProject() {
 
 QString TFordElott::OriginalPath() const { return Eef->text(); }
 QString TFordElott::TranslatedPath() const { return Eff->text(); }
-void TFordElott::SetOriginalPath(const QString& path) { Eef->setText(path); }
-void TFordElott::SetTranslatedPath(const QString& path) { Eff->setText(path); }
+void TFordElott::SetOriginalPath(const QString& path) {
+  Eef->setText(path);
+  EefChange();
+}
+void TFordElott::SetTranslatedPath(const QString& path) {
+  Eff->setText(path);
+  EefChange();
+}
 
-void TFordElott::FormActivate() { BFetovabb->setEnabled(false); }
+void TFordElott::FormActivate() { EefChange(); }
 
 bool TFordElott::LoadAllowed() const {
   return !Eef->text().isEmpty() && ((Ferb1->isChecked() && !Eff->text().isEmpty()) || Ferb2->isChecked());
 }
 
-void TFordElott::EefChange() {
-  if (LoadAllowed()) BFetovabb->setEnabled(true);
-}
+void TFordElott::EefChange() { BFetovabb->setEnabled(LoadAllowed()); }
 
 void TFordElott::Ferb1Click() {
   Eff->setEnabled(true);

@@ -38,7 +38,7 @@ class TFordElott : public Form {
  private:
   void Ferb1Click();
   void Ferb2Click();
-  /// The load rule; it only ever enables "Betöltés".
+  /// "Betöltés" is enabled whenever the fields hold what a load needs, however they got there.
   void EefChange();
   bool LoadAllowed() const;
   void BFetovabbClick();

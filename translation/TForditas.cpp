@@ -348,15 +348,25 @@ void TForditas::UpdateGridScrollBar(Side side) {
 
 void TForditas::ResetForEntry() {
   for (SideView* s : {sideE_.get(), sideF_.get()}) {
-    s->save->setEnabled(false);
+    // Nothing of an earlier entry's sides is left: an empty side can be neither typed into nor saved.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{s->save, s->insert, s->remove, s->check, s->search, s->searchButton}) {
+      w->setEnabled(false);
+    }
+    for (QAction* item :
+         {s->italic, s->bold, s->underline, s->stripAll, s->insertBefore, s->insertAfter, s->cut, s->copy, s->paste}) {
+      item->setEnabled(false);
+    }
     s->name->clear();
-    s->insert->setEnabled(false);
-    s->remove->setEnabled(false);
-    s->search->setEnabled(false);
     s->search->clear();
-    s->searchButton->setEnabled(false);
+    s->first->hide();
+    s->last->hide();
     s->table.Empty();
     s->ShowEditRow(false);
+    s->SetTiming(std::nullopt);
+    s->encoding = TextEncoding::Windows1250;
+    s->changed = false;
+    s->partialRows.reset();
   }
   StartHistory(Side::E);
   StartHistory(Side::F);

@@ -132,6 +132,8 @@ TranslationReadOutcome TForditas::ReadSide(Side side, const std::string& path, b
     sideF_->encoding = outcome.encoding;
   }
   const bool stopped = outcome.status == ReadStatus::StoppedAtBadLine;
+  s.partialRows = stopped ? std::optional(s.table.RecordCount()) : std::nullopt;
+  if (withEmptyTranslation) sideF_->partialRows.reset();
   if (stopped && outcome.message) {
     s.gauge->hide();
     ctx_.messages->ShowMessage(*outcome.message);

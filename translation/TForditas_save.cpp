@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "subtitle/read_messages.h"
 #include "subtitle/row_text.h"
 #include "translation/TForditas.h"
 #include "translation/TForditas_side.h"
@@ -53,6 +54,16 @@ bool TForditas::SaveSide(Side side) {
     return false;
   }
   std::string path = ToStd(s.name->text());
+  // Over a file read only in part, the rows not read would be lost: the user decides.
+  if (!path.empty() && s.partialRows && !ctx_.messages->Confirm(PartialFileSaveQuestion(*s.partialRows))) {
+    return false;
+  }
+  if (*mode == TimingMode::Time) {
+    if (const std::optional<std::size_t> row = FirstMisplacedSrtRow(s.table)) {
+      s.table.SetRecNo(*row + 1);
+      if (!ctx_.messages->Confirm(MisplacedRowQuestion(*row))) return false;
+    }
+  }
   if (path.empty()) {
     // An empty translation has no file yet: each save asks for a name.
     const std::optional<std::string> named =
@@ -77,6 +88,7 @@ bool TForditas::SaveSide(Side side) {
     return false;
   }
   s.changed = false;
+  s.partialRows.reset();
   s.history.EndStep();
   s.history.MarkSaved();
   if (ctx_.recovery && !sideE_->changed && !sideF_->changed) ctx_.recovery->Forget(RecoveryWindow::Translation);

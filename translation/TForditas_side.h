@@ -55,6 +55,8 @@ struct TForditas::SideView {
   bool selectingFromTable = false;
   // Changed since its last load or save: leaving or replacing it asks first.
   bool changed = false;
+  // The rows read when the side's file was read only in part: a save over it asks first.
+  std::optional<std::size_t> partialRows;
   // How the side's values count time; none before a load that recognised them.
   std::optional<TimingMode> timing;
 

@@ -22,13 +22,24 @@ namespace lumora {
 WriteOutcome WriteTranslationSub(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                                  const ProgressCallback& progress = {});
 
-/// SRT, row by row with an entry counter from 1: a separator row (all empty) gives an empty line;
-/// a head row (both values) its number, "start --> end" and its text (an empty line when the text
-/// is empty); any other row its text when not empty, nothing otherwise. No blank line is added
-/// after an entry, and "|" is written as it stands. Entries are numbered 1, 2, 3 whatever numbers
-/// the file had. Failure as WriteTranslationSub.
+/// SRT, entry by entry with a counter from 1: a head row (both values) starts an entry with its
+/// number and "start --> end"; then come the entry's non-empty texts (the head's first), then one
+/// blank line for every other row of the entry, so that a read gives back the same number of rows
+/// whichever texts are empty. Trailing all-empty rows are not written (a read drops them); "|" is
+/// written as it stands; entries are numbered 1, 2, 3 whatever numbers the file had. Failure as
+/// WriteTranslationSub.
 WriteOutcome WriteTranslationSrt(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                                  const ProgressCallback& progress = {});
+
+/// The first row (from 0) that a read of WriteTranslationSrt's file would not give back in its
+/// place: a row before the first head row, an empty row of an entry with a text under it (the
+/// text moves up into it), or a head row after an entry with no empty row to end it (the blank line
+/// that must end it adds a row). Nothing when the whole table reads back as it is.
+std::optional<std::size_t> FirstMisplacedSrtRow(const SubtitleTable& table);
+
+/// Asked before a save whose file would not read back row for row from `row` (from 0) on:
+/// "Mentés"/kerdes/"A 12. sortól újranyitáskor elcsúszik a fordítás!"/"Elmenti így is?".
+Message MisplacedRowQuestion(std::size_t row);
 
 /// The writer of the side's mode: SRT for Time, SUB for Frame.
 WriteOutcome WriteTranslationFile(const std::string& path, const SubtitleTable& table, TimingMode mode,

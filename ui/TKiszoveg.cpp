@@ -39,8 +39,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, i
 
 TKiszoveg::TKiszoveg(AppContext& context) : Form(context, kObjectName, QString()) {
   // Stays on top; its close box is the way back, as Escape is.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::WindowStaysOnTopHint);
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  UseCloseBoxOnly();
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(31, 106, 152));
   colours.setColor(QPalette::WindowText, Qt::white);
@@ -103,6 +103,8 @@ MessageAnswer TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind
   HibaI->setVisible(kind == MessageKind::hiba);
   Bigen->move(kYesLeft, Bigen->y());
   Bmegse->move(kNoLeft, Bmegse->y());
+  // Mégse stands after the buttons shown before it.
+  cancelButton_->move(showNo ? kCancelLeft : kNoLeft, cancelButton_->y());
 
   // A window closed by its close box answers as Escape would.
   answer_ = WayBack();
@@ -123,6 +125,11 @@ bool TKiszoveg::AskYesNo(const QString& caption, const QString& line1, const QSt
 MessageAnswer TKiszoveg::AskSaveFirst(const QString& caption, const QString& line1, const QString& line2) {
   return ShowMessageBox(caption, MessageKind::kerdes, line1,
                         MessageButton::Yes | MessageButton::No | MessageButton::Cancel, line2);
+}
+
+bool TKiszoveg::Confirm(const Message& question) {
+  return ShowMessageBox(ToQt(question.caption), question.kind, ToQt(question.line1),
+                        MessageButton::Yes | MessageButton::Cancel, ToQt(question.line2)) == MessageAnswer::Yes;
 }
 
 void TKiszoveg::Answer(MessageAnswer answer) {

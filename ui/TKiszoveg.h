@@ -38,6 +38,8 @@ class TKiszoveg : public Form {
   bool AskYesNo(const QString& caption, const QString& line1, const QString& line2);
   /// Whether to save work before it is left: "Igen", "Nem" or "Mégse". Only "Nem" gives the work up.
   MessageAnswer AskSaveFirst(const QString& caption, const QString& line1, const QString& line2);
+  /// A question from the core with "Igen" and "Mégse": true only for "Igen".
+  bool Confirm(const Message& question);
 
  protected:
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;

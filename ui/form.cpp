@@ -67,6 +67,11 @@ void Form::CentreOnScreen() {
   MoveFrameTo(PullInside(centred, ctx_.screen.AvailableArea()));
 }
 
+void Form::UseCloseBoxOnly() {
+  setWindowFlags((windowFlags() & Qt::WindowStaysOnTopHint) | Qt::Dialog | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
 void Form::SetTranslucent(bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); }
 
 void Form::EnableKeyPreview() {

@@ -48,6 +48,9 @@ class Form : public QWidget {
   void CentreOnScreen();
   /// Switches the window's translucency (opacity 210 of 255) on or off.
   void SetTranslucent(bool on);
+  /// A small window with a close box only (no minimise or maximise); the close box does what
+  /// the window's Escape does, through its closing hooks.
+  void UseCloseBoxOnly();
   /// Routes the keys of every child control through FormKeyPreview; call after building them.
   void EnableKeyPreview();
 

@@ -181,6 +181,33 @@ TEST_F(EditorRoutes, a_bad_line_shows_the_message_and_keeps_the_rows_before_it) 
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:03,000");
 }
 
+TEST_F(EditorRoutes, a_save_over_a_file_read_in_part_asks_first_and_another_name_does_not) {
+  const QByteArray partial = kThreeBlocks.left(kThreeBlocks.indexOf("3\r\n")) + "x3\r\nvalami\r\n";
+  WriteBytes(PathOf("rossz.srt"), partial);
+  Start();
+  ChooseInOpenDialog("rossz.srt");
+  LeaveOpen("TFelirat");
+  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  TFelirat& editor = Editor();
+  TypeText(Control<QTextEdit>(editor, "szoveg"), "!");
+  const QString question =
+      "Mentés|kerdes|A file-t csak részben töltöttem be (2 sor).|A mentés a többit törli. Elmenti?";
+
+  modal_.Press("Bmegszakitas");
+  Control<QPushButton>(editor, "Bmentes")->click();
+  EXPECT_EQ(modal_.Messages().last(), question);
+  EXPECT_EQ(ReadBytes(PathOf("rossz.srt")), partial);
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+
+  // Another name takes the rows without a question; the file read in part is left alone.
+  NameInFileNameWindow("masolat");
+  Control<QPushButton>(editor, "BMMN")->click();
+  EXPECT_EQ(modal_.Messages().count(question), 1);
+  EXPECT_TRUE(ReadBytes(PathOf("masolat.srt")).startsWith("1\r\n"));
+  EXPECT_EQ(ReadBytes(PathOf("rossz.srt")), partial);
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
 TEST_F(EditorRoutes, an_unreadable_file_says_why_and_leaves_the_editor_empty) {
   Start();
   // A name that is listed but cannot be read: a folder with a subtitle's name.

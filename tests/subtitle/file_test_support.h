@@ -28,8 +28,10 @@ namespace testing_files {
 /// A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumora-test-XXXXXX").string();
+  /// In `base`; a test that saves thousands of files asks for memory (/dev/shm), where a save's
+  /// sync costs nothing.
+  explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "lumora-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempDir() {

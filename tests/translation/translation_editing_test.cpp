@@ -15,6 +15,7 @@
 #include "tests/translation/translation_test_support.h"
 #include "translation/TFordElott.h"
 #include "translation/TForditas.h"
+#include "translation/translation_reader.h"
 
 namespace lumora::testing {
 namespace {
@@ -186,8 +187,12 @@ TEST_F(TranslationEditing, an_empty_translation_asks_for_a_name_at_every_save) {
   NameInFileNameWindow("ford");
   Control<QPushButton>(Window(), "Fsave")->click();
   EXPECT_EQ(ReadBytes(PathOf("ford.srt")),
-            "1\r\n00:00:01,000 --> 00:00:01,500\r\nF\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,500\r\n\r\n");
+            "1\r\n00:00:01,000 --> 00:00:01,500\r\nF\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,500\r\n");
   EXPECT_EQ(modal_.Messages().last(), "Mentés|info|A Feliratot elmentettem|");
+  // Opened again, the translation stands row for row beside its original.
+  SubtitleTable reopened(TableShape::Translation());
+  ReadTranslationBytes(ReadBytes(PathOf("ford.srt")).toStdString(), reopened);
+  EXPECT_EQ(reopened.CopyRows(), Table(Side::F).CopyRows());
   EXPECT_EQ(Field("Eff")->text(), "");
   modal_.Then("TFileneve", [](Form& form) { form.close(); });
   Control<QPushButton>(Window(), "Fsave")->click();  // asked again
@@ -243,6 +248,38 @@ TEST_F(TranslationEditing, megse_escape_or_the_close_box_keep_a_changed_side_and
   Control<QPushButton>(Window(), "BitBtn4")->click();
   EXPECT_EQ(Table(Side::F).RecordCount(), 2u);
   EXPECT_EQ(ReadBytes(PathOf("f.sub")), FrameLines({"a", "b"}));
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+TEST_F(TranslationEditing, a_side_read_in_part_asks_before_its_save_cuts_the_file) {
+  const QByteArray bad = "1\r\n00:00:01:000 --> 00:00:03,000\r\nElső\r\n\r\n";
+  Load(bad, TimeEntries(1));
+  EXPECT_TRUE(modal_.Messages().first().startsWith("Hiba|hiba|"));
+  const QString question =
+      "Mentés|kerdes|A file-t csak részben töltöttem be (0 sor).|A mentés a többit törli. Elmenti?";
+  modal_.Press("Bmegszakitas");
+  Control<QPushButton>(Window(), "Esave")->click();
+  EXPECT_EQ(modal_.Messages().last(), question);
+  EXPECT_EQ(ReadBytes(PathOf("e.srt")), bad);
+  // "Igen" writes what was read, and the side is then whole: no more questions.
+  modal_.Press("Bigen");
+  Control<QPushButton>(Window(), "Esave")->click();
+  EXPECT_EQ(ReadBytes(PathOf("e.srt")), "");
+  Control<QPushButton>(Window(), "Esave")->click();
+  EXPECT_EQ(modal_.Messages().count(question), 2);
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+TEST_F(TranslationEditing, a_save_that_would_not_read_back_in_place_names_the_row_and_asks) {
+  // An entry of two lines whose translation has only its second line: the text would move up.
+  Load("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKettő\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nHárom\r\n", "");
+  ClickCell(Side::F, 1, 2);
+  QTest::keyClicks(Grid(Side::F), "M");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Return);
+  modal_.Press("Bmegszakitas");
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(modal_.Messages().last(), "Mentés|kerdes|Az 1. sortól újranyitáskor elcsúszik a fordítás!|Elmenti így is?");
+  EXPECT_EQ(Table(Side::F).CurrentIndex(), 0u);  // the row named is shown
   EXPECT_EQ(modal_.PendingSteps(), 0u);
 }
 

@@ -2,6 +2,7 @@
 // loading a project or one side, the open dialog's refusals, the simultaneous mode, the scroll
 // bars of both arrangements and leaving.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,49 @@ TEST_F(Translation, the_project_window_enables_loading_only_with_what_it_needs) 
   });
   Control<QPushButton>(Window(), "BitBtn3")->click();
   EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 0u);
+}
+
+TEST_F(Translation, a_new_project_shows_the_last_files_with_betoltes_enabled) {
+  WriteBytes(PathOf("a.srt"), Entries(2));
+  WriteBytes(PathOf("b.srt"), Entries(2));
+  Enter();
+  LoadProject("a.srt", "b.srt");
+  modal_.Then("TFordElott", [this](Form& form) {
+    EXPECT_EQ(Control<QLineEdit>(form, "Eef")->text(), PathOf("a.srt"));
+    EXPECT_EQ(Control<QLineEdit>(form, "Eff")->text(), PathOf("b.srt"));
+    EXPECT_TRUE(Control<QPushButton>(form, "BFetovabb")->isEnabled());
+    // The same file chosen again leaves it enabled.
+    Choose("a.srt");
+    Control<QPushButton>(form, "K1")->click();
+    EXPECT_TRUE(Control<QPushButton>(form, "BFetovabb")->isEnabled());
+    QTest::keyClick(&form, Qt::Key_Escape);
+  });
+  Control<QAction>(Window(), "jprojectmegnyits1")->trigger();
+  EXPECT_EQ(modal_.PendingSteps(), 0u);
+}
+
+TEST_F(Translation, a_side_never_loaded_in_this_entry_can_be_neither_saved_nor_typed_into) {
+  WriteBytes(PathOf("a.srt"), Entries(2));
+  Enter();
+  LoadProject("a.srt", "");
+  Control<QPushButton>(Window(), "Bfvissza")->click();
+  ASSERT_FALSE(Window().isVisible());
+  LeaveOpen("TForditas");
+  Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+  for (const char* name :
+       {"Esave", "Fsave", "BEell", "BFell", "Esorbe", "Fsorbe", "EsorDel", "FsorDel", "BkerE", "BkerF"}) {
+    EXPECT_FALSE(Control<QPushButton>(Window(), name)->isEnabled()) << name;
+  }
+  for (const char* name : {"Button1", "Button2", "Button4", "Button5"}) {
+    EXPECT_TRUE(Control<QPushButton>(Window(), name)->isHidden()) << name;
+  }
+  QApplication::setActiveWindow(&Window());
+  Grid(TForditas::Side::F)->setFocus();
+  QTest::keyClicks(Grid(TForditas::Side::F), "ford1");
+  QTest::keyClick(Grid(TForditas::Side::F), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 0u);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"a.srt"});
+  EXPECT_TRUE(modal_.Messages().isEmpty());
 }
 
 TEST_F(Translation, a_project_loads_both_sides_or_builds_an_empty_translation) {

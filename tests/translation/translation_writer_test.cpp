@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,15 +51,19 @@ TEST(TranslationWriters, write_every_row_as_its_lines) {
        {R("00:00:01,000", "00:00:03,000", "Első"), Text("Második"), kSeparator,
         R("00:00:05,000", "00:00:06,500", "Harmadik")},
        "1\r\n" + kT13 + "\r\nElső\r\nMásodik\r\n\r\n2\r\n" + kT56 + "\r\nHarmadik\r\n"},
-      {"SRT: a head with an empty text, then its separator",
+      {"SRT: a head with an empty text has no text line, its separator its blank line",
        TimingMode::Time,
        {R("00:00:01,000", "00:00:03,000", ""), kSeparator, R("00:00:05,000", "00:00:06,500", "Két")},
-       "1\r\n" + kT13 + "\r\n\r\n\r\n2\r\n" + kT56 + "\r\nKét\r\n"},
-      {"SRT: bars kept, extra separators kept, half-filled rows give their text only",
+       "1\r\n" + kT13 + "\r\n\r\n2\r\n" + kT56 + "\r\nKét\r\n"},
+      {"SRT: bars kept, extra separators kept, half-filled rows give their text or a blank line",
        TimingMode::Time,
        {R("00:00:01,000", "00:00:03,000", "Egy|Kettő"), R("00:00:02,000", "", "csak kezdet"), R("", "00:00:02,000", ""),
         kSeparator, kSeparator, R("00:00:05,000", "00:00:06,500", "x")},
-       "1\r\n" + kT13 + "\r\nEgy|Kettő\r\ncsak kezdet\r\n\r\n\r\n2\r\n" + kT56 + "\r\nx\r\n"},
+       "1\r\n" + kT13 + "\r\nEgy|Kettő\r\ncsak kezdet\r\n\r\n\r\n\r\n2\r\n" + kT56 + "\r\nx\r\n"},
+      {"SRT: trailing empty rows are not written, a head right after a head is ended",
+       TimingMode::Time,
+       {R("00:00:01,000", "00:00:03,000", "A"), R("00:00:05,000", "00:00:06,500", ""), Text(""), kSeparator},
+       "1\r\n" + kT13 + "\r\nA\r\n\r\n2\r\n" + kT56 + "\r\n"},
       {"SUB: every row, bars kept, {}{} for rows without values",
        TimingMode::Frame,
        {R("100", "250", "Egy|Kettő"), R("300", "420", "Három"), kSeparator, Text("folytatás"), R("", "7", ""),
@@ -121,6 +126,80 @@ TEST(TranslationWriters, give_back_the_bytes_of_a_well_formed_file_read_into_a_s
   };
   TempDir dir;
   for (const Case& c : cases) EXPECT_EQ(ReadAndWriteBack(c.bytes, dir), c.bytes) << c.name;
+}
+
+// A translation made from an original read line per row: the twins of its head, continuation and
+// separator rows, with any of their texts filled in. Saved and opened again, it must stand row for
+// row beside its original, and a second save must write the same bytes; where that cannot be, the
+// row named by FirstMisplacedSrtRow is the first that moves.
+TEST(TranslationWriters, an_srt_translation_reads_back_row_for_row_whichever_texts_are_empty) {
+  std::mt19937 random(20261213);
+  const std::filesystem::path memory = "/dev/shm";
+  const TempDir dir(std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path());
+  const std::string path = dir.File("forditas.srt");
+  int exact = 0;
+  int named = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<SubtitleRow> rows;
+    const int entries = 1 + static_cast<int>(random() % 4);
+    for (int e = 0; e < entries; ++e) {
+      const std::string second = std::to_string(10 + e);
+      rows.push_back(R("00:00:" + second + ",000", "00:00:" + second + ",500", ""));
+      for (int c = static_cast<int>(random() % 3); c > 0; --c) rows.push_back(Text(""));
+      if (e + 1 < entries) {
+        for (int b = 1 + static_cast<int>(random() % 2); b > 0; --b) rows.push_back(kSeparator);
+      }
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (random() % 2) rows[i].Szoveg = "szöveg " + std::to_string(i);
+    }
+    const SubtitleTable written = Side(rows);
+    SubtitleTable expected = Side(rows);
+    TrimTrailingEmptyRows(expected);
+
+    ASSERT_TRUE(WriteTranslationSrt(path, written, TextEncoding::Utf8).ok);
+    const std::string bytes = ReadBytes(path);
+    SubtitleTable read(TableShape::Translation());
+    ASSERT_EQ(ReadTranslationBytes(bytes, read).status, ReadStatus::Complete) << bytes;
+    const std::optional<std::size_t> misplaced = FirstMisplacedSrtRow(written);
+    if (misplaced) {
+      // Every row before the one named comes back in its place, and that one does not.
+      ASSERT_LE(*misplaced, std::min(read.RecordCount(), expected.RecordCount())) << bytes;
+      for (std::size_t i = 0; i < *misplaced; ++i) ASSERT_EQ(read.At(i).ToRow(), expected.At(i).ToRow()) << bytes;
+      if (*misplaced < read.RecordCount() && *misplaced < expected.RecordCount()) {
+        EXPECT_NE(read.At(*misplaced).ToRow(), expected.At(*misplaced).ToRow()) << bytes;
+      }
+      ++named;
+      continue;
+    }
+    ASSERT_EQ(read.CopyRows(), expected.CopyRows()) << bytes;
+    ++exact;
+    ASSERT_TRUE(WriteTranslationSrt(path, read, TextEncoding::Utf8).ok);
+    ASSERT_EQ(ReadBytes(path), bytes);
+  }
+  // Both kinds were met often enough to mean something.
+  EXPECT_GT(exact, 500);
+  EXPECT_GT(named, 500);
+}
+
+TEST(TranslationWriters, name_the_first_row_a_read_would_not_give_back_in_its_place) {
+  struct Case {
+    const char* name;
+    std::vector<SubtitleRow> rows;
+    std::optional<std::size_t> misplaced;
+  };
+  const SubtitleRow head = R("00:00:01,000", "00:00:03,000", "A");
+  const SubtitleRow emptyHead = R("00:00:01,000", "00:00:03,000", "");
+  const std::vector<Case> cases = {
+      {"texts filled from the top of every entry", {head, Text("b"), Text(""), kSeparator, head}, std::nullopt},
+      {"an empty head with a text under it", {emptyHead, Text("b"), kSeparator, head}, 0},
+      {"a text under an empty continuation", {head, Text(""), Text("c"), kSeparator}, 1},
+      {"a separator given a text", {head, kSeparator, Text("x"), head}, 1},
+      {"a row before the first entry", {Text(""), head}, 0},
+      {"a head right after a head", {head, R("00:00:05,000", "00:00:06,500", "B"), kSeparator}, 1},
+      {"an empty table", {}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstMisplacedSrtRow(Side(c.rows)), c.misplaced) << c.name;
 }
 
 TEST(TranslationWriters, a_read_only_target_fails_naming_the_file_alone_and_stays_as_it_was) {
