@@ -194,6 +194,8 @@ void TFelirat::BuildControls() {
   kulonbseg->setFocusPolicy(Qt::ClickFocus);
   szoveg = Named(new QTextEdit(GB1), "szoveg");
   szoveg->setAcceptRichText(false);
+  // The table's history is the field's: Ctrl+Z and Ctrl+Y there act on it, as the menu does.
+  szoveg->setUndoRedoEnabled(false);
   szoveg->setLineWrapMode(QTextEdit::NoWrap);
   szoveg->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   szoveg->setEnabled(false);

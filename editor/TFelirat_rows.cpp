@@ -155,9 +155,13 @@ bool TFelirat::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
 }
 
 void TFelirat::szovegKeyRelease() {
-  Mentes1->setEnabled(true);
   if (cds.IsEmpty()) return;
-  cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
+  // A key that changed nothing (an arrow, or the Z of an undo) makes no step of the history.
+  const std::string text = MemoToRowText(ToStd(szoveg->toPlainText()));
+  if (text == cds.Current().Szoveg) return;
+  Bmentes->setEnabled(true);
+  Mentes1->setEnabled(true);
+  cds.SetSzoveg(text);
   cds.Post();
   const BusyScope busy(ctx_.state);
   SetCounter(CounterLabel(cds.Current().Szoveg));
@@ -171,10 +175,6 @@ bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   }
   if (target == E4kezdouj) return E4kezdoujKeyPress(event);
   if (target == kezdes || target == befejezes) return ValueFieldKeyPress(static_cast<QLineEdit*>(target), event);
-  if (target == szoveg) {
-    if (TypedCharacter(event) != 0 || key == Qt::Key_Delete || key == Qt::Key_Space) Bmentes->setEnabled(true);
-    return false;
-  }
   if (target == beosztas || target == cbFps || target == CbPM) {
     // The values are chosen from the lists only; typing would pick an item by its first letter.
     return TypedCharacter(event) != 0;

@@ -44,6 +44,8 @@ class TableJournal {
   virtual void BeforeRemove(std::size_t index, const TableRow& row) = 0;
   /// Every row is about to be replaced (emptied, loaded, taken from another table).
   virtual void BeforeReplaceAll(const SubtitleTable& table) = 0;
+  /// The journal now keeps this table's changes (nullptr: no table's any more).
+  virtual void Attached(const SubtitleTable* /*table*/) {}
 };
 
 /// Widths of the table's text fields, in characters.
@@ -148,7 +150,11 @@ class SubtitleTable {
   std::vector<SubtitleRow> CopyRows() const;
 
   /// The journal that hears of every change from now on (nullptr: none).
-  void SetJournal(TableJournal* journal) { journal_ = journal; }
+  void SetJournal(TableJournal* journal) {
+    if (journal_ && journal_ != journal) journal_->Attached(nullptr);
+    journal_ = journal;
+    if (journal_) journal_->Attached(this);
+  }
 
   void AddObserver(TableObserver* observer);
   void RemoveObserver(TableObserver* observer);

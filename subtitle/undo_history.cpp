@@ -108,11 +108,14 @@ void UndoHistory::EndStep(bool typing) {
   open_ = false;
   const bool oneText = typing && step_.ops.size() == 1 && step_.ops[0].kind == OpKind::Change && !step_.modeNoted;
   if (oneText) typingRow_ = step_.ops[0].index;
+  const std::size_t cursor = table_ && !table_->IsEmpty() ? table_->CurrentIndex() : 0;
   if (oneText && typedRow == typingRow_) {
     // The previous step already holds the row as it was before the typing began.
     undo_.back().state = ++lastState_;
+    undo_.back().cursor = cursor;
   } else {
     step_.state = ++lastState_;
+    step_.cursor = cursor;
     bytes_ += step_.Bytes();
     undo_.push_back(std::move(step_));
   }
@@ -208,8 +211,14 @@ UndoResult UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Subti
   bytes_ -= step.Bytes();
   UndoResult result{true, 0, std::nullopt};
   Step reverse = Replay(step, table, result.row);
-  // Doing the reverse again leads back to the state the step led to.
+  // Undone or redone, the cursor goes where the command itself left it.
+  if (!table.IsEmpty()) {
+    result.row = std::min(step.cursor, table.RecordCount() - 1);
+    table.SetRecNo(result.row + 1);
+  }
+  // Doing the reverse again leads back to the state the step led to, the cursor where it was.
   reverse.state = step.state;
+  reverse.cursor = step.cursor;
   reverse.modeNoted = step.modeNoted;
   reverse.modeBefore = step.modeBefore;
   reverse.modeAfter = step.modeAfter;

@@ -17,7 +17,7 @@ namespace lumora {
 
 struct UndoResult {
   bool done = false;
-  /// The row that changed, for the cursor (the table's cursor is already there).
+  /// Where the command left the cursor, for undo and redo alike (the table's cursor is there).
   std::size_t row = 0;
   /// Set when the step switched the timing mode: the mode to restore (nullopt: none loaded).
   std::optional<std::optional<TimingMode>> mode;
@@ -60,6 +60,7 @@ class UndoHistory : public TableJournal {
   void AfterInsert(std::size_t index) override;
   void BeforeRemove(std::size_t index, const TableRow& row) override;
   void BeforeReplaceAll(const SubtitleTable& table) override;
+  void Attached(const SubtitleTable* table) override { table_ = table; }
 
  private:
   // A row's values; its texts lie one after the other in a block of the step's.
@@ -79,6 +80,7 @@ class UndoHistory : public TableJournal {
   };
   struct Step {
     std::uint64_t state = 0;  // the table's state once the step is done
+    std::size_t cursor = 0;   // where the command left the table's cursor
     // Deques and blocks that never move: a pass over every row grows a step by megabytes, and
     // copying it at each growth costs more than the pass itself.
     std::deque<Op> ops;
@@ -103,6 +105,7 @@ class UndoHistory : public TableJournal {
   void Trim();
 
   std::size_t budget_;
+  const SubtitleTable* table_ = nullptr;  // the table whose journal this is
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   Step step_;  // the open step, or the reverse of a replayed one

@@ -25,11 +25,7 @@ void TForditas::BuildHistoryKeys() {
 std::optional<TForditas::Side> TForditas::FocusedSide() const {
   const QWidget* focus = focusWidget();
   for (Side side : {Side::E, Side::F}) {
-    const SideView& s = View(side);
-    for (const QWidget* control :
-         std::initializer_list<const QWidget*>{s.grid, s.start, s.end, s.text, s.search, s.name}) {
-      if (focus == control) return side;
-    }
+    if (View(side).Holds(focus)) return side;
   }
   return std::nullopt;
 }

@@ -60,6 +60,15 @@ struct TForditas::SideView {
   // How the side's values count time; none before a load that recognised them.
   std::optional<TimingMode> timing;
 
+  /// Whether the control is one of the side's own: its keys act on this side.
+  bool Holds(const QWidget* control) const {
+    for (const QWidget* own :
+         std::initializer_list<const QWidget*>{name, open, save, lineBreak, insert, remove, check, search, searchButton,
+                                               first, last, grid, start, end, text}) {
+      if (control == own) return true;
+    }
+    return false;
+  }
   /// The pop-up items that a load enables or disables together.
   std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
   /// A successful load: the side's commands are on and its table is on its first row.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include "ui/app_context.h"
 #include "ui/window_placement.h"
@@ -78,7 +80,24 @@ void Form::EnableKeyPreview() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
+bool Form::LeavesHistoryKeyToWindow(QObject* watched, const QKeyEvent& key) {
+  const QKeyCombination pressed = key.keyCombination();
+  const bool undo = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Z);
+  const bool redo = pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+                    pressed == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+  if (!undo && !redo) return false;
+  if (const auto* line = qobject_cast<QLineEdit*>(watched)) {
+    return undo ? !line->isUndoAvailable() : !line->isRedoAvailable();
+  }
+  if (const auto* text = qobject_cast<QTextEdit*>(watched)) return !text->isUndoRedoEnabled();
+  return false;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // Not taking the shortcut's override lets the window's own shortcut have the key.
+  if (event->type() == QEvent::ShortcutOverride && LeavesHistoryKeyToWindow(watched, *static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
   // An open menu, pop-up or combo-box list is a window of its own and takes its keys first:
   // Escape there closes only it.
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget() &&

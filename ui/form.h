@@ -63,6 +63,9 @@ class Form : public QWidget {
  private:
   bool IsFramed() const;
   static bool PressesFocusedButton(QObject* watched, const QKeyEvent& key);
+  /// An undo or redo key in a text field with nothing of its own to take back or do again: the
+  /// field lets it go, so the window's history gets it.
+  static bool LeavesHistoryKeyToWindow(QObject* watched, const QKeyEvent& key);
 };
 
 }  // namespace lumora

@@ -1,11 +1,13 @@
 // The editor's history as the user uses it: Visszavonás and Újra after an edit, a delete, a
 // shift of all rows and the Frame/Time switch, with the fields and "Mentés" right afterwards.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTextEdit>
 
 #include "tests/editor/editor_test_support.h"
 #include "timing/TReszletes.h"
@@ -115,6 +117,93 @@ TEST_F(EditorHistory, a_detailed_shift_is_one_step_apart_from_the_next_command) 
   Control<QAction>(editor, "Ujra")->trigger();
   EXPECT_EQ(editor.cds.At(1).Befejezes, "45");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+}
+
+QByteArray FrameRows(int count) {
+  QByteArray out;
+  for (int i = 1; i <= count; ++i) {
+    out += "{" + QByteArray::number(i * 10) + "}{" + QByteArray::number(i * 10 + 5) + "}s" + QByteArray::number(i) +
+           "\r\n";
+  }
+  return out;
+}
+
+// After an undo or a redo the cursor stands where the command itself left it.
+TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
+  struct Case {
+    const char* name;
+    int currentRow;  // from 0
+    bool downwards;
+    const char* rows;
+  };
+  for (const Case& c :
+       {Case{"from row 12 down over 3 rows", 11, true, "3"}, Case{"from row 14 up over 2 rows", 13, false, "2"}}) {
+    TFelirat& editor = Open(FrameRows(20), "film.sub");
+    ClickGridRow(Control<QTableView>(editor, "racs"), c.currentRow);
+    LetCommandEnd();
+    TReszletes& window = *Windows().reszletes;
+    modal_.Then("TReszletes", [&](Form&) {
+      QCoreApplication::processEvents();
+      Control<QLineEdit>(window, "Emodositas2")->setText("5");
+      Control<QRadioButton>(window, "RBApont")->click();
+      Control<QRadioButton>(window, c.downwards ? "Lefele" : "Felfele")->click();
+      Control<QRadioButton>(window, c.downwards ? "RB4" : "RB2")->click();
+      Control<QLineEdit>(window, c.downwards ? "Edit2" : "Edit1")->setText(c.rows);
+      Control<QPushButton>(window, "Bmodok")->click();
+    });
+    QTest::mouseClick(Control<QPushButton>(editor, "Breszletes"), Qt::LeftButton);
+    LetCommandEnd();
+    ASSERT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    ClickGridRow(Control<QTableView>(editor, "racs"), 0);  // the user moves away
+    LetCommandEnd();
+    Control<QAction>(editor, "Visszavonas")->trigger();
+    EXPECT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    Control<QAction>(editor, "Ujra")->trigger();
+    EXPECT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::number((c.currentRow + 1) * 10 + 5)) << c.name;
+  }
+
+  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  LetCommandEnd();
+  QTest::mouseClick(Control<QPushButton>(editor, "Bujra"), Qt::LeftButton);
+  LetCommandEnd();
+  ASSERT_EQ(editor.cds.CurrentIndex(), 1u);
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  Control<QAction>(editor, "Ujra")->trigger();
+  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+}
+
+TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_history) {
+  TFelirat& editor = Open("{10}{20}egy\r\n{30}{40}kettő\r\n", "film.sub");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  LetCommandEnd();
+  QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
+  text->setFocus();
+  text->moveCursor(QTextCursor::End);
+  QApplication::setActiveWindow(&editor);
+  for (const QChar c : QString(" XYZ")) {
+    TypeText(text, c);
+    LetCommandEnd();
+  }
+  ASSERT_EQ(editor.cds.At(1).Szoveg, "kettő XYZ");
+  QPushButton* save = Control<QPushButton>(editor, "Bmentes");
+  ASSERT_TRUE(save->isEnabled());
+
+  // The typing in one row is one step: one undo takes all of it back, to the file as read.
+  QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
+  LetCommandEnd();
+  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő");
+  EXPECT_EQ(text->toPlainText(), "kettő");
+  EXPECT_FALSE(save->isEnabled());
+  EXPECT_TRUE(Control<QAction>(editor, "Ujra")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(editor, "Visszavonas")->isEnabled());
+  QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
+  LetCommandEnd();
+  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő XYZ");
+  EXPECT_EQ(text->toPlainText(), "kettő XYZ");
+  EXPECT_TRUE(save->isEnabled());
 }
 
 }  // namespace

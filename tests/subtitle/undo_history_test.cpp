@@ -38,7 +38,7 @@ struct Fixture {
 struct StepCase {
   const char* name;
   std::function<void(SubtitleTable&)> change;
-  std::size_t undoRow;  // where the cursor goes after the undo
+  std::size_t cursorRow;  // where the change left the cursor, which an undo puts it back to
 };
 
 TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
@@ -50,7 +50,7 @@ TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
          t.Post();
        },
        1},
-      {"text edit by index", [](SubtitleTable& t) { t.SetSzovegAt(2, "új|szöveg"); }, 2},
+      {"text edit by index, the cursor left alone", [](SubtitleTable& t) { t.SetSzovegAt(2, "új|szöveg"); }, 0},
       {"every value of a row, some twice",
        [](SubtitleTable& t) {
          t.SetKezdesAt(0, "1");
@@ -74,11 +74,11 @@ TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
        },
        0},
       {"append", [](SubtitleTable& t) { t.Append(), t.SetKezdes("00:00:09,000"); }, 3},
-      {"append of a whole row",
+      {"append of a whole row, the cursor left alone",
        [](SubtitleTable& t) {
          t.AppendRow({5, "9", "10", "ötödik"});
        },
-       3},
+       0},
       {"renumbering in a bulk change",
        [](SubtitleTable& t) {
          SubtitleTable::BulkChange bulk(t);
@@ -104,10 +104,11 @@ TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
        0},
       {"emptying after an edit",
        [](SubtitleTable& t) {
+         t.SetRecNo(4);
          t.SetSzovegAt(3, "előtte");
          t.Empty();
        },
-       3},
+       0},
       {"rows taken from another table",
        [](SubtitleTable& t) {
          SubtitleTable other;
@@ -122,18 +123,20 @@ TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
     c.change(f.table);
     f.history.EndStep();
     const std::vector<SubtitleRow> after = f.table.CopyRows();
+    const std::size_t cursorAfter = f.table.CurrentIndex();
     ASSERT_NE(after, FourRows());
 
     const UndoResult undone = f.history.Undo(f.table);
     EXPECT_TRUE(undone.done);
     EXPECT_EQ(f.table.CopyRows(), FourRows());
-    EXPECT_EQ(undone.row, c.undoRow);
-    EXPECT_EQ(f.table.CurrentIndex(), c.undoRow);
+    EXPECT_EQ(undone.row, c.cursorRow);
+    EXPECT_EQ(f.table.CurrentIndex(), c.cursorRow);
     EXPECT_FALSE(undone.mode.has_value());
     EXPECT_FALSE(f.history.CanUndo());
 
     EXPECT_TRUE(f.history.Redo(f.table).done);
     EXPECT_EQ(f.table.CopyRows(), after);
+    EXPECT_EQ(f.table.CurrentIndex(), cursorAfter);
     EXPECT_FALSE(f.history.CanRedo());
     // The step made by a redo is undone as the first one was.
     f.history.Undo(f.table);

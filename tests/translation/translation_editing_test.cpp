@@ -225,6 +225,25 @@ TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is
   EXPECT_EQ(modal_.PendingSteps(), 0u);
 }
 
+TEST_F(TranslationEditing, ctrl_z_acts_on_the_side_wherever_its_focus_is) {
+  Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
+  QApplication::setActiveWindow(&Window());
+  ClickCell(Side::F, 0, 2);
+  Trigger("DoltF");  // the tag puts the focus in the edit field of the column
+  ASSERT_EQ(Table(Side::F).At(0).Szoveg, "<i>a</i>");
+  ASSERT_EQ(Window().focusWidget(), Field("Edit6"));
+  QTest::keyClick(Field("Edit6"), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "a");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "<i>a</i>");
+  // From a row button of the side as well.
+  QPushButton* insert = Control<QPushButton>(Window(), "Fsorbe");
+  insert->setFocus();
+  QTest::keyClick(insert, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "a");
+  EXPECT_EQ(Table(Side::E).At(0).Szoveg, "1");
+}
+
 TEST_F(TranslationEditing, megse_escape_or_the_close_box_keep_a_changed_side_and_the_window) {
   Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
   ClickCell(Side::F, 0, 2);
