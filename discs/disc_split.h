@@ -39,8 +39,8 @@ enum class SplitStatus {
 
 struct SplitOutcome {
   SplitStatus status = SplitStatus::Written;
-  /// For a failure: "Írásvédett file!" / "hiba" / "Írásvédett a következő file: <name>" /
-  /// "A kért szétválasztás nem sikerült!", naming the file that failed.
+  /// For a failure: the save's message naming the file that failed ("Írásvédett file!", or
+  /// "Betelt a lemez!" on a full disk) with the second line "A kért szétválasztás nem sikerült!".
   std::optional<Message> message;
   /// For a failure: the system's reason in Hungarian words (for lumora-cli).
   std::string reason;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumora::file_io {
 
@@ -13,13 +14,19 @@ namespace lumora::file_io {
 using FileHandle = int;
 inline constexpr FileHandle kNoFile = -1;
 
-enum class FileKind { Regular, Directory, Other };
+enum class FileKind { Regular, Directory, SymbolicLink, Other };
 
-/// What the safe save needs to know of an existing file.
+/// What the safe save and the recovery folder need to know of an existing file.
 struct FileFacts {
   FileKind kind = FileKind::Other;
   bool anyWritePermission = false;  // someone, the owner or another, may write it
+  bool othersMayWrite = false;      // its group or anyone else may write it
+  bool ownedByMe = false;           // its owner is this process's user
   std::uint64_t links = 1;          // hard links: names of the same file
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;  // nanoseconds since 1970
+  std::uint64_t device = 0;   // device and inode: the same pair is the same file
+  std::uint64_t inode = 0;
 };
 
 // Reading.
@@ -40,8 +47,14 @@ bool Close(FileHandle file);
 FileHandle CreateUnnamed(const std::string& folder);
 /// Creates the file; fails with EEXIST when it exists.
 FileHandle CreateNew(const std::string& path);
-/// Opens an existing file for writing, emptied.
-FileHandle OpenTruncated(const std::string& path);
+/// Opens an existing file for writing, its contents kept (to be written over in place).
+FileHandle OpenForOverwrite(const std::string& path);
+/// Makes sure the disk holds room for the first `length` bytes of the file, its contents kept (it
+/// may grow to `length`, with zeros); false (ENOSPC for a full disk) when the room is not there,
+/// and the file as it was.
+bool Reserve(FileHandle file, std::uint64_t length);
+/// Cuts the file, or lengthens it with zeros, to `length` bytes.
+bool Truncate(FileHandle file, std::uint64_t length);
 /// Opens a device or a pipe for writing: without waiting for a reader (ENXIO instead), writes
 /// then wait.
 FileHandle OpenDevice(const std::string& path);
@@ -58,6 +71,10 @@ bool NameUnnamed(FileHandle file, const std::string& path);
 /// The facts of the file a path names, its links followed; false when it does not exist
 /// (errno ENOENT) or cannot be looked at.
 bool FactsOf(const std::string& path, FileFacts& facts);
+/// The facts of the link itself where the path names a symbolic link (kind SymbolicLink).
+bool LinkFactsOf(const std::string& path, FileFacts& facts);
+/// The facts of an open file or folder.
+bool FactsOfOpen(FileHandle file, FileFacts& facts);
 /// Whether this process may write the file (as the system decides, also for the superuser).
 bool MayWrite(const std::string& path);
 /// The path with the symbolic links of its last part followed. It need not exist: a dangling
@@ -74,6 +91,39 @@ void FlushFolder(const std::string& folder);
 std::string FolderOf(const std::string& path);
 /// A number that tells this process from others saving beside it.
 unsigned long ProcessNumber();
+
+// Private folders: a folder opened once, and the files in it reached through that handle only,
+// so that a symbolic link put in place of the folder or of a file in it is never followed. What
+// is created there is readable and writable by its owner only.
+/// Makes the folder and the missing folders above it, each for its owner only (0700); true when
+/// it exists afterwards, whatever it is.
+bool MakeFolders(const std::string& path);
+/// Opens a folder; fails with ELOOP when the path's last part is a symbolic link, ENOTDIR when it
+/// is no folder.
+FileHandle OpenFolder(const std::string& path);
+/// Leaves the open folder to its owner alone (0700).
+bool KeepFolderPrivate(FileHandle folder);
+/// One entry of a folder, its symbolic links not followed.
+struct FolderEntry {
+  std::string name;
+  FileFacts facts;
+};
+/// The entries of an open folder, without "." and "..".
+bool ListFolder(FileHandle folder, std::vector<FolderEntry>& entries);
+/// Opens a file of the folder for reading; ELOOP when the name is a symbolic link.
+FileHandle OpenInFolder(FileHandle folder, const std::string& name);
+/// A file without a name in the folder, or kNoFile (as CreateUnnamed).
+FileHandle CreateUnnamedIn(FileHandle folder);
+/// Creates a file of the folder; EEXIST when the name is taken, by a link too.
+FileHandle CreateNewIn(FileHandle folder, const std::string& name);
+/// Gives an unnamed file a name in the folder; EEXIST when the name is taken.
+bool NameUnnamedIn(FileHandle file, FileHandle folder, const std::string& name);
+/// Renames within the folder, replacing what `to` names (a link itself, never its target).
+bool RenameIn(FileHandle folder, const std::string& from, const std::string& to);
+/// Renames within the folder only when `to` is free; EEXIST otherwise.
+bool RenameToFreeNameIn(FileHandle folder, const std::string& from, const std::string& to);
+/// Removes a file (or a link) of the folder.
+bool RemoveIn(FileHandle folder, const std::string& name);
 
 // Stopping.
 /// Holds back the signals that stop the process while it lives, so that what it guards is never

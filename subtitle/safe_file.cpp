@@ -93,7 +93,9 @@ bool SafeFileWriter::CreateTemporary() {
 }
 
 bool SafeFileWriter::OpenInPlace() {
-  fd_ = fio::OpenTruncated(target_);
+  // Nothing of the old contents goes before the room for the new ones is known to be there:
+  // the bytes wait in memory until the commit.
+  fd_ = fio::OpenForOverwrite(target_);
   if (fd_ == fio::kNoFile) return Fail(errno);
   mode_ = Mode::InPlace;
   return true;
@@ -109,6 +111,10 @@ bool SafeFileWriter::OpenDirect() {
 
 bool SafeFileWriter::Write(std::string_view bytes) {
   if (fd_ == fio::kNoFile) return Fail(error_ != 0 ? error_ : EBADF);
+  if (mode_ == Mode::InPlace) {
+    inPlace_.append(bytes);
+    return true;
+  }
   while (!bytes.empty()) {
     const std::int64_t n = fio::WriteSome(fd_, bytes);
     if (n < 0) return Fail(errno);
@@ -123,6 +129,7 @@ bool SafeFileWriter::Write(std::string_view bytes) {
 
 bool SafeFileWriter::Commit() {
   if (fd_ == fio::kNoFile) return Fail(error_ != 0 ? error_ : EBADF);
+  if (mode_ == Mode::InPlace && !WriteInPlace()) return false;
   // A full disk may show itself only now, when the data is flushed. A device or a pipe has
   // nothing to flush.
   if (mode_ != Mode::Direct && !fio::Flush(fd_)) return Fail(errno);
@@ -138,6 +145,21 @@ bool SafeFileWriter::Commit() {
     fio::FlushFolder(fio::FolderOf(target_));  // best effort: the rename is done either way
   }
   committed_ = true;
+  return true;
+}
+
+bool SafeFileWriter::WriteInPlace() {
+  // With the room reserved, the old bytes are written over and the rest cut off; a full disk
+  // is found before the first of them changes.
+  if (!fio::Reserve(fd_, inPlace_.size())) return Fail(errno);
+  std::string_view bytes = inPlace_;
+  while (!bytes.empty()) {
+    const std::int64_t n = fio::WriteSome(fd_, bytes);
+    if (n < 0) return Fail(errno);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (!fio::Truncate(fd_, inPlace_.size())) return Fail(errno);
+  std::string().swap(inPlace_);
   return true;
 }
 

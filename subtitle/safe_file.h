@@ -3,7 +3,9 @@
 // temporary file beside the target, which is put in place of the target only when every byte
 // has reached the disk. A failed or interrupted save leaves the old file as it was and no
 // temporary file behind. The exceptions are the files that can only be written in place (see
-// Open), which a failure leaves partly written.
+// Open): their new bytes are kept until the commit, which reserves the room for them on the
+// disk before it writes over the old ones, so that a full disk leaves the file as it was; an
+// error after that leaves it partly written.
 #include <string>
 #include <string_view>
 
@@ -28,8 +30,8 @@ class SafeFileWriter {
   /// fails with EACCES, also for the superuser: a file without any write permission is not
   /// replaced, as a read-only file is not on Windows. A symbolic link is followed: its target is
   /// replaced (or created, for a dangling link) and the link stays. The target is written in
-  /// place (truncated, written, flushed) when it has further hard links, which must stay one
-  /// file, or when its folder refuses a temporary file but the file itself is writable. A target
+  /// place (room reserved, written over, cut, flushed) when it has further hard links, which must
+  /// stay one file, or when its folder refuses a temporary file but the file itself is writable. A target
   /// that is not a regular file (a device, a pipe) is written directly; a pipe without a reader
   /// fails with ENXIO rather than wait for one.
   bool Open();
@@ -49,10 +51,12 @@ class SafeFileWriter {
   bool OpenInPlace();
   bool OpenDirect();
   bool CommitUnnamed();
+  bool WriteInPlace();
 
   std::string path_;
   std::string target_;     // the file to replace: path_ with symbolic links followed
   std::string temporary_;  // the Named temporary file
+  std::string inPlace_;    // an InPlace write's bytes, until the commit
   Temporary kind_;
   Mode mode_ = Mode::None;
   file_io::FileHandle fd_ = file_io::kNoFile;

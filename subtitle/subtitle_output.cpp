@@ -1,5 +1,7 @@
 #include "subtitle/subtitle_output.h"
 
+#include <cerrno>
+
 #include "subtitle/row_text.h"
 #include "subtitle/system_error_text.h"
 
@@ -47,9 +49,17 @@ bool SubtitleOutput::Finish() { return Flush() && file_.Commit(); }
 
 WriteOutcome SubtitleOutput::Failure() const {
   WriteOutcome outcome;
-  outcome.message = Message{"Írásvédett file!", MessageKind::hiba,
-                            "Írásvédett a következő file: " + ExtractNameOnly(path_), "A kért mentés nem sikerült!"};
-  outcome.reason = SystemErrorText(file_.Error());
+  const int error = file_.Error();
+  const std::string name = ExtractNameOnly(path_);
+  // A full disk is not the file's fault: the user must free room, not change the file.
+  if (error == ENOSPC || error == EDQUOT) {
+    outcome.message = Message{"Betelt a lemez!", MessageKind::hiba,
+                              "Nincs elég hely a lemezen a következő file-hoz: " + name, "A kért mentés nem sikerült!"};
+  } else {
+    outcome.message = Message{"Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: " + name,
+                              "A kért mentés nem sikerült!"};
+  }
+  outcome.reason = SystemErrorText(error);
   return outcome;
 }
 

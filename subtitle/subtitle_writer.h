@@ -20,7 +20,8 @@ struct WriteOutcome {
   bool ok = false;
   SavedNumbering numbering = SavedNumbering::Positions;
   /// For a failure: "Írásvédett file!" / "hiba" / "Írásvédett a következő file: <name>" /
-  /// "A kért mentés nem sikerült!".
+  /// "A kért mentés nem sikerült!"; on a full disk "Betelt a lemez!" / "hiba" /
+  /// "Nincs elég hely a lemezen a következő file-hoz: <name>" and the same second line.
   std::optional<Message> message;
   /// For a failure: the system's reason in Hungarian words (for lumora-cli; the window shows
   /// the message above).

@@ -16,9 +16,8 @@
 namespace lumora {
 
 /// SUB: "{start}{end}text" for every row in table order, "|" kept; nothing is checked, filled in
-/// or skipped, so an all-empty row gives "{}{}". A failure's message is "Írásvédett file!"/hiba/
-/// "Írásvédett a következő file: <name without its folder>"/"A kért mentés nem sikerült!"; the
-/// outcome's numbering means nothing here.
+/// or skipped, so an all-empty row gives "{}{}". A failure's message is the editor
+/// save's (WriteOutcome); the outcome's numbering means nothing here.
 WriteOutcome WriteTranslationSub(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
                                  const ProgressCallback& progress = {});
 

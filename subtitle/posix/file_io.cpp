@@ -1,9 +1,12 @@
 #include "subtitle/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 #if defined(__linux__)
 #include <sys/mman.h>
 #include <sys/xattr.h>
@@ -88,6 +91,40 @@ void CopyExtendedAttributes(const std::string& from, int to) {
 }
 #endif
 
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Directory;
+  if (S_ISLNK(mode)) return FileKind::SymbolicLink;
+  return FileKind::Other;
+}
+
+void FillFacts(const struct stat& st, FileFacts& facts) {
+  facts.kind = KindOfMode(st.st_mode);
+  facts.anyWritePermission = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  facts.othersMayWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  facts.ownedByMe = st.st_uid == ::geteuid();
+  facts.links = static_cast<std::uint64_t>(st.st_nlink);
+  facts.size = st.st_size < 0 ? 0 : static_cast<std::uint64_t>(st.st_size);
+  facts.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+  facts.device = static_cast<std::uint64_t>(st.st_dev);
+  facts.inode = static_cast<std::uint64_t>(st.st_ino);
+}
+
+// Names an unnamed file: the /proc path lets any user do it; without /proc, AT_EMPTY_PATH, which
+// older kernels allow only to privileged processes.
+bool LinkUnnamed(FileHandle file, int folder, const char* name) {
+#if defined(__linux__)
+  const std::string self = "/proc/self/fd/" + std::to_string(file);
+  if (::linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW) == 0) return true;
+  if (errno != ENOENT) return false;
+  return ::linkat(file, "", folder, name, AT_EMPTY_PATH) == 0;
+#else
+  (void)file, (void)folder, (void)name;
+  errno = EOPNOTSUPP;
+  return false;
+#endif
+}
+
 }  // namespace
 
 FileHandle OpenForReading(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }
@@ -131,7 +168,24 @@ FileHandle CreateNew(const std::string& path) {
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 }
 
-FileHandle OpenTruncated(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC); }
+FileHandle OpenForOverwrite(const std::string& path) { return ::open(path.c_str(), O_WRONLY | O_CLOEXEC); }
+
+bool Reserve(FileHandle file, std::uint64_t length) {
+  if (length == 0) return true;
+  struct stat st {};
+  if (::fstat(file, &st) != 0) return false;
+  // The system's own reservation where the file system has one (it also answers for a file
+  // size limit), zeros written where it has none. A failure puts the old length back.
+  const int error = ::posix_fallocate(file, 0, static_cast<off_t>(length));
+  if (error == 0) return true;
+  if (::ftruncate(file, st.st_size) != 0) {
+    // The zeros stay at the end: the old contents before them are whole.
+  }
+  errno = error;
+  return false;
+}
+
+bool Truncate(FileHandle file, std::uint64_t length) { return ::ftruncate(file, static_cast<off_t>(length)) == 0; }
 
 FileHandle OpenDevice(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
@@ -164,27 +218,26 @@ void StartFlush(FileHandle file, std::int64_t offset, std::int64_t length) {
 
 bool Flush(FileHandle file) { return ::fsync(file) == 0; }
 
-bool NameUnnamed(FileHandle file, const std::string& path) {
-#if defined(__linux__)
-  // The /proc path lets any user do it; without /proc, AT_EMPTY_PATH, which older kernels allow
-  // only to privileged processes.
-  const std::string self = "/proc/self/fd/" + std::to_string(file);
-  if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-  if (errno != ENOENT) return false;
-  return ::linkat(file, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH) == 0;
-#else
-  (void)file, (void)path;
-  errno = EOPNOTSUPP;
-  return false;
-#endif
-}
+bool NameUnnamed(FileHandle file, const std::string& path) { return LinkUnnamed(file, AT_FDCWD, path.c_str()); }
 
 bool FactsOf(const std::string& path, FileFacts& facts) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
-  facts.kind = S_ISREG(st.st_mode) ? FileKind::Regular : S_ISDIR(st.st_mode) ? FileKind::Directory : FileKind::Other;
-  facts.anyWritePermission = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-  facts.links = static_cast<std::uint64_t>(st.st_nlink);
+  FillFacts(st, facts);
+  return true;
+}
+
+bool LinkFactsOf(const std::string& path, FileFacts& facts) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  FillFacts(st, facts);
+  return true;
+}
+
+bool FactsOfOpen(FileHandle file, FileFacts& facts) {
+  struct stat st {};
+  if (::fstat(file, &st) != 0) return false;
+  FillFacts(st, facts);
   return true;
 }
 
@@ -243,6 +296,95 @@ std::string FolderOf(const std::string& path) {
 }
 
 unsigned long ProcessNumber() { return static_cast<unsigned long>(::getpid()); }
+
+bool MakeFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    const std::string part = path.substr(0, slash);
+    if (!part.empty() && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) return true;
+  }
+}
+
+FileHandle OpenFolder(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool KeepFolderPrivate(FileHandle folder) { return ::fchmod(folder, 0700) == 0; }
+
+bool ListFolder(FileHandle folder, std::vector<FolderEntry>& entries) {
+  entries.clear();
+  // The listing reads through a handle of its own, from the start.
+  const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (copy < 0) return false;
+  DIR* dir = ::fdopendir(copy);
+  if (!dir) {
+    const int error = errno;
+    ::close(copy);
+    errno = error;
+    return false;
+  }
+  int error = 0;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir);
+    if (!entry) {
+      error = errno;
+      break;
+    }
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st {};
+    if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;  // gone meanwhile
+    FolderEntry& added = entries.emplace_back();
+    added.name = entry->d_name;
+    FillFacts(st, added.facts);
+  }
+  ::closedir(dir);
+  errno = error;
+  return error == 0;
+}
+
+FileHandle OpenInFolder(FileHandle folder, const std::string& name) {
+  return ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+FileHandle CreateUnnamedIn(FileHandle folder) {
+#ifdef O_TMPFILE
+  return ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+#else
+  (void)folder;
+  errno = EOPNOTSUPP;
+  return kNoFile;
+#endif
+}
+
+FileHandle CreateNewIn(FileHandle folder, const std::string& name) {
+  return ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+bool NameUnnamedIn(FileHandle file, FileHandle folder, const std::string& name) {
+  return LinkUnnamed(file, folder, name.c_str());
+}
+
+bool RenameIn(FileHandle folder, const std::string& from, const std::string& to) {
+  return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+}
+
+bool RenameToFreeNameIn(FileHandle folder, const std::string& from, const std::string& to) {
+#if defined(__linux__) && defined(RENAME_NOREPLACE)
+  if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  // Without the system's own test the name is looked at first; the folder is the user's own.
+  struct stat st {};
+  if (::fstatat(folder, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return RenameIn(folder, from, to);
+}
+
+bool RemoveIn(FileHandle folder, const std::string& name) { return ::unlinkat(folder, name.c_str(), 0) == 0; }
 
 static_assert(sizeof(sigset_t) <= 128 && alignof(sigset_t) <= 8, "StopSignalsHeld keeps a sigset_t");
 

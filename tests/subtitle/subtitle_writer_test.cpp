@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -45,6 +46,11 @@ std::vector<std::optional<std::int32_t>> NumbersOf(const SubtitleTable& table) {
 
 Message ReadOnlyMessage(const std::string& name) {
   return {"Írásvédett file!", MessageKind::hiba, "Írásvédett a következő file: " + name, "A kért mentés nem sikerült!"};
+}
+
+Message FullDiskMessage(const std::string& name) {
+  return {"Betelt a lemez!", MessageKind::hiba, "Nincs elég hely a lemezen a következő file-hoz: " + name,
+          "A kért mentés nem sikerült!"};
 }
 
 TEST(WriteSrtFile, writes_numbered_blocks_with_the_text_split_at_bars) {
@@ -264,10 +270,10 @@ TEST_F(SafeSave, a_read_only_target_fails_and_stays_as_it_was) {
   ExpectUnchangedAndAlone();
 }
 
-TEST_F(SafeSave, a_full_disk_fails_with_the_same_message) {
+TEST_F(SafeSave, a_full_disk_fails_with_a_message_that_names_it) {
   const WriteOutcome outcome = WriteSubFile("/dev/full", table);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.message, ReadOnlyMessage("full"));
+  EXPECT_EQ(outcome.message, FullDiskMessage("full"));
   EXPECT_EQ(outcome.reason, "Nincs elég hely a lemezen.");
 }
 
@@ -362,6 +368,70 @@ TEST_F(SafeSave, a_file_with_further_hard_links_is_written_in_place_and_stays_on
   EXPECT_EQ(ReadBytes(other), newBytes);
   EXPECT_EQ(InodeOf(target), inode);
   EXPECT_EQ(InodeOf(other), inode);
+}
+
+TEST_F(SafeSave, a_file_written_in_place_ends_at_its_new_contents) {
+  const std::string other = dir.File("másik.srt");
+  for (const std::string& old : {std::string(5000, 'x'), std::string("x")}) {
+    WriteBytes(target, old);
+    std::filesystem::remove(other);
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+    ASSERT_TRUE(WriteSrtFile(target, table).ok) << old.size();
+    EXPECT_EQ(ReadBytes(other), newBytes) << old.size();
+  }
+}
+
+// Both names of the file keep the old contents: none of them goes before the room for the new
+// ones is found. A file size limit stands in for the full disk here (for any user).
+TEST_F(SafeSave, a_hard_linked_file_keeps_its_contents_when_the_new_ones_do_not_fit) {
+  WriteBytes(target, oldBytes);
+  const std::string other = dir.File("másik.srt");
+  ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+  table =
+      TableOf(std::vector<SubtitleRow>(20000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 64 * 1024;
+  ::setrlimit(RLIMIT_FSIZE, &limited);
+  const WriteOutcome outcome = WriteSrtFile(target, table);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.reason, "A file túl nagy.");
+  EXPECT_EQ(ReadBytes(target), oldBytes);
+  EXPECT_EQ(ReadBytes(other), oldBytes);
+}
+
+// A real full disk: a small file system of its own, which only the superuser may mount.
+TEST_F(SafeSave, a_hard_linked_file_on_a_full_disk_stays_as_it_was_and_the_message_names_the_disk) {
+  if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string disk = dir.File("disk");
+  std::filesystem::create_directory(disk);
+  if (::mount("lumora-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount(at.c_str()); }
+  } unmount{disk};
+  const std::string film = disk + "/film.srt";
+  const std::string other = disk + "/másik.srt";
+  WriteBytes(film, oldBytes);
+  ASSERT_EQ(::link(film.c_str(), other.c_str()), 0);
+  {
+    const int filler = ::open((disk + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+  }
+  table = TableOf(std::vector<SubtitleRow>(1000, Row(1, "00:00:01,000", "00:00:02,000", "egy kicsit hosszabb szöveg")));
+  const WriteOutcome outcome = WriteSrtFile(film, table);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.message, FullDiskMessage("film.srt"));
+  EXPECT_EQ(outcome.reason, "Nincs elég hely a lemezen.");
+  EXPECT_EQ(ReadBytes(film), oldBytes);
+  EXPECT_EQ(ReadBytes(other), oldBytes);
 }
 
 TEST_F(SafeSave, a_read_only_folder_lets_an_ordinary_user_save_a_writable_file_in_place_only) {
