@@ -4,6 +4,8 @@
 
 #include "app/TFoForm.h"
 #include "editor/TFelirat.h"
+#include "subtitle/recovery_folder.h"
+#include "subtitle/startup_rules.h"
 #include "translation/TForditas.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
@@ -18,23 +20,27 @@ void TFoForm::OfferRecovery() {
   // Every question first, then the windows: each of them stays open until the user leaves it.
   std::vector<std::pair<QString, RecoveredWork>> accepted;
   for (const QString& path : keeper->LeftOver()) {
-    std::optional<RecoveredWork> work = RecoveryKeeper::Read(path);
-    if (!work) {
-      const QString kept = RecoveryKeeper::PutAside(path);
-      ctx_.messages->ShowMessageBox("Helyreállítás", MessageKind::info,
-                                    "Egy helyreállítási file sérült, nem tudom visszaállítani.", MessageButton::Ok,
-                                    "Megtartottam: " + kept);
-      continue;
+    RecoveryRead read = keeper->Read(path);
+    switch (read.status) {
+      case RecoveryRead::Status::NotAFile: continue;
+      case RecoveryRead::Status::Unreadable:
+        // Perhaps only for now (its permissions): it stays to be offered again.
+        ctx_.messages->ShowMessage(UnreadableRecoveryMessage(ToStd(path), read.error));
+        continue;
+      case RecoveryRead::Status::Damaged:
+        ctx_.messages->ShowMessage(DamagedRecoveryMessage(ToStd(keeper->PutAside(path))));
+        continue;
+      case RecoveryRead::Status::Read: break;
     }
     const MessageAnswer answer = ctx_.messages->ShowMessageBox(
         "Helyreállítás", MessageKind::kerdes,
-        "A program legutóbb nem mentett változásokkal állt le: " + ToQt(RecoveredName(*work)),
+        "A program legutóbb nem mentett változásokkal állt le: " + ToQt(RecoveredName(*read.work)),
         MessageButton::Yes | MessageButton::No | MessageButton::Cancel, "Visszaállítsam?");
     // Only a plain "Nem" gives the work up; "Mégse" (or Escape) asks again at the next start.
     if (answer == MessageAnswer::Yes) {
-      accepted.emplace_back(path, std::move(*work));
+      accepted.emplace_back(path, std::move(*read.work));
     } else if (answer == MessageAnswer::No) {
-      RecoveryKeeper::Remove(path);
+      keeper->Remove(path);
     }
   }
   for (const auto& [path, work] : accepted) {
@@ -50,6 +56,11 @@ void TFoForm::OpenRecovered(const QString& path, const RecoveredWork& work) {
   if (work.window == RecoveryWindow::Editor) {
     // The work taken back comes before a file named on the command line, which the editor would
     // otherwise read over it.
+    if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) {
+      ctx_.messages->ShowMessageBox("Helyreállítás", MessageKind::info,
+                                    "A megadott file-t nem nyitom meg: " + ToQt(state.StartupFile), MessageButton::Ok,
+                                    "A helyén a visszaállított munka nyílik meg.");
+    }
     state.StartupFile.clear();
     editor_->RestoreRecovered(work.sides.front());
     ctx_.recovery->Adopt(RecoveryWindow::Editor, path);

@@ -103,6 +103,7 @@ void LumoraApp::Connect() {
   w.kereses->SetTranslationChoice(
       [&w](OpenTarget target, const std::string& path) { return w.forditas->TakeChosenFile(target, path); });
   if (RecoveryKeeper* keeper = context_.recovery) {
+    keeper->ReportTo([this](const Message& message) { context_.messages->ShowMessage(message); });
     keeper->Watch(RecoveryWindow::Editor, *w.felirat);
     keeper->Watch(RecoveryWindow::Translation, *w.forditas);
     keeper->Start();

@@ -1,5 +1,9 @@
 #include "subtitle/recovery_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
 #include "subtitle/row_text.h"
 
 namespace lumora {
@@ -13,10 +17,16 @@ constexpr std::uint8_t kHasMode = 1;
 constexpr std::uint8_t kChanged = 2;
 constexpr std::uint8_t kHasSorszam = 1;
 
+constexpr std::string_view kExtension = ".lrec";
+// Far more than any row or path holds, far less than memory: a larger length is damage.
+constexpr std::uint32_t kLongestText = 1u << 20;
+// More rows than any subtitle has; each is read before the next is made.
+constexpr std::uint64_t kMostRows = std::uint64_t{1} << 24;
+
 // FNV-1a: enough to tell a damaged or cut file from a whole one; it guards against accidents,
 // not against anyone forging a file.
-std::uint64_t Checksum(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ull;
+constexpr std::uint64_t kChecksumStart = 14695981039346656037ull;
+std::uint64_t Checksum(std::uint64_t hash, std::string_view bytes) {
   for (const char c : bytes) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 1099511628211ull;
@@ -43,14 +53,45 @@ class Writer {
   std::string& out_;
 };
 
-// Every read checks that the bytes are there: a damaged count cannot read past the end.
+class MemoryInput final : public RecoveryInput {
+ public:
+  explicit MemoryInput(std::string_view bytes) : bytes_(bytes) {}
+  std::int64_t Read(char* into, std::size_t size) override {
+    const std::size_t n = std::min(size, bytes_.size());
+    std::copy_n(bytes_.data(), n, into);
+    bytes_.remove_prefix(n);
+    return static_cast<std::int64_t>(n);
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+// Reads the body of the file (all but its checksum) a buffer at a time, summing what it hands
+// out. Every read checks that the bytes are there: a damaged count cannot read past the end.
 class Reader {
  public:
-  explicit Reader(std::string_view in) : in_(in) {}
+  Reader(RecoveryInput& input, std::uint64_t bodySize) : input_(input), unread_(bodySize), left_(bodySize) {}
+
+  bool Bytes(char* into, std::size_t size) {
+    if (size > left_) return false;
+    while (size > 0) {
+      if (at_ == buffer_.size() && !Fill()) return false;
+      const std::size_t n = std::min(size, buffer_.size() - at_);
+      const std::string_view piece(buffer_.data() + at_, n);
+      hash_ = Checksum(hash_, piece);
+      std::copy(piece.begin(), piece.end(), into);
+      into += n;
+      size -= n;
+      at_ += n;
+      left_ -= n;
+    }
+    return true;
+  }
   bool U8(std::uint8_t& value) {
-    if (in_.empty()) return false;
-    value = static_cast<std::uint8_t>(in_.front());
-    in_.remove_prefix(1);
+    std::uint64_t wide = 0;
+    if (!Unsigned(1, wide)) return false;
+    value = static_cast<std::uint8_t>(wide);
     return true;
   }
   bool U32(std::uint32_t& value) {
@@ -62,22 +103,44 @@ class Reader {
   bool U64(std::uint64_t& value) { return Unsigned(8, value); }
   bool Text(std::string& text) {
     std::uint32_t size = 0;
-    if (!U32(size) || size > in_.size()) return false;
-    text.assign(in_.substr(0, size));
-    in_.remove_prefix(size);
-    return true;
+    if (!U32(size) || size > left_ || size > kLongestText) return false;
+    text.resize(size);
+    return Bytes(text.data(), size);
   }
-  std::size_t Left() const { return in_.size(); }
+  std::uint64_t Left() const { return left_; }
+  std::uint64_t Sum() const { return hash_; }
+  int Error() const { return error_; }
 
  private:
   bool Unsigned(int bytes, std::uint64_t& value) {
-    if (in_.size() < static_cast<std::size_t>(bytes)) return false;
+    unsigned char raw[8];
+    if (!Bytes(reinterpret_cast<char*>(raw), static_cast<std::size_t>(bytes))) return false;
     value = 0;
-    for (int i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(in_[i])} << (8 * i);
-    in_.remove_prefix(bytes);
+    for (int i = 0; i < bytes; ++i) value |= std::uint64_t{raw[i]} << (8 * i);
     return true;
   }
-  std::string_view in_;
+  bool Fill() {
+    buffer_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(unread_, kBufferSize)));
+    at_ = 0;
+    std::size_t got = 0;
+    while (got < buffer_.size()) {
+      const std::int64_t n = input_.Read(buffer_.data() + got, buffer_.size() - got);
+      if (n < 0) error_ = errno;
+      if (n <= 0) return false;  // an error, or a file that became shorter than it was
+      got += static_cast<std::size_t>(n);
+    }
+    unread_ -= got;
+    return true;
+  }
+
+  static constexpr std::size_t kBufferSize = 64 * 1024;
+  RecoveryInput& input_;
+  std::vector<char> buffer_;
+  std::size_t at_ = 0;
+  std::uint64_t unread_;  // body bytes not yet in the buffer
+  std::uint64_t left_;    // body bytes not yet handed out
+  std::uint64_t hash_ = kChecksumStart;
+  int error_ = 0;
 };
 
 constexpr std::uint8_t kLastEncoding = static_cast<std::uint8_t>(TextEncoding::Utf16BE);
@@ -92,14 +155,18 @@ bool ReadSide(Reader& in, RecoveredSide& side) {
   if (!in.U8(flags) || !in.U8(encoding) || !in.U8(mode) || !in.Text(side.path) || !in.U64(cursor) || !in.U64(count)) {
     return false;
   }
-  if (encoding > kLastEncoding || mode > kLastMode || count > in.Left() / kSmallestRow) return false;
+  if (encoding > kLastEncoding || mode > kLastMode || count > in.Left() / kSmallestRow || count > kMostRows) {
+    return false;
+  }
   if (count == 0 ? cursor != 0 : cursor >= count) return false;
   side.encoding = static_cast<TextEncoding>(encoding);
   if (flags & kHasMode) side.mode = static_cast<TimingMode>(mode);
   side.changed = (flags & kChanged) != 0;
   side.cursor = static_cast<std::size_t>(cursor);
-  side.rows.resize(static_cast<std::size_t>(count));
-  for (SubtitleRow& row : side.rows) {
+  // Made row by row as the bytes come, never all at once for a count that might be damaged.
+  side.rows.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(count, 4096)));
+  for (std::uint64_t i = 0; i < count; ++i) {
+    SubtitleRow& row = side.rows.emplace_back();
     std::uint8_t rowFlags = 0;
     std::uint32_t number = 0;
     if (!in.U8(rowFlags) || !in.U32(number) || !in.Text(row.Kezdes) || !in.Text(row.Befejezes) ||
@@ -109,6 +176,44 @@ bool ReadSide(Reader& in, RecoveredSide& side) {
     if (rowFlags & kHasSorszam) row.Sorszam = static_cast<std::int32_t>(number);
   }
   return true;
+}
+
+DecodedRecovery Decode(RecoveryInput& input, std::uint64_t size) {
+  DecodedRecovery damaged;
+  if (size < kMagic.size() + kChecksumBytes || size > kLargestRecoveryFile) return damaged;
+  Reader in(input, size - kChecksumBytes);
+  const auto stopped = [&in] {
+    DecodedRecovery result;
+    if (in.Error() != 0) {
+      result.status = DecodedRecovery::Status::Unreadable;
+      result.error = in.Error();
+    }
+    return result;
+  };
+  char magic[kMagic.size()];
+  if (!in.Bytes(magic, sizeof magic)) return stopped();
+  if (std::string_view(magic, sizeof magic) != kMagic) return damaged;
+  std::uint8_t version = 0, window = 0, count = 0;
+  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return stopped();
+  if (version != kVersion || window > kLastWindow) return damaged;
+  RecoveredWork work;
+  work.window = static_cast<RecoveryWindow>(window);
+  if (count != (work.window == RecoveryWindow::Editor ? 1 : 2)) return damaged;
+  work.sides.resize(count);
+  for (RecoveredSide& side : work.sides) {
+    if (!ReadSide(in, side)) return stopped();
+  }
+  // The checksum follows the body; it is not part of what it sums.
+  const std::uint64_t sum = in.Sum();
+  Reader tail(input, kChecksumBytes);
+  std::uint64_t stored = 0;
+  if (!tail.U64(stored)) {
+    DecodedRecovery result;
+    if (tail.Error() != 0) result = {DecodedRecovery::Status::Unreadable, std::nullopt, tail.Error()};
+    return result;
+  }
+  if (stored != sum) return damaged;
+  return {DecodedRecovery::Status::Read, std::move(work), 0};
 }
 
 }  // namespace
@@ -144,35 +249,39 @@ std::string EncodeRecovery(RecoveryWindow window, const std::vector<RecoverySide
       w.Text(row.Szoveg);
     }
   }
-  w.U64(Checksum(out));
+  w.U64(Checksum(kChecksumStart, out));
   return out;
 }
 
 std::optional<RecoveredWork> DecodeRecovery(std::string_view bytes) {
-  if (bytes.size() < kMagic.size() + kChecksumBytes || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
-  const std::string_view body = bytes.substr(0, bytes.size() - kChecksumBytes);
-  std::uint64_t stored = 0;
-  Reader tail(bytes.substr(body.size()));
-  if (!tail.U64(stored) || stored != Checksum(body)) return std::nullopt;
+  MemoryInput input(bytes);
+  return DecodeRecovery(input, bytes.size()).work;
+}
 
-  Reader in(body.substr(kMagic.size()));
-  std::uint8_t version = 0, window = 0, count = 0;
-  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return std::nullopt;
-  if (version != kVersion || window > kLastWindow) return std::nullopt;
-  RecoveredWork work;
-  work.window = static_cast<RecoveryWindow>(window);
-  if (count != (work.window == RecoveryWindow::Editor ? 1 : 2)) return std::nullopt;
-  work.sides.resize(count);
-  for (RecoveredSide& side : work.sides) {
-    if (!ReadSide(in, side)) return std::nullopt;
+DecodedRecovery DecodeRecovery(RecoveryInput& input, std::uint64_t size) {
+  try {
+    return Decode(input, size);
+  } catch (const std::bad_alloc&) {
+    // Not the file's fault: it is left for a later start with more memory.
+    return {DecodedRecovery::Status::Unreadable, std::nullopt, ENOMEM};
   }
-  if (in.Left() != 0) return std::nullopt;
-  return work;
 }
 
 std::string RecoveredName(const RecoveredWork& work) {
   const std::string& path = work.sides.front().path;
+  if (work.window == RecoveryWindow::Translation && work.sides.back().path.empty()) {
+    return path.empty() ? std::string("Új fordítás") : "Új fordítás (" + ExtractNameOnly(path) + ")";
+  }
   return path.empty() ? std::string("Új felirat") : ExtractNameOnly(path);
 }
+
+std::string RecoveryFileName(std::string_view session, RecoveryWindow window) {
+  return std::string(session) + (window == RecoveryWindow::Editor ? ".editor" : ".translation") +
+         std::string(kExtension);
+}
+
+bool IsRecoveryFileName(std::string_view name) { return name.ends_with(kExtension); }
+
+std::string_view SessionOfFile(std::string_view name) { return name.substr(0, name.find('.')); }
 
 }  // namespace lumora

@@ -50,8 +50,42 @@ std::string EncodeRecovery(RecoveryWindow window, const std::vector<RecoverySide
 /// file of this program (cut short, changed, of another version, or not one at all).
 std::optional<RecoveredWork> DecodeRecovery(std::string_view bytes);
 
+/// A recovery file larger than this holds more than any table the program can: it is damaged
+/// without being read.
+inline constexpr std::uint64_t kLargestRecoveryFile = std::uint64_t{4} << 30;
+
+/// Where a recovery file's bytes come from, in order.
+class RecoveryInput {
+ public:
+  virtual ~RecoveryInput() = default;
+  /// Up to `size` further bytes: the count read, 0 at the end, -1 on an error (errno says which).
+  virtual std::int64_t Read(char* into, std::size_t size) = 0;
+};
+
+struct DecodedRecovery {
+  enum class Status { Read, Damaged, Unreadable };
+  Status status = Status::Damaged;
+  std::optional<RecoveredWork> work;  // for Read
+  int error = 0;                      // for Unreadable: the errno
+};
+
+/// Reads a recovery file of `size` bytes from the input a piece at a time. Every count and length
+/// is checked against the bytes left and against a sane largest value before anything is made
+/// for it, so a damaged or forged file costs no more memory than its own bytes. A file larger
+/// than kLargestRecoveryFile is damaged without a read.
+DecodedRecovery DecodeRecovery(RecoveryInput& input, std::uint64_t size);
+
 /// The name to offer the user for a recovered window: its first side's file name without the
-/// folder, or "Új felirat" for a subtitle never saved.
+/// folder, or "Új felirat" for a subtitle never saved; for a translation never saved,
+/// "Új fordítás (<the original's name>)".
 std::string RecoveredName(const RecoveredWork& work);
+
+/// The recovery file of a window in a session: "<session>.editor.lrec" or
+/// "<session>.translation.lrec".
+std::string RecoveryFileName(std::string_view session, RecoveryWindow window);
+/// Whether a name is a recovery file's ("….lrec").
+bool IsRecoveryFileName(std::string_view name);
+/// The session a recovery file or a lock belongs to: its name up to the first ".".
+std::string_view SessionOfFile(std::string_view name);
 
 }  // namespace lumora

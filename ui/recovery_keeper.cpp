@@ -2,28 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <algorithm>
+#include <cerrno>
 
-#include "subtitle/safe_file.h"
 #include "ui/qt_text.h"
 
 namespace lumora {
 
 namespace {
 
-constexpr char kExtension[] = ".lrec";
+QString SessionOf(const std::string& fileName) { return ToQt(SessionOfFile(fileName)); }
 
-// A file's session is the part of its name before the first dot.
-QString SessionOf(const QString& fileName) { return fileName.section('.', 0, 0); }
+std::string FileNameOf(const QString& path) { return ToStd(QFileInfo(path).fileName()); }
 
 }  // namespace
 
 RecoveryKeeper::RecoveryKeeper(QString folder, std::chrono::milliseconds interval)
-    : folder_(std::move(folder)),
+    : folderPath_(std::move(folder)),
       session_(
           QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch())) {
   timer_.setInterval(interval);
@@ -36,26 +33,46 @@ QString RecoveryKeeper::DefaultFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
 }
 
+void RecoveryKeeper::ReportTo(std::function<void(const Message&)> report) { report_ = std::move(report); }
+
 void RecoveryKeeper::Watch(RecoveryWindow window, const RecoverySource& source) {
   watched_[static_cast<std::size_t>(window)].source = &source;
 }
 
 void RecoveryKeeper::Start() { timer_.start(); }
 
-QString RecoveryKeeper::PathOf(RecoveryWindow window) const {
-  const char* name = window == RecoveryWindow::Editor ? ".editor" : ".translation";
-  return folder_ + '/' + session_ + QLatin1String(name) + QLatin1String(kExtension);
+std::string RecoveryKeeper::NameOf(RecoveryWindow window) const { return RecoveryFileName(ToStd(session_), window); }
+
+void RecoveryKeeper::Report(const Message& message) {
+  if (reported_) return;
+  reported_ = true;
+  if (report_) report_(message);
+}
+
+bool RecoveryKeeper::EnsureFolder() {
+  if (folder_.IsOpen()) return true;
+  if (refused_) return false;
+  const FolderRefusal refusal = folder_.Open(ToStd(folderPath_));
+  if (refusal == FolderRefusal::None) return true;
+  // A folder that is not the user's own is never used this run, even if it is mended meanwhile.
+  refused_ = true;
+  Report(RecoveryFolderMessage(refusal, ToStd(folderPath_), folder_.Error()));
+  return false;
 }
 
 bool RecoveryKeeper::EnsureSession() {
   if (sessionLock_) return true;
-  if (!QDir().mkpath(folder_)) return false;
-  // The user's unsaved subtitles are nobody else's to read.
-  QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  auto lock = std::make_unique<QLockFile>(folder_ + '/' + session_ + QStringLiteral(".lock"));
+  if (!EnsureFolder()) return false;
+  const QString path = folderPath_ + '/' + session_ + QStringLiteral(".lock");
+  auto lock = std::make_unique<QLockFile>(path);
   // The session lasts as long as the program: only a dead owner makes its lock stale, never age.
   lock->setStaleLockTime(0);
-  if (!lock->tryLock(0)) return false;
+  errno = 0;
+  if (!lock->tryLock(0)) {
+    Report(RecoveryWriteMessage(ToStd(folderPath_), errno != 0 ? errno : EIO));
+    return false;
+  }
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
   sessionLock_ = std::move(lock);
   return true;
 }
@@ -73,78 +90,91 @@ void RecoveryKeeper::WriteChanged() {
     if (w.written && stamp == w.writtenStamp) continue;
     if (!EnsureSession()) continue;
     // A failed write (a full disk) keeps the last good file and is tried again next time.
-    SafeFileWriter file(ToStd(PathOf(window)));
-    if (file.Open() && file.Write(w.source->RecoveryBytes()) && file.Commit()) {
-      w.written = true;
-      w.writtenStamp = stamp;
+    if (const int error = folder_.Write(NameOf(window), w.source->RecoveryBytes()); error != 0) {
+      Report(RecoveryWriteMessage(ToStd(folderPath_), error));
+      continue;
     }
+    w.written = true;
+    w.writtenStamp = stamp;
   }
 }
 
 void RecoveryKeeper::Forget(RecoveryWindow window) {
   Watched& w = watched_[static_cast<std::size_t>(window)];
   if (!w.written) return;
-  QFile::remove(PathOf(window));
+  folder_.Remove(NameOf(window));
   w.written = false;
 }
 
 void RecoveryKeeper::Adopt(RecoveryWindow window, const QString& leftOverPath) {
   Watched& w = watched_[static_cast<std::size_t>(window)];
-  const QString path = PathOf(window);
   if (!w.source || !EnsureSession()) return;
-  QFile::remove(path);
-  if (!QFile::rename(leftOverPath, path)) return;
+  const std::string leftOver = FileNameOf(leftOverPath);
+  if (!folder_.Rename(leftOver, NameOf(window))) return;
   w.written = true;
   w.writtenStamp = w.source->WorkStamp();
+  ReleaseIfDone(SessionOf(leftOver));
+}
+
+bool RecoveryKeeper::Ended(const QString& session) {
+  if (session == session_) return false;
+  if (const auto known = ended_.find(session); known != ended_.end()) return known->second;
+  auto lock = std::make_unique<QLockFile>(folderPath_ + '/' + session + QStringLiteral(".lock"));
+  lock->setStaleLockTime(0);
+  // Taken only when its owner is gone (or it has no lock at all): a running session keeps it.
+  const bool ended = lock->tryLock(0);
+  if (ended) takenLocks_[session] = std::move(lock);
+  ended_[session] = ended;
+  return ended;
+}
+
+void RecoveryKeeper::ReleaseIfDone(const QString& session) {
+  const auto taken = takenLocks_.find(session);
+  if (taken == takenLocks_.end()) return;
+  for (const std::string& name : folder_.Files()) {
+    if (IsRecoveryFileName(name) && !name.starts_with('.') && SessionOf(name) == session) return;
+  }
+  takenLocks_.erase(taken);  // unlocked, and its file removed
 }
 
 QStringList RecoveryKeeper::LeftOver() {
-  const QDir dir(folder_);
-  QFileInfoList files = dir.entryInfoList({QStringLiteral("*") + QLatin1String(kExtension)}, QDir::Files, QDir::Name);
-  std::stable_sort(files.begin(), files.end(),
-                   [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
-  QStringList found;
-  QStringList checked;
-  QStringList ended;
-  for (const QFileInfo& file : files) {
-    const QString session = SessionOf(file.fileName());
-    if (session == session_) continue;
-    if (!checked.contains(session)) {
-      checked << session;
-      auto lock = std::make_unique<QLockFile>(dir.filePath(session + QStringLiteral(".lock")));
-      lock->setStaleLockTime(0);
-      // Taken only when its owner is gone (or it has no lock at all): a running session keeps it.
-      if (lock->tryLock(0)) {
-        ended << session;
-        takenLocks_.push_back(std::move(lock));
-      }
-    }
-    if (ended.contains(session)) found << file.filePath();
+  if (!EnsureFolder()) return {};
+  // A write of an ended session cut short between its two steps left the work under a
+  // temporary name: it takes the place of the file it was to replace.
+  for (const std::string& name : folder_.Files()) {
+    if (RecoveryFolder::IsTemporaryName(name) && Ended(SessionOf(name.substr(1)))) folder_.KeepTemporary(name);
   }
-  // The lock of a session that crashed after its work was saved has no file left to offer.
-  for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.lock")}, QDir::Files)) {
-    const QString session = SessionOf(file.fileName());
-    if (session == session_ || checked.contains(session)) continue;
-    QLockFile lock(file.filePath());
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) lock.unlock();
+  QStringList found;
+  const std::vector<std::string> files = folder_.Files();
+  for (const std::string& name : files) {
+    if (IsRecoveryFileName(name) && !name.starts_with('.') && Ended(SessionOf(name))) {
+      found << folderPath_ + '/' + ToQt(name);
+    }
+  }
+  // The lock of a session that crashed after its work was saved has no file left to offer: it
+  // is taken, and goes below with those of the sessions whose temporary files were damaged.
+  for (const std::string& name : files) {
+    if (name.ends_with(".lock") && !name.starts_with('.')) Ended(SessionOf(name));
+  }
+  for (const auto& [session, ended] : ended_) {
+    if (ended) ReleaseIfDone(session);
   }
   return found;
 }
 
-std::optional<RecoveredWork> RecoveryKeeper::Read(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  return DecodeRecovery(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+RecoveryRead RecoveryKeeper::Read(const QString& path) const { return folder_.Read(FileNameOf(path)); }
+
+void RecoveryKeeper::Remove(const QString& path) {
+  const std::string name = FileNameOf(path);
+  folder_.Remove(name);
+  ReleaseIfDone(SessionOf(name));
 }
 
-void RecoveryKeeper::Remove(const QString& path) { QFile::remove(path); }
-
 QString RecoveryKeeper::PutAside(const QString& path) {
-  const QString aside = path + QStringLiteral(".damaged");
-  QFile::remove(aside);
-  return QFile::rename(path, aside) ? aside : path;
+  const std::string name = FileNameOf(path);
+  const std::optional<std::string> aside = folder_.PutAside(name);
+  ReleaseIfDone(SessionOf(name));
+  return aside ? folderPath_ + '/' + ToQt(*aside) : path;
 }
 
 }  // namespace lumora

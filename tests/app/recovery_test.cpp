@@ -11,39 +11,14 @@
 #include <csignal>
 
 #include "app/TFoForm.h"
-#include "tests/editor/editor_test_support.h"
-#include "tests/support/test_tables.h"
+#include "tests/app/recovery_test_support.h"
 #include "translation/TForditas.h"
-#include "ui/recovery_keeper.h"
 
 namespace lumora::testing {
 namespace {
 
 const QByteArray kFilm =
     "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nketto\r\n\r\n";
-
-class Recovery : public EditorRouteFixture {
- protected:
-  void SetUp() override {
-    folder_ = QDir(dir_.path()).filePath("recovery");
-    QDir().mkpath(folder_);
-    keeper_ = std::make_unique<RecoveryKeeper>(folder_);
-    recovery_ = keeper_.get();
-  }
-  // A file a crashed session (no lock held) left behind.
-  void LeaveFile(const QString& name, const std::string& bytes) {
-    WriteBytes(QDir(folder_).filePath(name), QByteArray::fromStdString(bytes));
-  }
-  QStringList Files() const { return QDir(folder_).entryList(QDir::Files); }
-  QStringList RecoveryFiles() const { return QDir(folder_).entryList({"*.lrec"}, QDir::Files); }
-
-  QString folder_;
-  std::unique_ptr<RecoveryKeeper> keeper_;
-};
-
-std::vector<SubtitleRow> EditedRows() {
-  return {{1, "00:00:01,000", "00:00:02,000", "egy javítva"}, {2, "00:00:03,000", "00:00:04,000", "ketto"}};
-}
 
 TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends_the_file) {
   WriteBytes(PathOf("film.srt"), kFilm);
@@ -66,9 +41,10 @@ TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "ketto");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kFilm);  // the file itself is not written
-  // The work now lives in this session's file, never without one.
+  // The work now lives in this session's file, never without one; the crashed session's lock goes.
   ASSERT_EQ(RecoveryFiles().size(), 1);
   EXPECT_FALSE(RecoveryFiles()[0].startsWith("77-1."));
+  EXPECT_FALSE(Files().contains("77-1.lock"));
 
   Control<QPushButton>(editor, "Bmentes")->click();
   EXPECT_TRUE(ReadBytes(PathOf("film.srt")).contains("egy javítva"));
@@ -81,6 +57,7 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
       EncodeRecovery(RecoveryWindow::Editor, {{"", TextEncoding::Windows1250, TimingMode::Time, true, &table}});
   LeaveFile("5-1.editor.lrec", good.substr(0, good.size() - 3));  // cut short by the crash
   LeaveFile("6-1.editor.lrec", good);
+  WriteBytes(QDir(folder_).filePath("6-1.lock"), "999999999\nlumora\n");
   modal_.Press("Bok");
   modal_.Press("Bmegse");
   Start();
@@ -93,8 +70,8 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
             "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új felirat|Visszaállítsam?");
   EXPECT_TRUE(Windows().foForm->isVisible());
   EXPECT_FALSE(Editor().isVisible());
-  EXPECT_TRUE(RecoveryFiles().isEmpty());
-  EXPECT_TRUE(Files().contains("5-1.editor.lrec.damaged"));
+  // Nothing of the crashed sessions is left but the damaged file: no work, no lock.
+  EXPECT_EQ(Files(), QStringList{"5-1.editor.lrec.damaged"});
 }
 
 TEST_F(Recovery, a_subtitle_never_saved_comes_back_as_a_new_one_whose_save_asks_a_name) {
@@ -109,6 +86,22 @@ TEST_F(Recovery, a_subtitle_never_saved_comes_back_as_a_new_one_whose_save_asks_
   Control<QAction>(Editor(), "Mentes1")->trigger();
   EXPECT_TRUE(ReadBytes(PathOf("uj.srt")).contains("egy jav\xEDtva"));  // written in its code page
   EXPECT_TRUE(RecoveryFiles().isEmpty());
+}
+
+TEST_F(Recovery, restored_work_in_place_of_the_file_named_at_start_says_so_once_and_the_file_stays_closed) {
+  WriteBytes(PathOf("masik.srt"), kFilm);
+  LeaveFile("3-1.editor.lrec", EditorWork());
+  LeaveFile("4-1.editor.lrec", EditorWork());
+  modal_.Press("Bigen");
+  modal_.Press("Bmegse");
+  modal_.Press("Bok");
+  LeaveOpen("TFelirat");
+  Start({1024, 768}, {PathOf("masik.srt")});
+  ASSERT_EQ(modal_.Messages().size(), 3);
+  EXPECT_EQ(modal_.Messages()[2], "Helyreállítás|info|A megadott file-t nem nyitom meg: " + PathOf("masik.srt") +
+                                      "|A helyén a visszaállított munka nyílik meg.");
+  EXPECT_EQ(Editor().cds.CopyRows(), EditedRows());
+  EXPECT_EQ(State().StartupFile, "");
 }
 
 TEST_F(Recovery, the_files_of_a_session_still_running_are_not_offered_and_empty_ended_sessions_go) {
@@ -174,8 +167,10 @@ TEST_F(Recovery, translation_work_comes_back_on_both_sides_each_changed_as_it_wa
   modal_.Press("Bigen");
   LeaveOpen("TForditas");
   Start();
+  // The translation was never saved: the offer names it by its original.
   EXPECT_EQ(modal_.Messages().last(),
-            "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: e.sub|Visszaállítsam?");
+            "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új fordítás (e.sub)|"
+            "Visszaállítsam?");
   TForditas& window = *Windows().forditas;
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.Table(TForditas::Side::E).CopyRows(), e.CopyRows());

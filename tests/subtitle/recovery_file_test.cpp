@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,70 @@ TEST(RecoveryFile, a_file_cut_short_or_damaged_anywhere_is_refused) {
   }
   EXPECT_FALSE(DecodeRecovery(bytes + "x"));
   EXPECT_FALSE(DecodeRecovery("1\r\n00:00:01,000 --> 00:00:02,000\r\nnot a recovery file\r\n"));
+}
+
+// Hands out a file's bytes as a slow or failing disk would.
+class PiecemealInput : public RecoveryInput {
+ public:
+  PiecemealInput(std::string bytes, std::size_t piece, std::size_t failAt = std::string::npos)
+      : bytes_(std::move(bytes)), piece_(piece), failAt_(failAt) {}
+  std::int64_t Read(char* into, std::size_t size) override {
+    if (at_ >= failAt_) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
+    bytes_.copy(into, n, at_);
+    at_ += n;
+    return static_cast<std::int64_t>(n);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t piece_;
+  std::size_t failAt_;
+  std::size_t at_ = 0;
+};
+
+TEST(RecoveryFile, a_file_read_in_pieces_comes_back_and_a_read_error_is_no_damage) {
+  SubtitleTable table = TableWith(EditorRows());
+  const std::string bytes =
+      EncodeRecovery(RecoveryWindow::Editor, {{"x.srt", TextEncoding::Utf8, TimingMode::Time, true, &table}});
+  PiecemealInput byByte(bytes, 1);
+  const DecodedRecovery read = DecodeRecovery(byByte, bytes.size());
+  EXPECT_EQ(read.status, DecodedRecovery::Status::Read);
+  ASSERT_TRUE(read.work);
+  EXPECT_EQ(read.work->sides[0].rows, EditorRows());
+
+  for (const std::size_t failAt : {std::size_t{0}, std::size_t{20}, bytes.size() - 4}) {
+    PiecemealInput failing(bytes, 7, failAt);
+    const DecodedRecovery failed = DecodeRecovery(failing, bytes.size());
+    EXPECT_EQ(failed.status, DecodedRecovery::Status::Unreadable) << failAt;
+    EXPECT_EQ(failed.error, EIO) << failAt;
+  }
+  // A file that became shorter than its size said is damaged, not waited for.
+  PiecemealInput shrunk(bytes.substr(0, bytes.size() / 2), 64);
+  EXPECT_EQ(DecodeRecovery(shrunk, bytes.size()).status, DecodedRecovery::Status::Damaged);
+}
+
+TEST(RecoveryFile, counts_and_lengths_past_the_bytes_left_are_damage) {
+  // A whole file with a sound checksum whose one side claims what the file cannot hold.
+  const auto forged = [](std::uint64_t rows, std::uint32_t pathLength, std::size_t filler) {
+    std::string body = "LUMORA-RECOVERY\n";
+    body += std::string{'\x01', '\x00', '\x01', '\x00', '\x00', '\x00'};  // version, editor, one side, flags
+    for (int shift = 0; shift < 32; shift += 8) body += static_cast<char>(pathLength >> shift);
+    for (int shift = 0; shift < 64; shift += 8) body += '\0';  // cursor
+    for (int shift = 0; shift < 64; shift += 8) body += static_cast<char>(rows >> shift);
+    body += std::string(filler, '\0');
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : body) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    for (int shift = 0; shift < 64; shift += 8) body += static_cast<char>(hash >> shift);
+    return body;
+  };
+  EXPECT_TRUE(DecodeRecovery(forged(0, 0, 0)));  // the frame itself is sound
+  EXPECT_FALSE(DecodeRecovery(forged(0, 0xFFFFFFF0u, 64)));
+  EXPECT_FALSE(DecodeRecovery(forged(std::uint64_t{1} << 40, 0, 17 * 4)));
+  EXPECT_FALSE(DecodeRecovery(forged(5, 0, 17 * 4)));  // four rows' bytes for five
 }
 
 }  // namespace
