@@ -4,6 +4,8 @@
 #include <array>
 #include <ostream>
 
+#include "subtitle/visible_text.h"
+
 namespace lumora::cli {
 
 namespace {
@@ -54,19 +56,26 @@ const std::array kCommands = {
             "fölé nem tol). K a sor helye a táblázatban (1-től), nem a sorszáma; az első sor nem\n"
             "választható, és csak kezdő és befejező értékkel bíró sor. Az ÉRTÉK képkocka alapú\n"
             "feliratnál képkockaszám (pl. 25), idő alapúnál ÓÓ:PP:MM,EEE (pl. 00:00:00,000).\n"
-            "A kiterjesztés az időalaphoz igazodik (.srt vagy .sub). Kiírja a két file nevét.\n"
-            "Létező file-t csak --force esetén ír felül.\n",
+            "Ha a BE neve a másik időalap kiterjesztésére végződik, azt az időalaphoz illőre (.srt\n"
+            "vagy .sub) cseréli; kiterjesztés nélküli név után az időalaphoz illőt teszi (\"nox cd1.srt\").\n"
+            "A név kis- és nagybetűi megmaradnak (\"FILM.SRT\": \"FILM cd1.SRT\"). Kiírja a két file nevét.\n"
+            "Létező file-t csak --force esetén ír felül. A nem tolható, illetve 0-nál vagy\n"
+            "24:00:00,000-nál megállított értékekre figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Split},
     Command{"merge", "ELSŐ MÁSODIK KI --start ÉRTÉK", 3, {"--start"}, {}, {},
             "két cd feliratának egyesítése egy file-ba",
             "Beolvassa az ELSŐ, majd a MÁSODIK feliratot, és együtt a KI file-ba menti: a MÁSODIK\n"
             "sorai folytatólagos sorszámot kapnak, és úgy tolódnak el, hogy az első sora az ÉRTÉK-nél\n"
-            "kezdődjön (az ELSŐ cd idejében). A két file azonos típusú kell legyen (.srt vagy .sub);\n"
-            "az ÉRTÉK .sub file-oknál képkockaszám, .srt file-oknál ÓÓ:PP:MM,EEE. Az eredményt az ELSŐ\n"
-            "file kódolásával menti; a KI neve az időalaphoz illő .srt vagy .sub legyen (időtartományos\n"
+            "kezdődjön (az ELSŐ cd idejében). A két file azonos típusú kell legyen (.srt vagy .sub, a\n"
+            "kis- és nagybetű mindegy), és nem lehet ugyanaz a file. Az ÉRTÉK a file-ok tartalmához\n"
+            "igazodik: SUB soroknál képkockaszám, SRT és időtartományos blokkoknál ÓÓ:PP:MM,EEE.\n"
+            "Az eredményt az ELSŐ file kódolásával menti, kivéve ha az ELSŐ egybájtos kódlapú\n"
+            "(Windows-1250), a MÁSODIK pedig Unicode: akkor a MÁSODIK kódolásával, hogy egy betű se\n"
+            "vesszen el. A KI neve az időalaphoz illő .srt vagy .sub legyen (időtartományos\n"
             "blokkokból idő alapú, .srt felirat lesz).\n"
             "Ha valamelyik file beolvasása hibás sornál megáll, az addig beolvasott sorokat menti, és\n"
-            "a kilépési kód 3.\n",
+            "a kilépési kód 3. A nem tolható, illetve 0-nál vagy 24:00:00,000-nál megállított értékekre\n"
+            "figyelmeztet a hibakimeneten.\n",
             Merge},
     Command{"avi-fps", "FILE", 1, {}, {}, {}, "egy AVI file képkockasebessége és a hozzá választott FPS érték",
             "Kiolvassa az AVI file fejlécéből a képkockasebességet (a file többi részét nem olvassa), és\n"
@@ -103,7 +112,7 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
     if (word.starts_with("--")) {
       const bool flag = among(command.flags, word);
       if (!flag && !among(command.required, word) && !among(command.optional, word)) {
-        err << "Hibás használat: ismeretlen kapcsoló: " << word << '\n';
+        err << "Hibás használat: ismeretlen kapcsoló: " << VisibleText(word) << '\n';
         return std::nullopt;
       }
       if (!flag && i + 1 == words.size()) {
@@ -134,13 +143,16 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
 }
 
 void PrintMessage(std::ostream& err, const Message& message) {
-  // The window's texts may hold a CR LF line break; the terminal wants LF alone.
+  // The window's texts may hold a CR LF line break, which the terminal gets as LF alone; any other
+  // control character is a name's or a text's, and is shown, not obeyed.
   for (const std::string* line : {&message.caption, &message.line1, &message.line2}) {
     if (line->empty()) continue;
-    for (char c : *line) {
-      if (c != '\r') err << c;
+    std::string_view rest = *line;
+    for (std::size_t lineBreak; (lineBreak = rest.find("\r\n")) != std::string_view::npos;) {
+      err << VisibleText(rest.substr(0, lineBreak)) << '\n';
+      rest.remove_prefix(lineBreak + 2);
     }
-    err << '\n';
+    err << VisibleText(rest) << '\n';
   }
 }
 

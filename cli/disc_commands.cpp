@@ -10,16 +10,11 @@
 #include "subtitle/file_io.h"
 #include "subtitle/row_text.h"
 #include "subtitle/timing_mode.h"
-#include "subtitle/value_checks.h"
+#include "subtitle/visible_text.h"
 
 namespace lumora::cli {
 
 namespace {
-
-// The check the window runs on a typed start value of the mode.
-CheckResult CheckStartValue(TimingMode mode, std::string_view value) {
-  return mode == TimingMode::Time ? CheckTimeCode(value) : CheckFrameValue(value);
-}
 
 // A file the split would overwrite: only a regular file counts, as in the window.
 bool RegularFileExists(const std::string& path) {
@@ -34,7 +29,8 @@ int Split(const Arguments& arguments, Streams streams) {
   std::size_t row = 0;
   const auto [end, error] = std::from_chars(rowText.data(), rowText.data() + rowText.size(), row);
   if (error != std::errc() || end != rowText.data() + rowText.size() || row == 0) {
-    streams.err << "Hibás használat: a --row értéke a sor helye a táblázatban, 1-től számolva: " << rowText << '\n';
+    streams.err << "Hibás használat: a --row értéke a sor helye a táblázatban, 1-től számolva: " << VisibleText(rowText)
+                << '\n';
     return kWrongUsage;
   }
   Rewrite rewrite;
@@ -52,7 +48,7 @@ int Split(const Arguments& arguments, Streams streams) {
     return kWrongUsage;
   }
   const std::string& start = *arguments.Option("--start");
-  if (const CheckResult check = CheckStartValue(rewrite.mode, start); !check) {
+  if (const CheckResult check = CheckDiscStartValue(rewrite.mode, start); !check) {
     PrintMessage(streams.err, check.message);
     return kWrongUsage;
   }
@@ -76,8 +72,8 @@ int Split(const Arguments& arguments, Streams streams) {
     path = std::move(*fitted);
   }
   const std::string folder = ExtractDirOnly(path);
-  const std::string firstName = DiscFileName(ExtractNameOnly(path), 1);
-  const std::string secondName = DiscFileName(ExtractNameOnly(path), 2);
+  const std::string firstName = DiscFileName(ExtractNameOnly(path), 1, rewrite.mode);
+  const std::string secondName = DiscFileName(ExtractNameOnly(path), 2, rewrite.mode);
   const std::string first = folder + firstName;
   const std::string second = folder + secondName;
   if (!arguments.Option("--force")) {
@@ -94,38 +90,39 @@ int Split(const Arguments& arguments, Streams streams) {
     streams.err << outcome.reason << '\n';
     return kCannotReadOrWrite;
   }
-  streams.out << first << '\n' << second << '\n';
+  for (const std::string& line : MoveNoteLines(outcome.moves, rewrite.mode)) streams.err << line << '\n';
+  streams.out << VisibleText(first) << '\n' << VisibleText(second) << '\n';
   return kDone;
 }
 
 int Merge(const Arguments& arguments, Streams streams) {
   const std::string& first = arguments.files[0];
   const std::string& second = arguments.files[1];
-  if (const CheckResult same = CheckSameDiscType(first, second); !same) {
-    PrintMessage(streams.err, same.message);
-    return kWrongUsage;
+  for (const CheckResult& check : {CheckSameDiscType(first, second), CheckDifferentDiscFiles(first, second)}) {
+    if (!check) {
+      PrintMessage(streams.err, check.message);
+      return kWrongUsage;
+    }
   }
-  const std::optional<TimingMode> mode = DiscTargetMode(first, second);
-  if (!mode) {
+  if (!DiscTargetMode(first, second)) {
     PrintMessage(streams.err, {"Hiba", MessageKind::hiba, "Csak .srt vagy .sub file-ok egyesíthetők!", ""});
     return kWrongUsage;
   }
-  const std::string& target = *arguments.Option("--start");
-  if (const CheckResult check = CheckStartValue(*mode, target); !check) {
-    PrintMessage(streams.err, check.message);
-    return kWrongUsage;
-  }
+  // The start value is checked in the mode of what the files hold, once the first is read.
   Rewrite rewrite;
-  const MergeOutcome outcome = MergeDiscs(first, second, target, rewrite.table);
+  const MergeOutcome outcome = MergeDiscs(first, second, *arguments.Option("--start"), rewrite.table);
   for (const Message& message : outcome.messages) PrintMessage(streams.err, message);
   switch (outcome.status) {
     case MergeStatus::Merged: break;
+    case MergeStatus::RefusedValue:
     case MergeStatus::DifferentLayouts: return kWrongUsage;
     case MergeStatus::NothingRecognised: return kNothingRecognised;
     case MergeStatus::Unreadable: return kCannotReadOrWrite;
   }
   rewrite.mode = outcome.mode;
   rewrite.encoding = outcome.encoding;
+  rewrite.NoteRead(outcome.cutTexts, outcome.zeroedTimes);
+  rewrite.NoteMoves(outcome.moves);
   if (const int status = rewrite.Write(arguments.files[2], streams); status != kDone) return status;
   // A file that stopped at a bad line was merged as far as it was read, as in the window.
   return outcome.messages.empty() ? kDone : kStoppedAtBadLine;

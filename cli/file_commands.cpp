@@ -7,6 +7,7 @@
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timing_mode.h"
+#include "subtitle/visible_text.h"
 #include "timing/mode_switch.h"
 
 namespace lumora::cli {
@@ -33,7 +34,9 @@ int Dump(const Arguments& arguments, Streams streams) {
     if (!streams.out) break;  // a full disk or a closed stream: the rest would not arrive either
     line.clear();
     if (row.Sorszam) line += std::to_string(*row.Sorszam);
-    line.append("\t").append(row.Kezdes).append("\t").append(row.Befejezes).append("\t").append(row.Szoveg);
+    // A control character in a value or a text is shown, not obeyed, and a TAB adds no column.
+    line.append("\t").append(VisibleText(row.Kezdes)).append("\t").append(VisibleText(row.Befejezes));
+    line.append("\t").append(VisibleText(row.Szoveg));
     line += '\n';
     streams.out << line;
   }

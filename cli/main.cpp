@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "subtitle/file_io.h"
 #include "subtitle/system_error_text.h"
+#include "subtitle/visible_text.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ int Run(const std::vector<std::string>& args) {
     }
     return c.run(*arguments, {std::cout, std::cerr});
   }
-  std::cerr << "Ismeretlen parancs: " << args[0] << "\n\n";
+  std::cerr << "Ismeretlen parancs: " << lumora::VisibleText(args[0]) << "\n\n";
   PrintOverview(std::cerr);
   return lumora::cli::kWrongUsage;
 }

@@ -29,6 +29,25 @@ bool CheckRateOption(const Arguments& arguments, std::string_view option, Stream
   return false;
 }
 
+std::string NoteLine(const RowTally& rows, std::string_view what) {
+  if (rows.rows == 0) return {};
+  return "Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) +
+         " (első: " + std::to_string(rows.firstRow) + ". sor).";
+}
+
+std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode) {
+  const std::string zero(mode == TimingMode::Time ? kZeroTimeCode : "0");
+  const std::string below = mode == TimingMode::Time ? " elé" : " alá";
+  std::vector<std::string> lines;
+  for (const std::string& line :
+       {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
+        NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
+        NoteLine(moves.atDayEnd, "értéke 24:00:00,000 utánra került volna, 24:00:00,000 lett")}) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
 int Rewrite::Read(const std::string& path, Streams streams) {
   const ReadOutcome outcome = ReadSubtitleFile(path, table);
   if (outcome.status != ReadStatus::Complete) {
@@ -39,10 +58,17 @@ int Rewrite::Read(const std::string& path, Streams streams) {
   // A complete read has always recognised its layout, and with it the mode.
   mode = outcome.loadedKind.value_or(TimingMode::Frame);
   encoding = outcome.encoding;
-  Note(outcome.cutTexts,
-       "szövege hosszabb volt " + std::to_string(table.Shape().textWidth) + " karakternél, a végét levágtam");
-  Note(outcome.zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
+  NoteRead(outcome.cutTexts, outcome.zeroedTimes);
   return kDone;
+}
+
+void Rewrite::NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes) {
+  Note(cutTexts, "szövege hosszabb volt " + std::to_string(table.Shape().textWidth) + " karakternél, a végét levágtam");
+  Note(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
+}
+
+void Rewrite::NoteMoves(const MoveTallies& moves) {
+  for (std::string& line : MoveNoteLines(moves, mode)) notes_.push_back(std::move(line));
 }
 
 void Rewrite::NoteUnreadableValues(std::string_view left) {
@@ -93,9 +119,7 @@ int Rewrite::Write(const std::string& path, Streams streams) {
 }
 
 void Rewrite::Note(const RowTally& rows, std::string_view what) {
-  if (rows.rows == 0) return;
-  notes_.push_back("Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) +
-                   " (első: " + std::to_string(rows.firstRow) + ". sor).");
+  if (std::string line = NoteLine(rows, what); !line.empty()) notes_.push_back(std::move(line));
 }
 
 }  // namespace lumora::cli

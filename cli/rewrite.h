@@ -19,6 +19,12 @@ int ExitStatusOf(ReadStatus status);
 /// message naming the option and its value on the error stream.
 bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams);
 
+/// The line that tells of rows changed without a word: "Figyelem: N sor <what> (első: K. sor).";
+/// empty when there are none.
+std::string NoteLine(const RowTally& rows, std::string_view what);
+/// The lines that tell what moving the values of a mode did without a word, one per kind.
+std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode);
+
 struct Rewrite {
   SubtitleTable table;
   TimingMode mode = TimingMode::Frame;  // as read or converted
@@ -27,6 +33,10 @@ struct Rewrite {
   /// Reads the file as the editor does. Anything short of a complete read prints the message and
   /// gives the exit status; kDone otherwise.
   int Read(const std::string& path, Streams streams);
+  /// Notes the rows whose texts a read cut to the table's width and whose times it read as zero.
+  void NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes);
+  /// Notes what moving the values did without a word.
+  void NoteMoves(const MoveTallies& moves);
   /// Notes the rows with a value that the timing passes cannot read in the table's mode and so
   /// leave as it is; `left` says what was not done to it ("nem toltam el"). Empty values are not
   /// counted: their rows are left out of the file and noted then.

@@ -80,7 +80,8 @@ void TCd2cd1::filelistboxDblClick(const QString& name) {
   e1->setText(name);
   const QString path = QDir(browser_->Directory()).filePath(name);
   QLineEdit* other = secondIsNext_ ? Eelsofile : Emasodikfile;
-  if (path == other->text()) {
+  // The same file under another name (a link) is the same file too.
+  if (!other->text().isEmpty() && SameDiscFile(ToStd(path), ToStd(other->text()))) {
     ctx_.messages->ShowMessageBox("Duplikáció", MessageKind::info,
                                   secondIsNext_ ? "Ezt a feliratot már betöltötte az első file-hoz!"
                                                 : "Ezt a feliratot már betöltötte a második file-hoz!",

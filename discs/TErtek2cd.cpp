@@ -5,7 +5,6 @@
 
 #include "discs/TCd2cd1.h"
 #include "subtitle/key_filters.h"
-#include "subtitle/value_checks.h"
 #include "ui/TFileneve.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
@@ -57,7 +56,8 @@ void TErtek2cd::Use(TCd2cd1& filesWindow, TFileneve& nameWindow,
 TimingMode TErtek2cd::Mode() const { return mode_.value_or(TimingMode::Time); }
 
 void TErtek2cd::FormActivate() {
-  mode_ = DiscTargetMode(ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()));
+  // The mode of what the files hold: time-range blocks in ".sub" files take a time.
+  mode_ = DiscFilesMode(ToStd(filesWindow_->FirstPath()), ToStd(filesWindow_->SecondPath()));
   Edit4->setText(mode_ ? ToQt(TimingModeText(*mode_)) : QString());
   E2cdfilenev->clear();
   B2ervenyesit->setEnabled(false);
@@ -81,7 +81,7 @@ void TErtek2cd::BtallozClick() {
 
 void TErtek2cd::B2ervenyesitClick() {
   const std::string target = ToStd(Edit2->text());
-  const CheckResult check = Mode() == TimingMode::Time ? CheckTimeCode(target) : CheckFrameValue(target);
+  const CheckResult check = CheckDiscStartValue(Mode(), target);
   if (!check) {
     ctx_.messages->ShowMessage(check.message);
     Edit2->setFocus();

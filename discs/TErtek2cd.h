@@ -46,7 +46,7 @@ class TErtek2cd : public Form {
   QPushButton* Btalloz;
   QPushButton* B2ervenyesit;
   QPushButton* Button2;
-  QLineEdit* Edit4;  // hidden: shows the two files' timing mode as its word
+  QLineEdit* Edit4;                 // hidden: shows the two files' timing mode as its word
   std::optional<TimingMode> mode_;  // the two files' timing mode
 
   TCd2cd1* filesWindow_ = nullptr;

@@ -1,14 +1,39 @@
 #include "discs/disc_merge.h"
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
+#include "subtitle/file_io.h"
 #include "subtitle/subtitle_reader.h"
+#include "subtitle/value_checks.h"
+#include "timing/timing_values.h"
 
 namespace lumora {
 
+namespace {
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
 CheckResult CheckSameDiscType(std::string_view firstPath, std::string_view secondPath) {
-  if (!firstPath.empty() && !secondPath.empty() && firstPath.back() == secondPath.back()) return CheckResult::Pass();
+  if (!firstPath.empty() && !secondPath.empty() && Lower(firstPath.back()) == Lower(secondPath.back())) {
+    return CheckResult::Pass();
+  }
   return CheckResult::Fail({"Hiba", MessageKind::hiba, "Csak azonos típusú file-t lehet kiválasztani!", ""});
+}
+
+bool SameDiscFile(const std::string& firstPath, const std::string& secondPath) {
+  file_io::FileFacts first;
+  file_io::FileFacts second;
+  return firstPath == secondPath || (file_io::FactsOf(firstPath, first) && file_io::FactsOf(secondPath, second) &&
+                                     first.device == second.device && first.inode == second.inode);
+}
+
+CheckResult CheckDifferentDiscFiles(const std::string& firstPath, const std::string& secondPath) {
+  if (!SameDiscFile(firstPath, secondPath)) return CheckResult::Pass();
+  return CheckResult::Fail({"Duplikáció", MessageKind::info, "Ezt a feliratot már betöltötte az első file-hoz!", ""});
 }
 
 std::optional<TimingMode> DiscTargetMode(std::string_view firstPath, std::string_view secondPath) {
@@ -16,6 +41,25 @@ std::optional<TimingMode> DiscTargetMode(std::string_view firstPath, std::string
     if (NameFitsMode(firstPath, mode) && NameFitsMode(secondPath, mode)) return mode;
   }
   return std::nullopt;
+}
+
+std::optional<TimingMode> DiscFilesMode(const std::string& firstPath, const std::string& secondPath) {
+  for (const std::string* path : {&firstPath, &secondPath}) {
+    if (const std::optional<DetectedFormat> format = DetectFileFormat(*path)) return format->timingMode;
+  }
+  return DiscTargetMode(firstPath, secondPath);
+}
+
+CheckResult CheckDiscStartValue(TimingMode mode, std::string_view value) {
+  if (mode == TimingMode::Time) return CheckTimeCode(value);
+  // The value window's key filter lets only digits in, but the command line takes any text; the
+  // merge adds the value as a 32-bit whole number.
+  if (CheckResult check = CheckFrameValue(value); !check) return check;
+  const std::optional<Frames> frames = StrictParseFrameNumber(value);
+  if (!frames || *frames > std::numeric_limits<std::int32_t>::max()) {
+    return CheckResult::Fail({"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"});
+  }
+  return CheckResult::Pass();
 }
 
 MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondPath, std::string_view target,
@@ -39,6 +83,17 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
   options.progress = progress;
   const ReadOutcome first = ReadSubtitleFile(firstPath, merged, options);
   if (const auto failure = readFailure(first)) return refused(*failure, first);
+  const Message differentLayouts{"Stílushiba!", MessageKind::hiba, "A két file eltérő stílusú/Frame,Time/!", ""};
+  // The value is read in the mode of what the file holds: time-range blocks in a ".sub" file
+  // take a time. Two files that cannot be merged at all say that first.
+  if (const CheckResult check = CheckDiscStartValue(*first.loadedKind, target); !check) {
+    const std::optional<DetectedFormat> secondFormat = DetectFileFormat(secondPath);
+    const bool different = secondFormat && secondFormat->kind != first.kind;
+    outcome.status = different ? MergeStatus::DifferentLayouts : MergeStatus::RefusedValue;
+    outcome.messages.push_back(different ? differentLayouts : check.message);
+    return outcome;
+  }
+  const std::size_t firstRows = merged.RecordCount();
 
   // The gauge starts again for the second file.
   if (progress) progress(0);
@@ -50,7 +105,7 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
 
   if (first.kind != second.kind) {
     outcome.status = MergeStatus::DifferentLayouts;
-    outcome.messages.push_back({"Stílushiba!", MessageKind::hiba, "A két file eltérő stílusú/Frame,Time/!", ""});
+    outcome.messages.push_back(differentLayouts);
     return outcome;
   }
   outcome.kind = first.kind;
@@ -61,6 +116,11 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
   for (const ReadOutcome* read : {&first, &second}) {
     if (read->status == ReadStatus::StoppedAtBadLine && read->message) outcome.messages.push_back(*read->message);
   }
+  outcome.cutTexts = first.cutTexts;
+  outcome.cutTexts.AddLater(second.cutTexts, firstRows);
+  outcome.zeroedTimes = first.zeroedTimes;
+  outcome.zeroedTimes.AddLater(second.zeroedTimes, firstRows);
+  outcome.moves.AddLater(second.moves, firstRows);
   table.TakeRowsOf(std::move(merged));
   return outcome;
 }

@@ -10,16 +10,20 @@
 
 #include "subtitle/message.h"
 #include "subtitle/progress_gauge.h"
+#include "subtitle/row_tally.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "subtitle/timing_mode.h"
 
 namespace lumora {
 
-/// The name of a disc's file (disc 1 or 2): " cd1" or " cd2" before the name's last four
-/// characters, its extension ("Film.srt" gives "Film cd1.srt"). A name shorter than five
-/// characters or without a "." among its last four gets the suffix at its end.
-std::string DiscFileName(std::string_view name, int disc);
+/// The name of a disc's file (disc 1 or 2) in a timing mode: " cd1" or " cd2" before the name's
+/// last four characters, its extension ("Film.srt" gives "Film cd1.srt", "FILM.SRT" gives
+/// "FILM cd1.SRT"). A name without an extension that fits the mode (shorter than five characters,
+/// without a "." among its last four, or not ending in the mode's letter) gets the suffix and the
+/// mode's extension at its end ("nox" gives "nox cd1.srt", ".srt" gives ".srt cd1.srt"), so that
+/// the merge always takes the two names back.
+std::string DiscFileName(std::string_view name, int disc, TimingMode mode);
 
 /// How much earlier the second disc's values are: the chosen row's start minus the new start, in
 /// frames (Frame) or whole milliseconds (Time). Nothing when either is not a value of the mode.
@@ -44,14 +48,18 @@ struct SplitOutcome {
   std::optional<Message> message;
   /// For a failure: the system's reason in Hungarian words (for lumora-cli).
   std::string reason;
+  /// What moving the second file's values did that the files do not show, by the rows' places
+  /// in the table.
+  MoveTallies moves;
 };
 
 /// Writes the two disc files in the mode's layout (SRT blocks numbered from 1 in each file, or
 /// SUB lines), in the given encoding with CR LF line ends, each through the safe save. Rows
 /// [0, secondDiscRow) go to firstPath unchanged; rows from secondDiscRow on go to secondPath with
 /// both values moved earlier by offset: frames floored at 0, times through OffsetTimeValue.
-/// Rows without a start or an end value are left out of either file. The second file is written
-/// only when the first was. The gauge hears 0-100 over the whole table in Time mode.
+/// Rows without a start or an end value are left out of either file; a value that is not one of
+/// the mode (or too large to move) is written as it stands. The second file is written only when
+/// the first was. The gauge hears 0-100 over the whole table in Time mode.
 SplitOutcome WriteSplitDiscs(const SubtitleTable& table, std::size_t secondDiscRow, TimingMode mode,
                              std::int64_t offset, const std::string& firstPath, const std::string& secondPath,
                              TextEncoding encoding, const ProgressCallback& progress = {});

@@ -15,7 +15,6 @@
 #include "editor/TFelirat.h"
 #include "subtitle/key_filters.h"
 #include "subtitle/row_text.h"
-#include "subtitle/value_checks.h"
 #include "ui/TKiszoveg.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
@@ -151,7 +150,7 @@ void TFelirat::SplitSubtitle() {
   Efilenev->hide();
   const TimingMode mode = CurrentTimingMode();
   const std::string newStart = ToStd(E4kezdouj->text());
-  const CheckResult check = mode == TimingMode::Time ? CheckTimeCode(newStart) : CheckFrameValue(newStart);
+  const CheckResult check = CheckDiscStartValue(mode, newStart);
   if (!check) ctx_.messages->ShowMessage(check.message);
 
   // A name of the other mode's type is fitted to the mode for the two files only: the editor's
@@ -177,8 +176,8 @@ void TFelirat::SplitSubtitle() {
     }
     const std::size_t secondDiscRow = cds.CurrentIndex();
     const std::string folder = ExtractDirOnly(discBase);
-    const std::string firstName = DiscFileName(ExtractNameOnly(discBase), 1);
-    const std::string secondName = DiscFileName(ExtractNameOnly(discBase), 2);
+    const std::string firstName = DiscFileName(ExtractNameOnly(discBase), 1, mode);
+    const std::string secondName = DiscFileName(ExtractNameOnly(discBase), 2, mode);
     const std::string firstPath = folder + firstName;
     const std::string secondPath = folder + secondName;
     if (const std::optional<Message> question =

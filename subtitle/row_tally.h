@@ -17,7 +17,32 @@ struct RowTally {
     lastRow = position;
   }
 
+  /// Counts the rows of a tally of rows that come after these, their positions moved on by offset.
+  void AddLater(const RowTally& later, std::size_t offset) {
+    if (later.rows == 0) return;
+    if (rows == 0) firstRow = later.firstRow + offset;
+    rows += later.rows;
+    lastRow = later.lastRow + offset;
+  }
+
   friend bool operator==(const RowTally&, const RowTally&) = default;
+};
+
+/// What moving start and end values by an offset did that the file does not show: values it
+/// could not read as a number of the mode (or too large for its arithmetic) and left as they
+/// were, and values held at the lowest value (0, 00:00:00,000) or at 24:00:00,000.
+struct MoveTallies {
+  RowTally unmoved;
+  RowTally atZero;
+  RowTally atDayEnd;
+
+  void AddLater(const MoveTallies& later, std::size_t offset) {
+    unmoved.AddLater(later.unmoved, offset);
+    atZero.AddLater(later.atZero, offset);
+    atDayEnd.AddLater(later.atDayEnd, offset);
+  }
+
+  friend bool operator==(const MoveTallies&, const MoveTallies&) = default;
 };
 
 }  // namespace lumora

@@ -45,6 +45,10 @@ class RowBuilder {
   void NoteCutText() { cutTexts_.Add(rows_.size()); }
   /// The last row has a time read as zero in place of one it could not take.
   void NoteZeroedTime() { zeroedTimes_.Add(rows_.size()); }
+  /// What the merge's move did to a value of the last row.
+  void NoteUnmoved() { moves_.unmoved.Add(rows_.size()); }
+  void NoteAtZero() { moves_.atZero.Add(rows_.size()); }
+  void NoteAtDayEnd() { moves_.atDayEnd.Add(rows_.size()); }
 
   // A text gathered from several lines is written straight into the store: BeginText, pieces
   // of at most TextGatherBound() bytes in all, then EndText. Nothing else is stored between.
@@ -69,6 +73,7 @@ class RowBuilder {
   void HandOver(SubtitleTable& table, ReadOutcome& outcome) {
     outcome.cutTexts = cutTexts_;
     outcome.zeroedTimes = zeroedTimes_;
+    outcome.moves = moves_;
     table.TakeRows(std::move(rows_), std::move(texts_));
   }
 
@@ -80,6 +85,7 @@ class RowBuilder {
   std::size_t gathered_ = 0;
   RowTally cutTexts_;
   RowTally zeroedTimes_;
+  MoveTallies moves_;
 };
 
 // Each layout below has the same members, called without a virtual call on every line:
@@ -117,17 +123,26 @@ class SubLayout {
 
  private:
   // In merge mode every value moves by target - first start value, in whole frames; a value
-  // that would fall below 0 becomes 0. A value that is not a whole number stays as read.
+  // that would fall below 0 becomes 0. A value that is not a whole number stays as read, and
+  // so does every value when the first start is not one.
   std::string_view Moved(std::string_view value) {
     if (!options_.mergeMode) return value;
     const auto number = ParseWholeNumber(value);
     if (!offset_) {
       const auto target = ParseWholeNumber(options_.mergeTarget);
-      offset_ = number && target ? std::int64_t{*target} - *number : 0;
+      if (number && target) offset_ = std::int64_t{*target} - *number;
     }
-    if (!number || *offset_ == 0) return value;
-    const std::int64_t moved = *number + *offset_;
-    moved_ = std::to_string(moved < 0 ? 0 : moved);
+    if (!number || !offset_) {
+      if (!value.empty()) rows_.NoteUnmoved();
+      return value;
+    }
+    if (*offset_ == 0) return value;
+    std::int64_t moved = *number + *offset_;
+    if (moved < 0) {
+      rows_.NoteAtZero();
+      moved = 0;
+    }
+    moved_ = std::to_string(moved);
     return moved_;
   }
 
@@ -141,27 +156,40 @@ class SubLayout {
 };
 
 // Merge mode of the two time layouts: the first row is moved to the target and every later row by
-// the same amount, through OffsetTimeValue. A start or target that is not a TimeCode leaves the
-// values as read.
+// the same amount, through OffsetTimeValue. A value that is not a TimeCode stays as read, and so
+// does every value when the first start or the target is not one.
 class TimeMerge {
  public:
   explicit TimeMerge(const ReadOptions& options) : options_(options) {}
 
   void Move(RowBuilder& rows, TableRow& row) {
     if (!options_.mergeMode) return;
-    if (!offset_) {
+    if (!offset_ && !firstSeen_) {
+      firstSeen_ = true;
       const auto start = TimeCodeToMillis(row.Kezdes);
       const auto target = TimeCodeToMillis(options_.mergeTarget);
-      offset_ = start && target ? *start - *target : 0;
+      if (start && target) offset_ = *start - *target;
     }
-    if (*offset_ == 0) return;
-    if (auto moved = OffsetTimeValue(row.Kezdes, *offset_)) rows.SetValue(row.Kezdes, *moved);
-    if (auto moved = OffsetTimeValue(row.Befejezes, *offset_)) rows.SetValue(row.Befejezes, *moved);
+    for (StoredValue* value : {&row.Kezdes, &row.Befejezes}) MoveValue(rows, *value);
   }
 
  private:
+  void MoveValue(RowBuilder& rows, StoredValue& value) {
+    const auto millis = TimeCodeToMillis(value);
+    if (!millis || !offset_) {
+      if (!value.empty()) rows.NoteUnmoved();
+      return;
+    }
+    if (*offset_ == 0) return;
+    const Millis moved = *millis - *offset_;
+    if (moved < 0) rows.NoteAtZero();
+    if (moved > kMillisPerDay) rows.NoteAtDayEnd();
+    if (auto text = OffsetTimeValue(value, *offset_)) rows.SetValue(value, *text);
+  }
+
   const ReadOptions& options_;
   std::optional<Millis> offset_;
+  bool firstSeen_ = false;
 };
 
 // SRT: counter line, time line, text lines, blank line.
@@ -407,6 +435,15 @@ ReadOutcome ReadSubtitleFile(const std::string& path, SubtitleTable& table, cons
 ReadOutcome ReadSubtitleBytes(std::string_view bytes, SubtitleTable& table, const ReadOptions& options) {
   TextLineReader reader(bytes);
   return ReadLines(reader, "", table, options);
+}
+
+std::optional<DetectedFormat> DetectFileFormat(const std::string& path) {
+  TextLineReader reader(path);
+  if (!reader.Scan()) return std::nullopt;
+  std::string_view line;
+  std::optional<DetectedFormat> detected;
+  while (!detected && reader.Next(line)) detected = DetectFormat(line);
+  return detected;
 }
 
 }  // namespace lumora

@@ -54,6 +54,8 @@ struct ReadOutcome {
   RowTally cutTexts;
   /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000; counted likewise.
   RowTally zeroedTimes;
+  /// Merge mode: what the move to the target did without a word; counted likewise.
+  MoveTallies moves;
 };
 
 /// Reads the file at path and appends its rows to the table (the caller empties it first for a
@@ -63,5 +65,9 @@ ReadOutcome ReadSubtitleFile(const std::string& path, SubtitleTable& table, cons
 
 /// The same for a file's bytes held in memory.
 ReadOutcome ReadSubtitleBytes(std::string_view bytes, SubtitleTable& table, const ReadOptions& options = {});
+
+/// The layout of a file as the reader finds it: its lines from the start, until one announces a
+/// layout. Nothing when none does or the file cannot be read.
+std::optional<DetectedFormat> DetectFileFormat(const std::string& path);
 
 }  // namespace lumora

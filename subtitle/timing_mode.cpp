@@ -20,12 +20,22 @@ EditorModeRule TimingModeRule(TimingMode mode) {
 
 std::string_view ExtensionForMode(TimingMode mode) { return mode == TimingMode::Time ? ".srt" : ".sub"; }
 
+namespace {
+
+// The last letter of a name, which the loose extension test looks at, in either case.
+char LastLetter(std::string_view path) {
+  const char c = path.empty() ? '\0' : path.back();
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
 bool NameFitsMode(std::string_view path, TimingMode mode) {
-  return !path.empty() && path.back() == ExtensionForMode(mode).back();
+  return !path.empty() && LastLetter(path) == ExtensionForMode(mode).back();
 }
 
 std::optional<std::string> PathWithModeExtension(std::string_view path, TimingMode mode) {
-  if (path.empty() || path.back() != (mode == TimingMode::Time ? 'b' : 't')) return std::nullopt;
+  if (path.empty() || LastLetter(path) != (mode == TimingMode::Time ? 'b' : 't')) return std::nullopt;
   std::string fixed(path.substr(0, path.size() < 4 ? 0 : path.size() - 4));
   fixed += ExtensionForMode(mode);
   return fixed;

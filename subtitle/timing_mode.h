@@ -35,13 +35,13 @@ std::string_view ZeroValue(TimingMode mode);
 std::string_view ExtensionForMode(TimingMode mode);
 
 /// Whether a save may write a file of this mode under this name without asking for another one:
-/// the name ends in the extension's last letter ("t" for Time, "b" for Frame). The loose
-/// test is the program's own: a name like "film.txt" passes as an SRT name.
+/// the name ends in the extension's last letter ("t" for Time, "b" for Frame), in either case. The
+/// loose test is the program's own: a name like "film.txt" passes as an SRT name.
 bool NameFitsMode(std::string_view path, TimingMode mode);
 
 /// The disc split's fix-up of a name that carries the other mode's extension: a path ending in
-/// "b" in Time mode or in "t" in Frame mode gets the mode's extension in place of its last four
-/// characters. Nothing for a path that needs no fix.
+/// "b" in Time mode or in "t" in Frame mode (either case) gets the mode's extension in place of
+/// its last four characters. Nothing for a path that needs no fix.
 std::optional<std::string> PathWithModeExtension(std::string_view path, TimingMode mode);
 
 /// The mode a file name asks for: Time for a ".srt" name, Frame for ".sub" (either case), or nothing.

@@ -1,12 +1,11 @@
 // lumora-cli run as a user runs it: a real process, its output streams and its exit status.
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tests/subtitle/file_test_support.h"
+#include "tests/cli/cli_test_support.h"
 #include "tests/support/avi_writer.h"
 
 namespace lumora {
@@ -16,32 +15,6 @@ using testing_files::DataFile;
 using testing_files::ReadBytes;
 using testing_files::TempDir;
 using testing_files::WriteBytes;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class Cli : public ::testing::Test {
- protected:
-  TempDir dir;
-
-  /// Runs lumora-cli; its standard output goes to a file unless stdoutTo redirects it (">&-").
-  CliRun Call(const std::string& arguments, const std::string& stdoutTo = "") {
-    const std::string out = dir.File("stdout.txt");
-    const std::string err = dir.File("stderr.txt");
-    const std::string command = std::string("'") + LUMORA_CLI + "' " + arguments + " " +
-                                (stdoutTo.empty() ? ">'" + out + "'" : stdoutTo) + " 2>'" + err + "'";
-    const int raw = std::system(command.c_str());
-    CliRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = ReadBytes(out);
-    run.err = ReadBytes(err);
-    return run;
-  }
-  std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-};
 
 TEST_F(Cli, dump_prints_one_line_per_row) {
   const CliRun run = Call("dump " + Quoted(DataFile("srt_windows1250.srt")));
@@ -86,6 +59,38 @@ TEST_F(Cli, dump_exit_statuses_and_messages) {
     const CliRun run = Call(c.arguments);
     EXPECT_EQ(run.status, c.status) << c.arguments;
     EXPECT_EQ(run.out, c.out) << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
+  }
+}
+
+// A text or a name may hold what a terminal obeys: ESC sequences that write the clipboard or the
+// window title or clear the screen, C1 bytes, BEL and BS. They are shown, on a terminal and in a
+// pipe alike, and a TAB adds no column.
+TEST_F(Cli, control_characters_in_texts_and_names_are_shown_as_escapes) {
+  WriteBytes(dir.File("ctl.sub"),
+             "{1}{2}\x1b]52;c;SGVsbG8=\x07 vágólap|\x1b]0;cím\x07\r\n"
+             "{3}{4}a\tb\x08\x7f\r\n"
+             "{5}{6}\xc2\x9b"
+             "2J\x1b[2J\r\n");
+  CliRun run = Call("dump " + Quoted(dir.File("ctl.sub")));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out,
+            "1\t1\t2\t\\x1b]52;c;SGVsbG8=\\x07 vágólap|\\x1b]0;cím\\x07\n"
+            "2\t3\t4\ta\\tb\\x08\\x7f\n"
+            "3\t5\t6\t\\x9b"
+            "2J\\x1b[2J\n");
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"dump " + Quoted(dir.File("\x1b[2Jnincs\x9b.srt")),
+       "Hiba\nNem sikerült beolvasni a következő file-t: \\x1b[2Jnincs\\x9b.srt\nA file nem létezik.\n"},
+      {"dump a --x\x1b[31m", "Hibás használat: ismeretlen kapcsoló: --x\\x1b[31m\nHasználat: lumora-cli dump FILE\n"},
+      {"fps a b --from 2\x07 --to 25",
+       "Hiba!\nHibás FPS érték a(z) --from kapcsolónál: 2\\x07\nHelyes megadás pl: 25 vagy 23,976\n"},
+  };
+  for (const auto& c : cases) {
+    run = Call(c.arguments);
     EXPECT_EQ(run.err, c.err) << c.arguments;
   }
 }
@@ -383,6 +388,7 @@ TEST_F(Cli, merge_joins_two_discs_and_saves_the_result) {
 
 TEST_F(Cli, merge_refusals_write_nothing) {
   WriteBytes(dir.File("lines.sub"), "{1}{2}a\r\n");
+  WriteBytes(dir.File("more.sub"), "{3}{4}b\r\n");
   WriteBytes(dir.File("ranges.sub"), "00:00:01.00,00:00:02.00\r\nb\r\n");
   WriteBytes(dir.File("none.sub"), "semmi\r\n");
   const std::string lines = Quoted(dir.File("lines.sub"));
@@ -397,13 +403,14 @@ TEST_F(Cli, merge_refusals_write_nothing) {
        "Hiba\nCsak azonos típusú file-t lehet kiválasztani!\n"},
       {lines + " " + Quoted(dir.File("ranges.sub")) + out + " --start 0", 2,
        "Stílushiba!\nA két file eltérő stílusú/Frame,Time/!\n"},
-      {lines + " " + lines + out + " --start 007", 2, "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\n"},
+      {lines + " " + Quoted(dir.File("more.sub")) + out + " --start 007", 2,
+       "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\n"},
       {lines + " " + Quoted(dir.File("none.sub")) + out + " --start 0", 4,
        "Hiba\nHiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!\n"
        "Vagy a file értelmezhetetlen típust tartalmaz!\n"},
       {lines + " " + Quoted(dir.File("nincs.sub")) + out + " --start 0", 1,
        "Hiba\nNem sikerült beolvasni a következő file-t: nincs.sub\nA file nem létezik.\n"},
-      {lines + " " + lines + " " + Quoted(dir.File("out.srt")) + " --start 0", 2,
+      {lines + " " + Quoted(dir.File("more.sub")) + " " + Quoted(dir.File("out.srt")) + " --start 0", 2,
        "Eltérés!\nA file neve nem egyezik meg a típussal!\n"
        "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető.\n"},
   };

@@ -52,19 +52,20 @@ Merge MergeFiles(const std::string& firstName, const std::string& first, const s
   return merge;
 }
 
-TEST(CheckSameDiscType, wants_the_same_last_character) {
+TEST(CheckSameDiscType, wants_the_same_last_letter_in_either_case) {
   EXPECT_TRUE(CheckSameDiscType("/a/egy.srt", "/b/ketto.srt"));
-  EXPECT_FALSE(CheckSameDiscType("egy.sub", "ketto.SUB"));  // compared exactly, as typed
+  EXPECT_TRUE(CheckSameDiscType("FILM cd1.SRT", "film cd2.srt"));  // the split keeps the name's case
   const CheckResult mixed = CheckSameDiscType("egy.srt", "ketto.sub");
   EXPECT_FALSE(mixed);
   EXPECT_EQ(mixed.message, (Message{"Hiba", MessageKind::hiba, "Csak azonos típusú file-t lehet kiválasztani!", ""}));
 }
 
-TEST(DiscTargetMode, follows_the_last_character_of_both_paths) {
+TEST(DiscTargetMode, follows_the_last_letter_of_both_paths_in_either_case) {
   EXPECT_EQ(DiscTargetMode("egy.srt", "ketto.srt"), TimingMode::Time);
   EXPECT_EQ(DiscTargetMode("egy.sub", "ketto.sub"), TimingMode::Frame);
   EXPECT_EQ(DiscTargetMode("egy.srt", "ketto.sub"), std::nullopt);
   EXPECT_EQ(DiscTargetMode("egy.txt", "ketto.txt"), TimingMode::Time);  // the loose test of the save
+  EXPECT_EQ(DiscTargetMode("FILM cd1.SUB", "FILM cd2.SUB"), TimingMode::Frame);
   EXPECT_EQ(DiscTargetMode("egy.ssa", "ketto.ssa"), std::nullopt);
 }
 
@@ -129,6 +130,43 @@ TEST(MergeDiscs, time_range_files_merge_like_srt_and_give_a_time_subtitle) {
   EXPECT_EQ(merge.rows, (std::vector{Row(std::nullopt, "00:00:01,000", "00:00:02,500", "egy|sor"),
                                      Row(std::nullopt, "00:10:00,000", "00:10:01,000", "kettő"),
                                      Row(std::nullopt, "00:10:07,000", "00:10:08,000", "három")}));
+}
+
+// The first file's content decides the mode of the value, not the names: a value of the other
+// mode, or one the merge cannot add, is refused before the second file is read.
+TEST(MergeDiscs, the_start_value_is_checked_in_the_mode_of_what_the_first_file_holds) {
+  const std::string sub = "{1}{2}a\r\n";
+  const std::string timeRanges = "00:00:01.00,00:00:02.00\r\nb\r\n\r\n";
+  const Message notAFrame{"Hiba!", MessageKind::hiba, "Hiba az értékben!", "Üss be egy egész számot!"};
+  const Message notATime{"Hiba!", MessageKind::hiba, "Hiba az /egyik/ intervallumban!",
+                         "Helyes megadás pl: 01:10:34,567"};
+  struct Case {
+    std::string first;
+    const char* target;
+    Message message;
+  };
+  const Case cases[] = {
+      {sub, "abc", notAFrame},
+      {sub, "2147483648", notAFrame},  // past what the merge adds
+      {sub, "00:00:01,000", {"Hiba!", MessageKind::hiba, "Hiba az értékben!", "0-val nem kezdődhet az érték!"}},
+      {timeRanges, "1500", notATime},
+  };
+  for (const Case& c : cases) {
+    const Merge merge = MergeFiles("cd1.sub", c.first, "cd2.sub", c.first, c.target);
+    EXPECT_EQ(merge.outcome.status, MergeStatus::RefusedValue) << c.target;
+    EXPECT_EQ(merge.outcome.messages, std::vector{c.message}) << c.target;
+    EXPECT_EQ(merge.rows, kOpenRows) << c.target;
+  }
+  EXPECT_EQ(MergeFiles("cd1.sub", sub, "cd2.sub", sub, "2147483647").outcome.status, MergeStatus::Merged);
+}
+
+TEST(MergeDiscs, what_the_move_did_in_silence_is_counted_by_the_rows_place_in_the_result) {
+  const Merge merge = MergeFiles("cd1.sub", "{1}{50}a\r\n{60}{90}b\r\n", "cd2.sub",
+                                 "{1000}{1100}c\r\n{x}{1200}d\r\n{300}{1300}e\r\n", "500");
+  EXPECT_EQ(merge.outcome.status, MergeStatus::Merged);
+  EXPECT_EQ(merge.outcome.moves.unmoved, (RowTally{1, 4, 4}));
+  EXPECT_EQ(merge.outcome.moves.atZero, (RowTally{1, 5, 5}));
+  EXPECT_EQ(merge.outcome.moves.atDayEnd, RowTally{});
 }
 
 TEST(MergeDiscs, refusals_leave_the_open_table_untouched) {

@@ -42,20 +42,30 @@ Split SplitInto(const TempDir& dir, const SubtitleTable& table, std::size_t row,
   return split;
 }
 
-TEST(DiscFileName, puts_the_disc_before_the_extension_or_at_the_end_of_a_name_without_one) {
+// Whatever the name, the two disc files carry an extension that the merge takes back.
+TEST(DiscFileName, puts_the_disc_before_the_extension_and_gives_a_name_without_one_the_modes) {
+  constexpr TimingMode kTime = TimingMode::Time;
+  constexpr TimingMode kFrame = TimingMode::Frame;
   struct Case {
     const char* name;
     int disc;
+    TimingMode mode;
     const char* expected;
   };
   const Case cases[] = {
-      {"Film.srt", 1, "Film cd1.srt"}, {"Film.sub", 2, "Film cd2.sub"},
-      {"a.srt", 1, "a cd1.srt"},       {"Árvíztűrő.srt", 2, "Árvíztűrő cd2.srt"},  // counted in characters, not bytes
-      {"Film", 1, "Film cd1"},                                                     // too short to have an extension
-      {"Filmcím", 2, "Filmcím cd2"},                                               // no "." among the last four
-      {".srt", 1, ".srt cd1"},         {"", 2, " cd2"},
+      {"Film.srt", 1, kTime, "Film cd1.srt"},
+      {"Film.sub", 2, kFrame, "Film cd2.sub"},
+      {"FILM.SRT", 1, kTime, "FILM cd1.SRT"},
+      {"a.srt", 1, kTime, "a cd1.srt"},
+      {"Árvíztűrő.srt", 2, kTime, "Árvíztűrő cd2.srt"},  // counted in characters, not bytes
+      {"film.txt", 1, kTime, "film cd1.txt"},            // the loose test: it ends in "t"
+      {"Film", 1, kTime, "Film cd1.srt"},                // too short to have an extension
+      {"Filmcím", 2, kFrame, "Filmcím cd2.sub"},         // no "." among the last four
+      {"film.abc", 1, kFrame, "film.abc cd1.sub"},       // an extension of no mode
+      {".srt", 1, kTime, ".srt cd1.srt"},                // a name, not an extension
+      {"", 2, kTime, " cd2.srt"},
   };
-  for (const Case& c : cases) EXPECT_EQ(DiscFileName(c.name, c.disc), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(DiscFileName(c.name, c.disc, c.mode), c.expected) << c.name;
 }
 
 TEST(SplitOffset, is_the_chosen_start_minus_the_new_one_in_the_units_of_the_mode) {

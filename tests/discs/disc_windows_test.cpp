@@ -259,5 +259,53 @@ TEST_F(DiscMerge, different_layouts_leave_the_table_untouched) {
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.sub");
 }
 
+// Time-range blocks hold times whatever their files are called: the start value is a time and
+// the result an SRT file.
+TEST_F(DiscMerge, time_range_files_of_a_sub_name_take_a_time_and_become_an_srt_file) {
+  WriteBytes(PathOf("t1.sub"), "00:00:01.00,00:00:02.00\r\negy\r\n\r\n");
+  WriteBytes(PathOf("t2.sub"), "00:00:05.00,00:00:06.50\r\nketto\r\n\r\n");
+  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  modal_.Then("TCd2cd1", [](Form& form) {
+    Control<QComboBox>(form, "FilterComboBox1")->setCurrentIndex(1);
+    emit Control<QComboBox>(form, "FilterComboBox1")->activated(1);
+    DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "t1.sub");
+    DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "t2.sub");
+    Control<QPushButton>(form, "Bervenyesit")->click();
+  });
+  modal_.Then("TErtek2cd", [](Form& form) {
+    EXPECT_EQ(Control<QLineEdit>(form, "Edit4")->text(), "Time");
+    EXPECT_EQ(Control<QLineEdit>(form, "Edit2")->text(), "00:00:00,000");
+    Control<QLineEdit>(form, "Edit2")->setText("00:01:00,000");
+    Control<QPushButton>(form, "Btalloz")->click();
+    Control<QPushButton>(form, "B2ervenyesit")->click();
+  });
+  NameInFileNameWindow("ossz");
+  StartMerge(editor);
+  Control<QPushButton>(editor, "Bvegre21")->click();
+  EXPECT_EQ(ReadBytes(PathOf("ossz.srt")),
+            "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:01:00,000 --> 00:01:01,500\r\nketto\r\n\r\n");
+}
+
+TEST_F(DiscMerge, names_differing_in_case_are_of_one_type_and_a_link_to_the_first_file_is_that_file) {
+  WriteBytes(PathOf("FILM cd1.SRT"), "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n");
+  WriteBytes(PathOf("film cd2.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nb\r\n\r\n");
+  ASSERT_TRUE(QFile::link(PathOf("FILM cd1.SRT"), PathOf("link.srt")));
+  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  modal_.Then("TCd2cd1", [this](Form& form) {
+    DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "FILM cd1.SRT");
+    DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "link.srt");
+    EXPECT_EQ(modal_.Messages().last(), "Duplikáció|info|Ezt a feliratot már betöltötte az első file-hoz!|");
+    DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "film cd2.srt");
+    Control<QPushButton>(form, "Bervenyesit")->click();
+  });
+  modal_.Then("TErtek2cd", [](Form& form) {
+    EXPECT_EQ(Control<QLineEdit>(form, "Edit4")->text(), "Time");
+    QTest::keyClick(Control<QLineEdit>(form, "Edit2"), Qt::Key_Escape);
+  });
+  StartMerge(editor);
+  EXPECT_FALSE(modal_.Messages().contains("Hiba|hiba|Csak azonos típusú file-t lehet kiválasztani!|"));
+  EXPECT_EQ(modal_.PendingSteps(), 0u);  // the start-value window was reached
+}
+
 }  // namespace
 }  // namespace lumora::testing
