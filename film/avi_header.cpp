@@ -94,12 +94,19 @@ struct Chunk {
 enum class Step { Next, Stop, CutShort };
 enum class WalkEnd { Done, Stopped, CutShort };
 
+// The header lists hold a few dozen chunks; a file of zeros holds one every 8 bytes. The walk
+// gives up after this many, so that no file keeps the user waiting.
+constexpr std::uint32_t kMostChunks = 1u << 16;
+
 // Visits the chunks in [begin, end) in order until `visit` says stop. A chunk claiming more
-// than its container holds ends the walk as cut short, before it is visited.
+// than its container holds ends the walk as cut short, before it is visited, and so does a walk
+// that has used up the chunks it may visit (`budget`, shared by the walks of one file).
 template <typename Visit>
-WalkEnd Walk(ByteSource& source, std::uint64_t begin, std::uint64_t end, Visit&& visit) {
+WalkEnd Walk(ByteSource& source, std::uint64_t begin, std::uint64_t end, std::uint32_t& budget, Visit&& visit) {
   std::uint64_t at = begin;
   while (end - at >= 8) {
+    if (budget == 0) return WalkEnd::CutShort;
+    --budget;
     unsigned char head[8];
     if (!source.Read(at, 8, head)) return WalkEnd::CutShort;
     const std::uint32_t size = Le32(head + 4);
@@ -123,8 +130,9 @@ WalkEnd Walk(ByteSource& source, std::uint64_t begin, std::uint64_t end, Visit&&
 }
 
 // A stream list's first strh: when it is a video stream's, its rate and scale go to `video`.
-WalkEnd VideoRateOfStream(ByteSource& source, const Chunk& streamList, std::optional<AviRate>& video) {
-  return Walk(source, streamList.data, streamList.end, [&](const Chunk& chunk) {
+WalkEnd VideoRateOfStream(ByteSource& source, const Chunk& streamList, std::uint32_t& budget,
+                          std::optional<AviRate>& video) {
+  return Walk(source, streamList.data, streamList.end, budget, [&](const Chunk& chunk) {
     if (chunk.id != FourCC("strh")) return Step::Next;
     unsigned char strh[kLongestRead];
     if (chunk.end - chunk.data < sizeof strh) return Step::Stop;  // too short to be a stream header
@@ -134,16 +142,16 @@ WalkEnd VideoRateOfStream(ByteSource& source, const Chunk& streamList, std::opti
   });
 }
 
-std::optional<AviRate> RateOfHeaderList(ByteSource& source, const Chunk& headerList) {
+std::optional<AviRate> RateOfHeaderList(ByteSource& source, const Chunk& headerList, std::uint32_t& budget) {
   std::optional<std::uint32_t> microSecondsPerFrame;
   std::optional<AviRate> video;
-  const WalkEnd end = Walk(source, headerList.data, headerList.end, [&](const Chunk& chunk) {
+  const WalkEnd end = Walk(source, headerList.data, headerList.end, budget, [&](const Chunk& chunk) {
     if (chunk.id == FourCC("avih") && !microSecondsPerFrame && chunk.end - chunk.data >= 4) {
       unsigned char avih[4];
       if (!source.Read(chunk.data, 4, avih)) return Step::CutShort;
       microSecondsPerFrame = Le32(avih);
     } else if (chunk.listType == FourCC("strl")) {
-      if (VideoRateOfStream(source, chunk, video) == WalkEnd::CutShort) return Step::CutShort;
+      if (VideoRateOfStream(source, chunk, budget, video) == WalkEnd::CutShort) return Step::CutShort;
       if (video) return Step::Stop;
     }
     return Step::Next;
@@ -154,19 +162,29 @@ std::optional<AviRate> RateOfHeaderList(ByteSource& source, const Chunk& headerL
   return video;
 }
 
+// Where the header list may begin: it comes first in a film, after a little JUNK at most.
+constexpr std::uint64_t kHeaderListWithin = 16u << 20;
+
 // The header list sits in the first RIFF form, "AVI "; the "AVIX" forms of an OpenDML file after
-// it hold only frames, so they are never walked.
+// it hold only frames, so they are never walked. The form's size is not trusted to end within
+// the file: a film being streamed gives 0xFFFFFFFF, a film copied in part the size of the whole.
+// The walk ends at the file's end, at the frames ("movi"), or past where a header list may begin;
+// a whole header list is all it needs.
 std::optional<AviRate> ParseHeaders(ByteSource& source) {
   unsigned char riff[12];
   if (!source.Read(0, sizeof riff, riff)) return std::nullopt;
   if (Le32(riff) != FourCC("RIFF") || Le32(riff + 8) != FourCC("AVI ")) return std::nullopt;
-  const std::uint64_t riffEnd = 8 + std::uint64_t{Le32(riff + 4)};
-  if (riffEnd < sizeof riff || riffEnd > source.Size()) return std::nullopt;
+  const std::uint64_t riffEnd = std::min<std::uint64_t>(8 + std::uint64_t{Le32(riff + 4)}, source.Size());
+  if (riffEnd < sizeof riff) return std::nullopt;
   std::optional<AviRate> rate;
-  Walk(source, sizeof riff, riffEnd, [&](const Chunk& chunk) {
-    if (chunk.listType != FourCC("hdrl")) return Step::Next;
-    rate = RateOfHeaderList(source, chunk);
-    return Step::Stop;
+  std::uint32_t budget = kMostChunks;
+  Walk(source, sizeof riff, riffEnd, budget, [&](const Chunk& chunk) {
+    if (chunk.listType == FourCC("hdrl")) {
+      rate = RateOfHeaderList(source, chunk, budget);
+      return Step::Stop;
+    }
+    if (chunk.listType == FourCC("movi") || chunk.end > kHeaderListWithin) return Step::Stop;
+    return Step::Next;
   });
   return rate;
 }

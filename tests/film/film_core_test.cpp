@@ -1,8 +1,12 @@
 // The film's rules without a window: the AVI header walk, the rate text and the combo's choice,
 // the panel's values, and the subtitle shown over the film.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "film/avi_header.h"
@@ -20,6 +24,13 @@ using namespace test_avi;
 std::vector<std::string> StartingItems() { return {kFpsChoices.begin(), kFpsChoices.end()}; }
 
 std::optional<AviRate> RateOf(const std::string& bytes) { return ParseAviFrameRate(bytes); }
+
+// Where the header list of a film built by PlayableAvi ends: the frames follow.
+std::size_t HeaderListEnd(const std::string& avi) {
+  const auto size = static_cast<unsigned char>(avi[16]) | static_cast<unsigned char>(avi[17]) << 8 |
+                    static_cast<unsigned char>(avi[18]) << 16 | static_cast<unsigned char>(avi[19]) << 24;
+  return 20 + static_cast<std::size_t>(size);
+}
 
 // ---- The AVI header walk ----
 
@@ -88,8 +99,6 @@ TEST(AviHeader, nothing_for_zeros_foreign_files_and_sizes_it_cannot_trust) {
   Patch32(strhPastEnd, strhData - 4, 0xFFFFFFF0);
   std::string headerListPastRiff = playable;
   Patch32(headerListPastRiff, 16, static_cast<std::uint32_t>(playable.size()));
-  std::string riffPastEnd = playable;
-  Patch32(riffPastEnd, 4, static_cast<std::uint32_t>(playable.size()));
   std::string wave = playable;
   wave.replace(8, 4, "WAVE");
   std::string rifx = playable;
@@ -103,7 +112,6 @@ TEST(AviHeader, nothing_for_zeros_foreign_files_and_sizes_it_cannot_trust) {
       {"a main header of 0 and no stream", Riff("AVI ", List("hdrl", MainHeader(film, 0, 0)))},
       {"a strh past the end of the file", strhPastEnd},
       {"hdrl past the end of the RIFF form", headerListPastRiff},
-      {"a RIFF form past the end of the file", riffPastEnd},
       {"a RIFF form of another kind", wave},
       {"not RIFF", rifx},
       {"no header list", Riff("AVI ", FramesAndIndex(film))},
@@ -114,10 +122,62 @@ TEST(AviHeader, nothing_for_zeros_foreign_files_and_sizes_it_cannot_trust) {
   for (const auto& c : cases) EXPECT_EQ(RateOf(c.bytes), std::nullopt) << c.what;
 }
 
-TEST(AviHeader, a_file_cut_anywhere_gives_nothing) {
+TEST(AviHeader, a_file_cut_in_its_header_list_gives_nothing_and_one_cut_after_it_the_rate) {
   const std::string playable = PlayableAvi(Film{25, 1, 3});
+  const std::size_t headerEnd = HeaderListEnd(playable);
   for (std::size_t size = 0; size < playable.size(); ++size) {
-    ASSERT_EQ(RateOf(playable.substr(0, size)), std::nullopt) << size;
+    const std::optional<AviRate> expected = size < headerEnd ? std::nullopt : std::optional(AviRate{25, 1});
+    ASSERT_EQ(RateOf(playable.substr(0, size)), expected) << size;
+  }
+}
+
+// The RIFF form's size is not the file's: a film being streamed says 0xFFFFFFFF, one copied in
+// part the size of the whole. Either one's header list is whole.
+TEST(AviHeader, a_whole_header_list_is_enough_whatever_the_riff_size_says) {
+  testing_files::TempDir dir;
+  const Film film{24000, 1001, 5};
+  std::string streamed = PlayableAvi(film);
+  Patch32(streamed, 4, 0xFFFFFFFF);
+  const std::string playable = PlayableAvi(film);
+  const std::string halfCopied = playable.substr(0, HeaderListEnd(playable) + 100);
+  std::string shortForm = playable;  // a form that ends before its header list does
+  Patch32(shortForm, 4, 12);
+  for (const auto& [what, bytes] : {std::pair{"streamed", streamed}, std::pair{"half copied", halfCopied}}) {
+    EXPECT_EQ(RateOf(bytes), (AviRate{24000, 1001})) << what;
+    WriteFile(dir.File("film.avi"), bytes);
+    EXPECT_EQ(ReadAviFrameRate(dir.File("film.avi")), (AviRate{24000, 1001})) << what;
+  }
+  EXPECT_EQ(RateOf(shortForm), std::nullopt);
+}
+
+// A header list is looked for only where a film has it: before the frames, within the first
+// 16 MiB. A file of zeros after a RIFF header is given up at once, not walked 8 bytes at a time.
+TEST(AviHeader, the_walk_ends_at_the_frames_past_16_mib_and_after_a_bounded_number_of_chunks) {
+  const Film film{25, 1, 2};
+  const std::string header = List("hdrl", MainHeader(film, 40000) + VideoStreamList(film));
+  EXPECT_EQ(RateOf(Riff("AVI ", Chunk("JUNK", std::string(16u << 20, '\0')) + header)), std::nullopt);
+  EXPECT_EQ(RateOf(Riff("AVI ", Chunk("JUNK", std::string((16u << 20) - 64, '\0')) + header)), (AviRate{25, 1}));
+  EXPECT_EQ(RateOf(Riff("AVI ", FramesAndIndex(film) + header)), std::nullopt);
+  // An empty chunk is 8 zeros.
+  EXPECT_EQ(RateOf(Riff("AVI ", std::string(8 * 70'000, '\0') + header)), std::nullopt);
+  EXPECT_EQ(RateOf(Riff("AVI ", std::string(8 * 1'000, '\0') + header)), (AviRate{25, 1}));
+
+  testing_files::TempDir dir;
+  const std::uint64_t fourGiB = std::uint64_t{4} << 30;
+  const struct {
+    const char* what;
+    std::string head;
+  } zeroFilled[] = {
+      {"zeros after the RIFF header", "RIFF" + U32(0xFFFFFFF0) + "AVI "},
+      {"zeros in a header list", "RIFF" + U32(0xFFFFFFF0) + "AVI " + "LIST" + U32(0xFFFFFF00) + "hdrl"},
+  };
+  for (const auto& c : zeroFilled) {
+    const std::string path = dir.File("zeros.avi");
+    WriteFile(path, c.head);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(fourGiB)), 0);  // sparse
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadAviFrameRate(path), std::nullopt) << c.what;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << c.what;
   }
 }
 
@@ -132,7 +192,7 @@ TEST(AviHeader, reads_a_file_as_it_reads_its_bytes) {
     const std::string path = dir.File("film" + std::to_string(junk) + ".avi");
     WriteFile(path, bytes);
     EXPECT_EQ(ReadAviFrameRate(path), (AviRate{24000, 1001})) << junk;
-    std::string cut = bytes.substr(0, bytes.size() - 1);
+    const std::string cut = bytes.substr(0, bytes.find("movi") - 9);  // within the header list
     WriteFile(path, cut);
     EXPECT_EQ(ReadAviFrameRate(path), std::nullopt) << junk;
   }
