@@ -22,8 +22,12 @@ void QtModalSeam::RunModal(Form& form) {
   form.setWindowModality(Qt::NonModal);
 }
 
-void QtModalSeam::PlainMessage(const QString& caption, const QString& text) {
-  QMessageBox::critical(nullptr, caption, text);
+void QtModalSeam::PlainMessage(const QString& caption, const QString& text, PlainKind kind) {
+  if (kind == PlainKind::Information) {
+    QMessageBox::information(nullptr, caption, text);
+  } else {
+    QMessageBox::critical(nullptr, caption, text);
+  }
 }
 
 QSize QtScreenInfo::ScreenSize() const {

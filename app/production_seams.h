@@ -7,7 +7,7 @@ namespace lumora {
 class QtModalSeam : public ModalSeam {
  public:
   void RunModal(Form& form) override;
-  void PlainMessage(const QString& caption, const QString& text) override;
+  void PlainMessage(const QString& caption, const QString& text, PlainKind kind) override;
 };
 
 class QtScreenInfo : public ScreenInfo {

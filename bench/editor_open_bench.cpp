@@ -23,7 +23,7 @@ namespace {
 class ShowOnlyModal : public ModalSeam {
  public:
   void RunModal(Form& form) override { form.Show(); }
-  void PlainMessage(const QString&, const QString&) override {}
+  void PlainMessage(const QString&, const QString&, PlainKind) override {}
 };
 class FixedScreen : public ScreenInfo {
  public:

@@ -81,6 +81,7 @@ TFelirat::TFelirat(AppContext& context)
   ConnectShortcuts();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
+  PutLastInTabOrder({Bvissza, Bki});
   cds.AddObserver(rowObserver_.get());
   cds.SetJournal(&history_);
   wheelHook_ = std::make_unique<WheelToArrowKeys>();
@@ -103,6 +104,7 @@ void TFelirat::BuildControls() {
   Lfeliratnev = MakeLabel(this, "Lfeliratnev", "Felirat neve:");
   Efilenev = MakeEdit(this, "Efilenev");
   Efilenev->setReadOnly(true);
+  Efilenev->setFocusPolicy(Qt::NoFocus);  // shows the name; "Tallózás" beside it chooses another
   Btallozas = MakeButton(this, "Btallozas", "Tallózás");
 
   GbBeallitas = MakeGroup(this, "GbBeallitas", "Beállítások");
@@ -161,6 +163,7 @@ void TFelirat::BuildControls() {
   });
   ShowModelInGrid(model_);
   racs->setSelectionBehavior(QAbstractItemView::SelectRows);
+  racs->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
   racs->setSelectionMode(QAbstractItemView::SingleSelection);
   racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   racs->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -196,6 +199,7 @@ void TFelirat::BuildControls() {
   szoveg->setAcceptRichText(false);
   // The table's history is the field's: Ctrl+Z and Ctrl+Y there act on it, as the menu does.
   szoveg->setUndoRedoEnabled(false);
+  szoveg->setTabChangesFocus(true);
   szoveg->setLineWrapMode(QTextEdit::NoWrap);
   szoveg->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
   szoveg->setEnabled(false);

@@ -312,7 +312,7 @@ void TFelirat::FbezarClick() {
 
 void TFelirat::FilminfoClick() {
   if (filmDurationText_.empty()) {
-    ctx_.modal.PlainMessage(ctx_.caption, "Még nem elérhető ez a lekérdezés!");
+    ctx_.modal.PlainMessage(ctx_.caption, "Még nem elérhető ez a lekérdezés!", PlainKind::Information);
     return;
   }
   const QString info = "Név: " + player_->Source() + "\r\n" + "Felbontás: " + QString::number(player_->PictureWidth()) +
@@ -320,7 +320,7 @@ void TFelirat::FilminfoClick() {
                        " MB\r\n" + "FPS: " + ToQt(ctx_.state.FilmFps) + "\r\n" +
                        "Teljes hossz: " + ToQt(filmDurationText_) + "\r\n" +
                        "Teljes Frame: " + QString::number(filmFrames_) + "\r\n";
-  ctx_.modal.PlainMessage(ctx_.caption, info);
+  ctx_.modal.PlainMessage(ctx_.caption, info, PlainKind::Information);
 }
 
 void TFelirat::FshowClick() {

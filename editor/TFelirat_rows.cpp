@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "editor/TFelirat.h"
 #include "editor/row_operations.h"
@@ -208,6 +209,10 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event) {
       if (watched == racs && (key == Qt::Key_Up || key == Qt::Key_Down)) RefreshRowFields();
       break;
     }
+    case QEvent::FocusIn:
+      // The split's start field is always full: what the user types replaces it whole.
+      if (watched == E4kezdouj) QTimer::singleShot(0, E4kezdouj, &QLineEdit::selectAll);
+      break;
     case QEvent::MouseMove:
       if (watched == kezdes || watched == befejezes || watched == Emodositas) {
         auto* field = static_cast<QLineEdit*>(watched);

@@ -1,5 +1,7 @@
 #include "translation/TForditas.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +218,7 @@ void TForditas::BuildSide(SideView& s, Side which) {
   s.emptyModel = empty;
   s.grid->setModel(s.model);
   s.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  s.grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
   s.grid->setSelectionMode(QAbstractItemView::SingleSelection);
   s.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   s.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -429,6 +432,7 @@ void TForditas::GridCellClicked(Side side, int column) {
   const std::size_t row = from.table.RecNo();
   if (cb1->isChecked() && row >= 1 && to.table.RecordCount() >= row && to.table.RecNo() != row) to.table.SetRecNo(row);
   SelectedColumn = column;
+  lastGridColumn_ = std::clamp(column, 0, 2);
   RefreshEditRow(side);
 }
 
@@ -488,8 +492,8 @@ bool TForditas::eventFilter(QObject* watched, QEvent* event) {
 bool TForditas::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   for (Side side : {Side::E, Side::F}) {
     SideView& s = View(side);
-    if (target == s.name) {
-      // The name fields are written by the loads only.
+    if (target == s.name && (TypedCharacter(event) != 0 || event->key() == Qt::Key_Delete)) {
+      // The name fields are written by the loads only: typing there goes on in the grid.
       s.grid->setFocus();
       return true;
     }

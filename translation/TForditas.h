@@ -175,8 +175,11 @@ class TForditas : public Form, public RecoverySource {
   std::optional<std::string> takenPath_;
   // Side whose grid had Escape and then an arrow key: its scroll bar is checked once more.
   int EscapeState = 0;
-  // The grid column last clicked: 0 start, 1 end, 2 text.
+  // The grid column last clicked: 0 start, 1 end, 2 text; 4 while an edit field stores its value.
   int SelectedColumn = 0;
+  // The grid column last chosen (0 to 2), kept while SelectedColumn is 4: a row command gives
+  // the focus to its edit field.
+  int lastGridColumn_ = 2;
   // The character last typed in a grid, which a grid key press hands to the edit row.
   char32_t TypedKey = 0;
   std::size_t SavedRecNo = 0;

@@ -162,6 +162,7 @@ bool TForditas::GridKey(Side side, QKeyEvent* event) {
     return false;
   }
   SelectedColumn = std::max(0, s.grid->currentIndex().column());
+  lastGridColumn_ = std::min(SelectedColumn, 2);
   if (IsEnterKey(key)) {
     EditField(side, SelectedColumn)->setFocus();
     return true;
@@ -226,10 +227,11 @@ void TForditas::DeleteRow(Side side) {
 }
 
 void TForditas::AfterRowCommand(Side side) {
-  // The row went into editing: the edit field of the last chosen column takes the focus, and
-  // the edit row shows the changed row.
+  // The row went into editing: the edit field of the last chosen column takes the focus (also
+  // after an edit field was applied), and the edit row shows the changed row.
   SeedEditField(side);
   RefreshEditRow(side);
+  if (!View(side).table.IsEmpty()) EditField(side, lastGridColumn_)->setFocus();
 }
 
 void TForditas::LineBreak(Side side) {

@@ -52,6 +52,7 @@ TLeiras::TLeiras(AppContext& context) : Form(context, "TLeiras", "Leírás") {
   Memo1 = Placed(Named(new QPlainTextEdit(this), "Memo1"), {8, 8, 509, 424});
   Memo1->setPlainText(QString::fromUtf8(kDescription));
   Memo1->setReadOnly(true);
+  Memo1->setTabChangesFocus(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   Bleiras = Placed(MakeButton(this, "Bleiras", "Bezárás"), {212, 442, 100, 30});

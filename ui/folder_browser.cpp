@@ -40,8 +40,10 @@ FolderBrowser::FolderBrowser(QComboBox* drives, QListWidget* folders, QListWidge
   connect(folders_, &QListWidget::itemActivated, this, &FolderBrowser::FolderActivated);
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit FileClicked(item->text()); });
   // A file or folder reached with the keyboard counts as clicked, and Enter opens as a double click does.
+  // A list that gets the focus takes a current item of its own without selecting it: that is no
+  // choice, and must not fill the name field.
   connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-    if (item && !listing_) emit FileClicked(item->text());
+    if (item && !listing_ && item->isSelected()) emit FileClicked(item->text());
   });
   connect(folders_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item && !listing_) emit FolderClicked();
@@ -55,7 +57,8 @@ FolderBrowser::FolderBrowser(QComboBox* drives, QListWidget* folders, QListWidge
 bool FolderBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == files_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && files_->currentItem()) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && files_->currentItem() &&
+        files_->currentItem()->isSelected()) {
       emit FileActivated(files_->currentItem()->text());
       return true;
     }

@@ -1,13 +1,17 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "ui/app_context.h"
+#include "ui/reading_order.h"
 #include "ui/window_placement.h"
 
 namespace lumora {
@@ -78,6 +82,50 @@ void Form::SetTranslucent(bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0);
 
 void Form::EnableKeyPreview() {
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  UpdateTabOrder();
+}
+
+void Form::PutLastInTabOrder(std::vector<QWidget*> leaving) {
+  lastInTabOrder_ = std::move(leaving);
+  UpdateTabOrder();
+}
+
+void Form::UpdateTabOrder() {
+  std::vector<QWidget*> order = ReadingTabOrder(*this);
+  const auto isLast = [this](QWidget* w) {
+    return std::find(lastInTabOrder_.begin(), lastInTabOrder_.end(), w) != lastInTabOrder_.end();
+  };
+  order.erase(std::remove_if(order.begin(), order.end(), isLast), order.end());
+  order.insert(order.end(), lastInTabOrder_.begin(), lastInTabOrder_.end());
+  tabOrder_.assign(order.begin(), order.end());
+}
+
+void Form::QueueTabOrder() {
+  if (tabOrderQueued_) return;
+  tabOrderQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    tabOrderQueued_ = false;
+    UpdateTabOrder();
+  });
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  // The control the key came to; the window's own record lags while another window is active.
+  QWidget* current = QApplication::focusWidget();
+  if (!current || current->window() != this) current = focusWidget();
+  const auto at = std::find(tabOrder_.begin(), tabOrder_.end(), current);
+  if (tabOrder_.empty() || at == tabOrder_.end()) return QWidget::focusNextPrevChild(next);
+  const std::size_t count = tabOrder_.size();
+  std::size_t i = static_cast<std::size_t>(at - tabOrder_.begin());
+  for (std::size_t step = 1; step < count; ++step) {
+    i = next ? (i + 1) % count : (i + count - 1) % count;
+    QWidget* candidate = tabOrder_[i];
+    if (candidate && TabMayStopAt(*candidate, *this)) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
 }
 
 bool Form::LeavesHistoryKeyToWindow(QObject* watched, const QKeyEvent& key) {
@@ -94,6 +142,13 @@ bool Form::LeavesHistoryKeyToWindow(QObject* watched, const QKeyEvent& key) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::Move:
+    case QEvent::Resize: QueueTabOrder(); break;
+    default: break;
+  }
   // Not taking the shortcut's override lets the window's own shortcut have the key.
   if (event->type() == QEvent::ShortcutOverride && LeavesHistoryKeyToWindow(watched, *static_cast<QKeyEvent*>(event))) {
     return true;
@@ -103,7 +158,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && !QApplication::activePopupWidget() &&
       static_cast<QWidget*>(watched)->window() == this) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (FormKeyPreview(static_cast<QWidget*>(watched), key)) return true;
+    // Tab and Shift+Tab move the focus in every window, whatever a control's key rules say.
+    const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!tab && FormKeyPreview(static_cast<QWidget*>(watched), key)) return true;
     if (PressesFocusedButton(watched, *key)) return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every top-level window: shown once or modally, closed through one path that runs its
 // closing hook, keys previewed before the focused control gets them, fixed sizes, translucency.
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace lumora {
 
@@ -51,16 +53,29 @@ class Form : public QWidget {
   /// A small window with a close box only (no minimise or maximise); the close box does what
   /// the window's Escape does, through its closing hooks.
   void UseCloseBoxOnly();
-  /// Routes the keys of every child control through FormKeyPreview; call after building them.
+  /// Routes the keys of every child control through FormKeyPreview, and keeps the Tab order in
+  /// reading order as controls are shown, hidden and moved; call after building them.
   void EnableKeyPreview();
+  /// The buttons that leave the window come last in the Tab order, wherever they stand.
+  void PutLastInTabOrder(std::vector<QWidget*> leaving);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  /// Tab and Shift+Tab follow the window's reading order (Qt's own chain is not trusted with
+  /// controls that hold children of their own, such as the grids).
+  bool focusNextPrevChild(bool next) override;
   void moveEvent(QMoveEvent* event) override;
 
   AppContext& ctx_;
 
  private:
+  /// Puts the Tab order in reading order once the current event is handled (an arrangement moves
+  /// many controls at once).
+  void QueueTabOrder();
+  bool tabOrderQueued_ = false;
+  void UpdateTabOrder();
+  std::vector<QPointer<QWidget>> tabOrder_;
+  std::vector<QWidget*> lastInTabOrder_;
   bool IsFramed() const;
   static bool PressesFocusedButton(QObject* watched, const QKeyEvent& key);
   /// An undo or redo key in a text field with nothing of its own to take back or do again: the

@@ -4,10 +4,17 @@
 
 namespace lumora {
 
-/// The character a key types, or 0 for a key that types nothing.
+/// The character a key types into a field (Backspace included), or 0 for a key that types
+/// nothing: Tab, Enter, Escape, Delete and the Ctrl and Alt shortcuts pass the key filters.
 inline char32_t TypedCharacter(const QKeyEvent* event) {
+  // Ctrl and Alt together are AltGr on some systems, which types "|" on a Hungarian keyboard.
+  const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (held == Qt::ControlModifier || held == Qt::AltModifier) return 0;
   const QList<uint> codes = event->text().toUcs4();
-  return codes.isEmpty() ? 0 : static_cast<char32_t>(codes.front());
+  if (codes.isEmpty()) return 0;
+  const auto typed = static_cast<char32_t>(codes.front());
+  const bool control = (typed < U' ' && typed != U'\b') || typed == 0x7F;
+  return control ? 0 : typed;
 }
 
 inline bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }

@@ -9,13 +9,17 @@ namespace lumora {
 
 class Form;
 
+/// The picture of a plain message box.
+enum class PlainKind { Error, Information };
+
 class ModalSeam {
  public:
   virtual ~ModalSeam() = default;
   /// Shows the window and returns once it has closed.
   virtual void RunModal(Form& form) = 0;
-  /// The platform's plain message box, used where the message window itself cannot be trusted.
-  virtual void PlainMessage(const QString& caption, const QString& text) = 0;
+  /// The platform's plain message box, used where the message window itself cannot be trusted;
+  /// an error shows the error picture, information the information picture.
+  virtual void PlainMessage(const QString& caption, const QString& text, PlainKind kind = PlainKind::Error) = 0;
 };
 
 class ScreenInfo {

@@ -2,8 +2,10 @@
 // film, the counter, taking values from the film, the information, closing, and the subtitle
 // drawn over the film.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -99,13 +101,14 @@ TEST_F(FilmPanel, end_and_next_start_appends_a_row_after_the_last) {
 TEST_F(FilmPanel, the_same_film_twice_and_information_before_the_first_tick) {
   TFelirat& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
   Control<QAction>(editor, "Filminfo")->trigger();
-  EXPECT_EQ(modal_.Shown().back().texts, QStringList{"Még nem elérhető ez a lekérdezés!"});
+  EXPECT_EQ(modal_.Shown().back().texts, (QStringList{"Még nem elérhető ez a lekérdezés!", "info"}));
   player_.position = 1'000;
   editor.Timer2Timer();
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_TRUE(modal_.Shown().back().texts.front().startsWith("Név: " + PathOf("film.avi") +
                                                              "\r\nFelbontás: 16x16\r\nMéret: 0 MB\r\nFPS: 25\r\n"
                                                              "Teljes hossz: 01:00,000\r\nTeljes Frame: 1500\r\n"));
+  EXPECT_EQ(modal_.Shown().back().texts.last(), "info");  // plain information, not an error
   ChooseFilm(editor, "film.avi");
   EXPECT_TRUE(modal_.Messages().contains("Film megnyitása|info|Ez a film be van töltve|Válasszon másikat!"));
 }
@@ -130,15 +133,15 @@ TEST_F(FilmPanel, a_film_that_cannot_be_played_says_so_and_stays_closed) {
   TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
   ChooseFilm(editor, "film.avi");
   EXPECT_EQ(modal_.Shown().back().texts,
-            QStringList{"A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"});
+            (QStringList{"A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!", "hiba"}));
   EXPECT_FALSE(Control<QAction>(editor, "Filminfo")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "SBplay")->isVisible());
   EXPECT_FALSE(Windows().aviKi->isVisible());
 }
 
 TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
-  TFelirat& editor =
-      OpenWithFilm("{25}{50}<i>egy</i>|ketto\r\n{100}{125}a < b\r\n{200}{300}hosszu\r\n{250}{260}benne\r\n", "film.sub");
+  TFelirat& editor = OpenWithFilm(
+      "{25}{50}<i>egy</i>|ketto\r\n{100}{125}a < b\r\n{200}{300}hosszu\r\n{250}{260}benne\r\n", "film.sub");
   Control<QPushButton>(editor, "SBSub")->click();
   EXPECT_TRUE(Control<QAction>(editor, "Feliratshow")->isChecked());
   EXPECT_TRUE(Control<QPushButton>(editor, "SBNonSub")->isVisible());
@@ -146,13 +149,13 @@ TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
     qint64 position;
     QString html;
   } cases[] = {
-      {900, ""},                         // frame 22: before any row
-      {1'000, "<i>egy</i><br>ketto"},    // frame 25: the start counts
-      {2'000, "<i>egy</i><br>ketto"},    // frame 50: the end counts too
-      {2'040, ""},                       // frame 51
-      {4'000, "a &lt; b"},               // a lone "<" is text
-      {10'000, "benne"},                 // frame 250: the later start of two overlapping rows
-      {11'000, "hosszu"},                // frame 275
+      {900, ""},                       // frame 22: before any row
+      {1'000, "<i>egy</i><br>ketto"},  // frame 25: the start counts
+      {2'000, "<i>egy</i><br>ketto"},  // frame 50: the end counts too
+      {2'040, ""},                     // frame 51
+      {4'000, "a &lt; b"},             // a lone "<" is text
+      {10'000, "benne"},               // frame 250: the later start of two overlapping rows
+      {11'000, "hosszu"},              // frame 275
   };
   for (const auto& c : cases) {
     player_.position = c.position;
@@ -209,6 +212,20 @@ TEST_F(AviChooser, takes_the_frame_rate_of_an_avi_into_the_list) {
   Control<QPushButton>(editor, "BFPS")->click();
   EXPECT_TRUE(modal_.Messages().contains(
       "Sikertlen kísérlet!|hiba|Hiba a file megnyitásakor!|Valami nincs rendben a file-lal!"));
+
+  // Shown again, it starts with no name and nothing to open, though its list has the focus.
+  modal_.Then("TAviKi", [](Form& form) {
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Control<QLineEdit>(form, "e11")->text(), "");
+    EXPECT_FALSE(Control<QPushButton>(form, "Bmegnyitas")->isEnabled());
+    QTest::keyClick(Control<QListWidget>(form, "filelistbox2"), Qt::Key_Return);  // a stray Enter
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(Control<QListWidget>(form, "filelistbox2"), Qt::Key_Escape);
+  });
+  const QString rateBefore = Control<QComboBox>(editor, "cbFps")->currentText();
+  Control<QPushButton>(editor, "BFPS")->click();
+  EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->currentText(), rateBefore);
 }
 
 }  // namespace

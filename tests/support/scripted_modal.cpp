@@ -55,8 +55,8 @@ void ScriptedModal::RunModal(Form& form) {
   form.Close();
 }
 
-void ScriptedModal::PlainMessage(const QString& caption, const QString& text) {
-  shown_.push_back({"PlainMessage", caption, {text}});
+void ScriptedModal::PlainMessage(const QString& caption, const QString& text, PlainKind kind) {
+  shown_.push_back({"PlainMessage", caption, {text, kind == PlainKind::Information ? "info" : "hiba"}});
 }
 
 QStringList ScriptedModal::Messages() const {

@@ -15,7 +15,8 @@ namespace lumora::testing {
 struct ShownWindow {
   QString name;  // objectName, or "PlainMessage"
   QString caption;
-  QStringList texts;  // for the message window: kind, line 1, line 2, then the visible buttons
+  QStringList texts;  // for the message window: kind, line 1, line 2, then the visible buttons;
+                      // for a plain message: its text, then "info" or "hiba"
 };
 
 class ScriptedModal : public ModalSeam {
@@ -29,7 +30,7 @@ class ScriptedModal : public ModalSeam {
   void Press(const QString& button);
 
   void RunModal(Form& form) override;
-  void PlainMessage(const QString& caption, const QString& text) override;
+  void PlainMessage(const QString& caption, const QString& text, PlainKind kind) override;
 
   const std::vector<ShownWindow>& Shown() const { return shown_; }
   /// The messages shown so far, each as "caption|kind|line1|line2".

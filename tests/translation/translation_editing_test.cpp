@@ -244,6 +244,23 @@ TEST_F(TranslationEditing, ctrl_z_acts_on_the_side_wherever_its_focus_is) {
   EXPECT_EQ(Table(Side::E).At(0).Szoveg, "1");
 }
 
+TEST_F(TranslationEditing, after_the_line_break_the_edit_field_of_the_last_chosen_column_has_the_focus) {
+  Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
+  QApplication::setActiveWindow(&Window());
+  ClickCell(Side::F, 0, 2);
+  QTest::keyClicks(Grid(Side::F), "x");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Return);  // stored: the focus is back in the grid
+  ASSERT_EQ(Table(Side::F).At(0).Szoveg, "x");
+  Control<QPushButton>(Window(), "Button9")->click();
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "x|");
+  EXPECT_TRUE(Focused(Field("Edit6")));
+  EXPECT_EQ(Field("Edit6")->text(), "x|");
+  // Typing goes on in the field, not into the toolbar.
+  QTest::keyClicks(Field("Edit6"), "y");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Return);
+  EXPECT_EQ(Table(Side::F).At(0).Szoveg, "x|y");
+}
+
 TEST_F(TranslationEditing, megse_escape_or_the_close_box_keep_a_changed_side_and_the_window) {
   Load(FrameLines({"1", "2"}), FrameLines({"a", "b"}), ".sub");
   ClickCell(Side::F, 0, 2);

@@ -1,0 +1,180 @@
+// Every window by keyboard alone: Tab and Shift+Tab reach every control that can be used, in
+// reading order, in both arrangements, and the key rules of the fields let Tab and the Ctrl keys
+// through.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <set>
+
+#include "app/TFoForm.h"
+#include "app/TUjFelirat.h"
+#include "discs/TCd2cd1.h"
+#include "discs/TErtek2cd.h"
+#include "editor/TFelirat.h"
+#include "editor/TReszletesK.h"
+#include "film/TAviKi.h"
+#include "tests/editor/editor_test_support.h"
+#include "timing/TFpsValtas.h"
+#include "timing/TReszletes.h"
+#include "translation/TFordElott.h"
+#include "translation/TForditas.h"
+#include "ui/TFileneve.h"
+#include "ui/TInfo.h"
+#include "ui/TKereses.h"
+#include "ui/TKiszoveg.h"
+#include "ui/TLeiras.h"
+#include "ui/reading_order.h"
+
+namespace lumora::testing {
+namespace {
+
+TEST(ReadingOrder, bands_across_then_columns_down_then_top_left) {
+  // A header of two buttons, a left column of two beside a tall grid, a footer across the width.
+  const std::vector<QRect> header_columns_footer = {{60, 0, 50, 20}, {0, 0, 50, 20},  {60, 30, 100, 60},
+                                                    {0, 60, 50, 20}, {0, 30, 50, 20}, {0, 100, 160, 20}};
+  EXPECT_EQ(ReadingOrder(header_columns_footer), (std::vector<std::size_t>{1, 0, 4, 3, 2, 5}));
+  // Edges that touch or overlap by two pixels still separate; rectangles no cut separates go by top, then left.
+  EXPECT_EQ(ReadingOrder({{0, 18, 50, 20}, {0, 0, 50, 20}}), (std::vector<std::size_t>{1, 0}));
+  EXPECT_EQ(ReadingOrder({{0, 0, 100, 100}, {10, 10, 20, 20}, {0, 0, 20, 20}}), (std::vector<std::size_t>{0, 2, 1}));
+  EXPECT_TRUE(ReadingOrder({}).empty());
+}
+
+// The controls a user can reach: shown, enabled, taking the focus by Tab, and of an exclusive
+// group of radio buttons only the checked one (the arrows move between them).
+bool Reachable(const QWidget& w, const QWidget& window) {
+  if (w.window() != &window || !w.isVisibleTo(&window) || !w.isEnabled()) return false;
+  if ((w.focusPolicy() & Qt::TabFocus) != Qt::TabFocus || w.focusProxy()) return false;
+  if (const auto* radio = qobject_cast<const QRadioButton*>(&w)) return radio->isChecked();
+  return true;
+}
+
+std::set<QWidget*> ReachableControls(QWidget& window) {
+  std::set<QWidget*> out;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    if (Reachable(*w, window)) out.insert(w);
+  }
+  return out;
+}
+
+// The controls that Tab (or Shift+Tab) visits from `start`, until it comes back to it.
+std::vector<QWidget*> TabWalk(QWidget* start, bool backwards) {
+  std::vector<QWidget*> visited;
+  start->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), start) << start->objectName().toStdString() << " takes no focus";
+  for (int i = 0; i < 400; ++i) {
+    QWidget* now = QApplication::focusWidget();
+    if (!now || (!visited.empty() && now == visited.front())) break;
+    visited.push_back(now);
+    QTest::keyClick(now, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  return visited;
+}
+
+std::string Names(const std::vector<QWidget*>& widgets) {
+  std::string out;
+  for (const QWidget* w : widgets) out += w->objectName().toStdString() + " ";
+  return out;
+}
+
+class Keyboard : public EditorFixture {
+ protected:
+  // Shows a window the way its program shows it, active, its Tab order settled.
+  void ShowActive(Form& window) {
+    window.Show();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
+  }
+  void CheckTabReachesEverything(Form& window, const QString& arrangement) {
+    const std::string where = (window.objectName() + " " + arrangement).toStdString();
+    const std::set<QWidget*> reachable = ReachableControls(window);
+    ASSERT_FALSE(reachable.empty()) << where;
+    QWidget* start = *reachable.begin();
+    const std::vector<QWidget*> forward = TabWalk(start, false);
+    const std::vector<QWidget*> all(reachable.begin(), reachable.end());
+    EXPECT_EQ(std::set<QWidget*>(forward.begin(), forward.end()), reachable)
+        << where << ": " << Names(forward) << "\n  should reach " << Names(all);
+    EXPECT_EQ(forward.size(), reachable.size()) << where << ": " << Names(forward);
+    // Shift+Tab goes the same way back.
+    std::vector<QWidget*> backward = TabWalk(start, true);
+    if (!backward.empty()) std::rotate(backward.begin(), backward.begin() + 1, backward.end());
+    std::reverse(backward.begin(), backward.end());
+    EXPECT_EQ(backward, forward) << where << ": " << Names(backward) << "\n  forward " << Names(forward);
+  }
+};
+
+TEST_F(Keyboard, tab_and_shift_tab_reach_every_usable_control_of_every_window) {
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    const QString arrangement = screen.width() == 800 ? "800x600" : "1024x768";
+    Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
+    const AppWindows& w = Windows();
+    for (Form* window : std::initializer_list<Form*>{w.foForm, w.felirat, w.reszletes, w.kereses, w.fileneve, w.info,
+                                                     w.ujFelirat, w.leiras, w.reszletesK, w.fpsValtas, w.fordElott,
+                                                     w.forditas, w.aviKi, w.cd2cd1, w.ertek2cd}) {
+      ShowActive(*window);
+      CheckTabReachesEverything(*window, arrangement);
+      window->hide();
+    }
+  }
+}
+
+TEST_F(Keyboard, the_editor_goes_in_reading_order_top_bar_left_column_grid_then_row_fields) {
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    TFelirat& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
+    QCoreApplication::processEvents();
+    const std::vector<QWidget*> walk = TabWalk(Control<QPushButton>(editor, "Btallozas"), false);
+    const auto at = [&](const char* name) {
+      const auto found = std::find(walk.begin(), walk.end(), editor.findChild<QWidget*>(name));
+      EXPECT_NE(found, walk.end()) << name << " is not reached: " << Names(walk);
+      return found - walk.begin();
+    };
+    const char* order[] = {"beosztas",   "cbFps",      "BFPS",     "Batvaltas", "CbPM",
+                           "Emodositas", "Breszletes", "Ekereses", "racs",      "kezdes",
+                           "befejezes",  "szoveg",     "BMMN",     "Bvissza",   "Bki"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+      EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i] << ": " << Names(walk);
+    }
+  }
+}
+
+TEST_F(Keyboard, key_rules_let_tab_and_the_ctrl_keys_through) {
+  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  QApplication::setActiveWindow(&editor);
+  // A list that takes no typing still lets Tab move on.
+  QComboBox* mode = Control<QComboBox>(editor, "beosztas");
+  mode->setFocus();
+  QTest::keyClick(mode, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), mode);
+  // The grid: Tab leaves it.
+  QTableView* grid = Control<QTableView>(editor, "racs");
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), grid);
+
+  // The split's start field: selected whole when it gets the focus, and the editing keys work.
+  Control<QRadioButton>(editor, "RB12")->click();
+  ClickGridRow(grid, 1);
+  QLineEdit* start = Control<QLineEdit>(editor, "E4kezdouj");
+  ASSERT_TRUE(start->isEnabled());
+  start->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(start->selectedText(), start->text());
+  QTest::keyClicks(start, "25");
+  EXPECT_EQ(start->text(), "25");
+  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(start->selectedText(), "25");
+  QTest::keyClick(start, Qt::Key_End);
+  QTest::keyClick(start, Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(start->selectedText(), "5");
+  QTest::keyClick(start, Qt::Key_Home);
+  EXPECT_EQ(start->cursorPosition(), 0);
+  QTest::keyClicks(start, "x");  // still only digits
+  EXPECT_EQ(start->text(), "25");
+}
+
+}  // namespace
+}  // namespace lumora::testing
