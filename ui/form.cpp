@@ -64,6 +64,13 @@ void Form::moveEvent(QMoveEvent* event) {
     const QRect client = geometry();
     ctx_.frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                                  frame.right() - client.right(), frame.bottom() - client.bottom());
+    // A frame larger than the one guessed before framing can push the window over the screen's
+    // edge: every window lies wholly on the screen, its title bar first.
+    const QRect area = ctx_.screen.AvailableArea();
+    if (!area.contains(frame)) {
+      const QPoint inside = PullInside(frame, area);
+      if (inside != frame.topLeft()) move(inside);
+    }
   }
 }
 

@@ -143,7 +143,17 @@ QIcon ButtonGlyphIcon(ButtonGlyph glyph) {
       break;
     }
   }
-  return QIcon(pixmap);
+  p.end();
+  // A disabled button shows its picture faded, as plainly as its greyed caption: the style's own
+  // disabled picture of a grey glyph looks the same as the enabled one.
+  QPixmap faded = Transparent(pixmap.size());
+  QPainter fade(&faded);
+  fade.setOpacity(0.3);
+  fade.drawPixmap(0, 0, pixmap);
+  fade.end();
+  QIcon icon(pixmap);
+  icon.addPixmap(faded, QIcon::Disabled);
+  return icon;
 }
 
 QPixmap AboutPicture(QSize size) {

@@ -122,6 +122,26 @@ TEST_F(Translation, a_side_never_loaded_in_this_entry_can_be_neither_saved_nor_t
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
 
+// The picture's total opacity: a disabled button must look it.
+qint64 Opacity(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  qint64 sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
+  }
+  return sum;
+}
+
+TEST_F(Translation, before_any_load_the_search_buttons_look_disabled) {
+  Enter();
+  for (const char* name : {"BkerE", "BkerF"}) {
+    QPushButton* search = Control<QPushButton>(Window(), name);
+    EXPECT_FALSE(search->isEnabled()) << name;
+    const QIcon icon = search->icon();
+    EXPECT_LT(Opacity(icon.pixmap(24, QIcon::Disabled)) * 2, Opacity(icon.pixmap(24, QIcon::Normal))) << name;
+  }
+}
+
 TEST_F(Translation, a_project_loads_both_sides_or_builds_an_empty_translation) {
   WriteBytes(PathOf("a.srt"), Entries(3));
   WriteBytes(PathOf("b.srt"), Entries(2, "fordítás"));
