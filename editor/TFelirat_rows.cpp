@@ -201,7 +201,7 @@ bool TFelirat::FormKeyPreview(QWidget* target, QKeyEvent* event) {
 }
 
 bool TFelirat::eventFilter(QObject* watched, QEvent* event) {
-  commandSteps_.Observe(event->type(), watched == szoveg);
+  commandSteps_.Observe(*event, watched == szoveg);
   switch (event->type()) {
     case QEvent::KeyRelease: {
       const int key = static_cast<QKeyEvent*>(event)->key();

@@ -477,7 +477,7 @@ void TForditas::AttachGrid(Side side) {
 }
 
 bool TForditas::eventFilter(QObject* watched, QEvent* event) {
-  commandSteps_.Observe(event->type(), false);
+  commandSteps_.Observe(*event, false);
   if (event->type() == QEvent::MouseButtonPress) {
     for (Side side : {Side::E, Side::F}) {
       if (watched == View(side).name) {

@@ -1,10 +1,23 @@
 #include "ui/command_steps.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace lumora {
 
-void CommandSteps::Observe(QEvent::Type type, bool inTypedText) {
+void CommandSteps::Observe(const QEvent& event, bool inTypedText) {
+  const QEvent::Type type = event.type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    switch (static_cast<const QKeyEvent&>(event).key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+      case Qt::Key_CapsLock: return;
+      default: break;
+    }
+  }
   const bool typing = inTypedText && (type == QEvent::KeyPress || type == QEvent::KeyRelease);
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     endSteps_(typing);

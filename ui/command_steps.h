@@ -17,8 +17,9 @@ class CommandSteps {
       : owner_(owner), endSteps_(std::move(endSteps)) {}
 
   /// Every event of the window's controls passes here; inTypedText: the control is the text
-  /// whose typing counts as one step per row (only its keys are typing, not its clicks).
-  void Observe(QEvent::Type type, bool inTypedText);
+  /// whose typing counts as one step per row (only its keys are typing, not its clicks). A
+  /// modifier key alone (Shift for a capital letter) is no command.
+  void Observe(const QEvent& event, bool inTypedText);
 
  private:
   QObject& owner_;

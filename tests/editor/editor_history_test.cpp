@@ -183,11 +183,14 @@ TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_histo
   text->setFocus();
   text->moveCursor(QTextCursor::End);
   QApplication::setActiveWindow(&editor);
-  for (const QChar c : QString(" XYZ")) {
-    TypeText(text, c);
+  // Capitals come with Shift pressed and released around them, as on a real keyboard.
+  QTest::keyClick(text, Qt::Key_Space);
+  LetCommandEnd();
+  for (const Qt::Key key : {Qt::Key_X, Qt::Key_Y, Qt::Key_Z}) {
+    QTest::keyClick(text, key, Qt::ShiftModifier);
     LetCommandEnd();
   }
-  ASSERT_EQ(editor.cds.At(1).Szoveg, "kettő XYZ");
+  ASSERT_EQ(editor.cds.At(1).Szoveg, "kettő xyz");
   QPushButton* save = Control<QPushButton>(editor, "Bmentes");
   ASSERT_TRUE(save->isEnabled());
 
@@ -201,8 +204,8 @@ TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_histo
   EXPECT_FALSE(Control<QAction>(editor, "Visszavonas")->isEnabled());
   QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
   LetCommandEnd();
-  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő XYZ");
-  EXPECT_EQ(text->toPlainText(), "kettő XYZ");
+  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő xyz");
+  EXPECT_EQ(text->toPlainText(), "kettő xyz");
   EXPECT_TRUE(save->isEnabled());
 }
 
