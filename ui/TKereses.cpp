@@ -1,5 +1,7 @@
 #include "ui/TKereses.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -53,6 +55,8 @@ void TKereses::FormActivate() {
   openedForEditor_.reset();
   // Folders made since the dialog was last shown appear too.
   browser->Refresh();
+  // A name or a path can be typed at once; the arrows there walk the file list.
+  e1->setFocus();
 }
 
 void TKereses::ShowChosenName(const QString& name) { e1->setText(name); }
@@ -113,6 +117,12 @@ void TKereses::FormClose() {
 bool TKereses::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   if (target == e1 && IsEnterKey(event->key())) {
     megnyitasClick();
+    return true;
+  }
+  if (target == e1 && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && filelistbox->count() > 0) {
+    const int step = event->key() == Qt::Key_Down ? 1 : -1;
+    const int row = std::clamp(filelistbox->currentRow() + step, 0, filelistbox->count() - 1);
+    filelistbox->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     return true;
   }
   if (event->key() != Qt::Key_Escape) return false;

@@ -82,7 +82,9 @@ MessageAnswer TKiszoveg::ShowMessageBox(const QString& caption, MessageKind kind
 
   // The label is chosen by character count, the width by that label's pixel width.
   const QLabel* widest = line1.size() > line2.size() ? szoveg : szoveg2;
-  const int width = std::max(widest->fontMetrics().horizontalAdvance(widest->text()) + 100, kMinWidth);
+  // A third button needs room for itself and a margin like the window's other edges.
+  const int minWidth = showCancel && showNo ? kCancelLeft + kButtonWidth + 16 : kMinWidth;
+  const int width = std::max(widest->fontMetrics().horizontalAdvance(widest->text()) + 100, minWidth);
   setFixedSize(width, kHeight);
 
   Bok->setVisible(showOk);

@@ -92,7 +92,14 @@ TEST_F(FileChoosers, a_typed_name_or_path_opens_and_a_typed_folder_is_shown) {
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
   QLineEdit* name = Control<QLineEdit>(dialog, "e1");
-  name->setFocus();
+  EXPECT_EQ(dialog.focusWidget(), name);  // a name can be typed at once
+  // The arrows in the name field walk the file list.
+  QTest::keyClick(name, Qt::Key_Down);
+  QTest::keyClick(name, Qt::Key_Down);
+  EXPECT_EQ(name->text(), "b.sub");
+  QTest::keyClick(name, Qt::Key_Up);
+  EXPECT_EQ(name->text(), "a.srt");
+  name->clear();
   QTest::keyClicks(name, "alma");
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   QTest::keyClick(name, Qt::Key_Return);

@@ -140,7 +140,7 @@ TEST_F(MessageWindow, the_save_question_has_three_buttons_in_a_row) {
   EXPECT_EQ(Control<QPushButton>(Box(), "Bmegse")->x(), 160);
   EXPECT_EQ(Control<QPushButton>(Box(), "Bmegszakitas")->x(), 252);
   EXPECT_EQ(Control<QPushButton>(Box(), "Bmegszakitas")->text(), "Mégse");
-  EXPECT_LE(Control<QPushButton>(Box(), "Bmegszakitas")->geometry().right(), Box().width());
+  EXPECT_EQ(Box().width() - Control<QPushButton>(Box(), "Bmegszakitas")->geometry().right() - 1, 16);
   EXPECT_TRUE(Control<QPushButton>(Box(), "Bok")->isHidden());
   // A later yes/no question does not show it.
   Control<QPushButton>(Box(), "Bmegse")->click();
