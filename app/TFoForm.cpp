@@ -32,7 +32,7 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& cap
 }  // namespace
 
 TFoForm::TFoForm(AppContext& context, const QString& firstArgument, const QString& secondArgument)
-    : Form(context, "TFoForm", context.caption) {
+    : Form(context, kObjectName, context.caption) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   Hatter = new QLabel(this);

@@ -16,6 +16,9 @@ class TFoForm : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TFoForm";
+
   /// Runs the set-up with the first two command-line arguments (either may be empty).
   TFoForm(AppContext& context, const QString& firstArgument, const QString& secondArgument);
 

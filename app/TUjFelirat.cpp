@@ -13,7 +13,7 @@
 
 namespace lumora {
 
-TUjFelirat::TUjFelirat(AppContext& context) : Form(context, "TUjFelirat", "Új felirat készítése") {
+TUjFelirat::TUjFelirat(AppContext& context) : Form(context, kObjectName, "Új felirat készítése") {
   Label1 = MakeLabel(this, "Label1", "Válasszon egyet:");
   Label1->move(16, 16);
   Button1 = Placed(MakeButton(this, "Button1", "Másodperc alapú (.srt)"), {16, 56, 210, 32});

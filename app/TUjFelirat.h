@@ -15,6 +15,9 @@ class TUjFelirat : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TUjFelirat";
+
   explicit TUjFelirat(AppContext& context);
 
   /// The editor it starts and the main menu it returns to.

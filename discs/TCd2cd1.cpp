@@ -16,7 +16,7 @@
 
 namespace lumora {
 
-TCd2cd1::TCd2cd1(AppContext& context) : Form(context, "TCd2cd1", "File-ok kiválasztása") {
+TCd2cd1::TCd2cd1(AppContext& context) : Form(context, kObjectName, "File-ok kiválasztása") {
   UseCloseBoxOnly();
   Label3 = Placed(MakeLabel(this, "Label3", "Dupla kattintással válassza ki a file-okat:"), {8, 8, 564, 16});
   DriveComboBox1 = Placed(Named(new QComboBox(this), "DriveComboBox1"), {8, 30, 200, 26});

@@ -20,6 +20,9 @@ class TCd2cd1 : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TCd2cd1";
+
   explicit TCd2cd1(AppContext& context);
 
   /// The start-value window it goes on to, and how it goes back to the editor.

@@ -14,7 +14,7 @@
 
 namespace lumora {
 
-TErtek2cd::TErtek2cd(AppContext& context) : Form(context, "TErtek2cd", "Kezdő érték és a File nevének megadása") {
+TErtek2cd::TErtek2cd(AppContext& context) : Form(context, kObjectName, "Kezdő érték és a File nevének megadása") {
   UseCloseBoxOnly();
   Label1 = Placed(MakeLabel(this, "Label1", "A 2.cd kezdő értéke milyen értékkel szerepeljen az 1. cd-ben:"),
                   {8, 10, 564, 16});

@@ -20,6 +20,9 @@ class TErtek2cd : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TErtek2cd";
+
   explicit TErtek2cd(AppContext& context);
 
   /// The file window it came from, the file-name window, and what receives the completed merge.

@@ -68,7 +68,7 @@ ProgressCallback TFelirat::BulkPass::Progress() const {
 }
 
 TFelirat::TFelirat(AppContext& context)
-    : Form(context, "TFelirat", "Felirat megnyitása"), rowObserver_(std::make_unique<CurrentRowObserver>(*this)) {
+    : Form(context, kObjectName, "Felirat megnyitása"), rowObserver_(std::make_unique<CurrentRowObserver>(*this)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();

@@ -71,6 +71,9 @@ class TFelirat : public Form, public TimingTarget, public RecoverySource {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TFelirat";
+
   explicit TFelirat(AppContext& context);
   ~TFelirat() override;
 

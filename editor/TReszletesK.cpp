@@ -12,7 +12,7 @@
 
 namespace lumora {
 
-TReszletesK::TReszletesK(AppContext& context) : Form(context, "TReszletesK", "Részletes keresés") {
+TReszletesK::TReszletesK(AppContext& context) : Form(context, kObjectName, "Részletes keresés") {
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   Label7 = MakeLabel(this, "Label7", "Keresés:");
   Label7->move(12, 16);

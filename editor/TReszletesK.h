@@ -16,6 +16,9 @@ class TReszletesK : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TReszletesK";
+
   explicit TReszletesK(AppContext& context);
 
   /// The editor whose rows it searches.

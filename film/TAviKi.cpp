@@ -15,7 +15,7 @@
 
 namespace lumora {
 
-TAviKi::TAviKi(AppContext& context) : Form(context, "TAviKi", "Fps érték kinyerése Avi file-ból") {
+TAviKi::TAviKi(AppContext& context) : Form(context, kObjectName, "Fps érték kinyerése Avi file-ból") {
   DriveComboBox2 = Placed(Named(new QComboBox(this), "DriveComboBox2"), {8, 8, 220, 26});
   DirectoryListBox2 = Placed(Named(new QListWidget(this), "DirectoryListBox2"), {8, 40, 220, 274});
   e11 = Placed(MakeEdit(this, "e11"), {236, 8, 369, 26});

@@ -20,6 +20,9 @@ class TAviKi : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TAviKi";
+
   explicit TAviKi(AppContext& context);
 
   /// What the chooser hands on. applyFrameRate sets the editor's frame-rate list from a rate text

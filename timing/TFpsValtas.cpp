@@ -14,7 +14,7 @@
 
 namespace lumora {
 
-TFpsValtas::TFpsValtas(AppContext& context) : Form(context, "TFpsValtas", "Fps átváltása") {
+TFpsValtas::TFpsValtas(AppContext& context) : Form(context, kObjectName, "Fps átváltása") {
   Label1 = MakeLabel(this, "Label1", "Adja meg, hogy milyen FPS-ről milyen FPS-re akar áttérni:");
   Label1->move(12, 12);
   QStringList rates;

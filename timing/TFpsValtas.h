@@ -14,6 +14,9 @@ class TFpsValtas : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TFpsValtas";
+
   explicit TFpsValtas(AppContext& context);
 
   /// The window whose frame rate it changes.

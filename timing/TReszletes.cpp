@@ -39,7 +39,7 @@ QLineEdit* DisplayField(QWidget* parent, const char* name, const QRect& geometry
 
 }  // namespace
 
-TReszletes::TReszletes(AppContext& context) : Form(context, "TReszletes", "Részletes módosítás") {
+TReszletes::TReszletes(AppContext& context) : Form(context, kObjectName, "Részletes módosítás") {
   // No close box: the user leaves through "<<< Vissza", which shows the editor again.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   BuildControls();

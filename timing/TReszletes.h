@@ -19,6 +19,9 @@ class TReszletes : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TReszletes";
+
   explicit TReszletes(AppContext& context);
 
   /// The window whose rows it shifts.

@@ -10,7 +10,7 @@
 
 namespace lumora {
 
-TFordElott::TFordElott(AppContext& context) : Form(context, "TFordElott", "Feliratok bekérése") {
+TFordElott::TFordElott(AppContext& context) : Form(context, kObjectName, "Feliratok bekérése") {
   // Its close box goes back, as "<<< Vissza" and Escape do.
   UseCloseBoxOnly();
   Label1 = Placed(MakeLabel(this, "Label1", "Eredeti felirat:"), {12, 14, 130, 16});

@@ -17,6 +17,9 @@ class TFordElott : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TFordElott";
+
   explicit TFordElott(AppContext& context);
 
   /// How it chooses a file (through the open dialog, for a target) and loads the project.

@@ -116,7 +116,7 @@ QPushButton* PictureButton(QWidget* parent, const char* name, const QString& hin
 }  // namespace
 
 TForditas::TForditas(AppContext& context)
-    : Form(context, "TForditas", "Forditás"),
+    : Form(context, kObjectName, "Forditás"),
       sideE_(std::make_unique<SideView>()),
       sideF_(std::make_unique<SideView>()) {
   menu = Named(new QMenuBar(this), "menu");

@@ -44,6 +44,9 @@ class TForditas : public Form, public RecoverySource {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TForditas";
+
   enum class Side { E, F };
 
   explicit TForditas(AppContext& context);

@@ -21,6 +21,7 @@ class TFileneve : public Form {
  public:
   explicit TFileneve(AppContext& context);
 
+  /// The object name the window is found by.
   static constexpr const char* kObjectName = "TFileneve";
 
   /// Asks modally, starting in `folder`, for a name under which a subtitle of `mode` is saved.

@@ -12,7 +12,7 @@ constexpr int kWidth = 594;
 constexpr int kHeight = 508;
 }  // namespace
 
-TInfo::TInfo(AppContext& context) : Form(context, "TInfo", "Info") {
+TInfo::TInfo(AppContext& context) : Form(context, kObjectName, "Info") {
   PInfo = Placed(MakeLabel(this, "PInfo", QString()), {0, 0, kWidth, kHeight});
   PInfo->setPixmap(AboutPicture({kWidth, kHeight}));
   Label2 = MakeLabel(this, "Label2", "Lumora");

@@ -11,6 +11,9 @@ class TInfo : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TInfo";
+
   explicit TInfo(AppContext& context);
 
  protected:

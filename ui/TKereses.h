@@ -21,6 +21,7 @@ class TKereses : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
   static constexpr const char* kObjectName = "TKereses";
 
   explicit TKereses(AppContext& context);

@@ -25,6 +25,7 @@ class TKiszoveg : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
   static constexpr const char* kObjectName = "TKiszoveg";
 
   explicit TKiszoveg(AppContext& context);

@@ -48,7 +48,7 @@ További információt a program készítőitől kérhet.)";
 
 }  // namespace
 
-TLeiras::TLeiras(AppContext& context) : Form(context, "TLeiras", "Leírás") {
+TLeiras::TLeiras(AppContext& context) : Form(context, kObjectName, "Leírás") {
   Memo1 = Placed(Named(new QPlainTextEdit(this), "Memo1"), {8, 8, 509, 424});
   Memo1->setPlainText(QString::fromUtf8(kDescription));
   Memo1->setReadOnly(true);

@@ -11,6 +11,9 @@ class TLeiras : public Form {
   Q_OBJECT
 
  public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TLeiras";
+
   explicit TLeiras(AppContext& context);
 
  protected:
