@@ -3,22 +3,22 @@
 #include <QApplication>
 #include <QFont>
 
-#include "app/TFoForm.h"
-#include "app/TUjFelirat.h"
-#include "discs/TCd2cd1.h"
-#include "discs/TErtek2cd.h"
-#include "editor/TFelirat.h"
-#include "editor/TReszletesK.h"
-#include "film/TAviKi.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
-#include "translation/TFordElott.h"
-#include "translation/TForditas.h"
-#include "ui/TFileneve.h"
-#include "ui/TInfo.h"
-#include "ui/TKereses.h"
-#include "ui/TKiszoveg.h"
-#include "ui/TLeiras.h"
+#include "app/main_menu_window.h"
+#include "app/new_subtitle_window.h"
+#include "discs/disc_files_window.h"
+#include "discs/disc_merge_values_window.h"
+#include "editor/detailed_search_window.h"
+#include "editor/editor_window.h"
+#include "film/avi_chooser_window.h"
+#include "timing/detailed_shift_window.h"
+#include "timing/frame_rate_window.h"
+#include "translation/translation_project_window.h"
+#include "translation/translation_window.h"
+#include "ui/about_window.h"
+#include "ui/description_window.h"
+#include "ui/file_name_window.h"
+#include "ui/message_window.h"
+#include "ui/open_dialog.h"
 #include "ui/recovery_keeper.h"
 
 namespace lumora {
@@ -42,70 +42,71 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   const QString first = arguments.value(0);
   const QString second = arguments.value(1);
   // The order matters: each window's set-up may read what the ones before it decided.
-  w.foForm = Create<TFoForm>(first, second);
-  w.cd2cd1 = Create<TCd2cd1>();
-  w.reszletes = Create<TReszletes>();
-  w.forditas = Create<TForditas>();
-  w.kereses = Create<TKereses>();
-  w.fordElott = Create<TFordElott>();
-  w.fileneve = Create<TFileneve>();
-  w.kiszoveg = Create<TKiszoveg>();
-  context_.messages = w.kiszoveg;
-  w.info = Create<TInfo>();
-  w.ujFelirat = Create<TUjFelirat>();
-  w.leiras = Create<TLeiras>();
-  w.aviKi = Create<TAviKi>();
-  w.felirat = Create<TFelirat>();
-  w.reszletesK = Create<TReszletesK>();
-  w.fpsValtas = Create<TFpsValtas>();
-  w.ertek2cd = Create<TErtek2cd>();
+  w.mainMenu = Create<MainMenuWindow>(first, second);
+  w.discFiles = Create<DiscFilesWindow>();
+  w.detailedShift = Create<DetailedShiftWindow>();
+  w.translation = Create<TranslationWindow>();
+  w.openDialog = Create<OpenDialog>();
+  w.translationProject = Create<TranslationProjectWindow>();
+  w.fileName = Create<FileNameWindow>();
+  w.messages = Create<MessageWindow>();
+  context_.messages = w.messages;
+  w.about = Create<AboutWindow>();
+  w.newSubtitle = Create<NewSubtitleWindow>();
+  w.description = Create<DescriptionWindow>();
+  w.aviChooser = Create<AviChooserWindow>();
+  w.editor = Create<EditorWindow>();
+  w.detailedSearch = Create<DetailedSearchWindow>();
+  w.frameRate = Create<FrameRateWindow>();
+  w.discMergeValues = Create<DiscMergeValuesWindow>();
   Connect();
 }
 
 void LumoraApp::Connect() {
   AppWindows& w = windows_;
-  w.foForm->Use(*w.felirat, *w.ujFelirat, *w.forditas);
-  w.ujFelirat->Use(*w.felirat, *w.foForm);
+  w.mainMenu->Use(*w.editor, *w.newSubtitle, *w.translation);
+  w.newSubtitle->Use(*w.editor, *w.mainMenu);
   EditorLinks links;
-  links.openDialog = w.kereses;
-  links.nameWindow = w.fileneve;
-  links.about = w.info;
-  links.description = w.leiras;
-  links.searchWindow = w.reszletesK;
-  links.showMainMenu = [&w] { w.foForm->Show(); };
-  links.showDetailedShift = [&w](const QString& shiftText) { w.reszletes->ShowFor(shiftText); };
-  links.showFrameRateChange = [&w] { w.fpsValtas->ShowModal(); };
-  links.showDiscFiles = [&w](const QString& folder) { w.cd2cd1->ShowIn(folder); };
+  links.openDialog = w.openDialog;
+  links.nameWindow = w.fileName;
+  links.about = w.about;
+  links.description = w.description;
+  links.searchWindow = w.detailedSearch;
+  links.showMainMenu = [&w] { w.mainMenu->Show(); };
+  links.showDetailedShift = [&w](const QString& shiftText) { w.detailedShift->ShowFor(shiftText); };
+  links.showFrameRateChange = [&w] { w.frameRate->ShowModal(); };
+  links.showDiscFiles = [&w](const QString& folder) { w.discFiles->ShowIn(folder); };
   links.showAviChooser = [&w](AviPurpose purpose, const QString& caption, const QString& folder) {
-    w.aviKi->ShowFor(purpose, caption, folder);
+    w.aviChooser->ShowFor(purpose, caption, folder);
   };
-  w.felirat->Use(links);
-  w.reszletesK->Use(*w.felirat);
-  w.reszletes->Use(*w.felirat);
-  w.fpsValtas->Use(*w.felirat);
-  w.aviKi->Use([&w](const std::string& rateText) { return w.felirat->ApplyFrameRateText(rateText); },
-               [&w](const QString& path) { return w.felirat->OpenFilm(path); });
-  w.cd2cd1->Use(*w.ertek2cd, [&w] { w.felirat->ShowAgain(); });
-  w.ertek2cd->Use(*w.cd2cd1, *w.fileneve, [&w](const DiscMergeRequest& request) { w.felirat->ArmDiscMerge(request); });
-  w.kereses->SetEditorOpen([&w](const std::string& path) { w.felirat->OpenFile(path); });
+  w.editor->Use(links);
+  w.detailedSearch->Use(*w.editor);
+  w.detailedShift->Use(*w.editor);
+  w.frameRate->Use(*w.editor);
+  w.aviChooser->Use([&w](const std::string& rateText) { return w.editor->ApplyFrameRateText(rateText); },
+                    [&w](const QString& path) { return w.editor->OpenFilm(path); });
+  w.discFiles->Use(*w.discMergeValues, [&w] { w.editor->ShowAgain(); });
+  w.discMergeValues->Use(*w.discFiles, *w.fileName,
+                         [&w](const DiscMergeRequest& request) { w.editor->ArmDiscMerge(request); });
+  w.openDialog->SetEditorOpen([&w](const std::string& path) { w.editor->OpenFile(path); });
   TranslationLinks translation;
-  translation.projectWindow = w.fordElott;
-  translation.nameWindow = w.fileneve;
-  translation.showOpenDialog = [&w] { w.kereses->ShowModal(); };
-  translation.showMainMenu = [&w] { w.foForm->Show(); };
-  w.forditas->Use(translation);
-  w.fordElott->Use(
+  translation.projectWindow = w.translationProject;
+  translation.nameWindow = w.fileName;
+  translation.showOpenDialog = [&w] { w.openDialog->ShowModal(); };
+  translation.showMainMenu = [&w] { w.mainMenu->Show(); };
+  w.translation->Use(translation);
+  w.translationProject->Use(
       [this, &w](OpenTarget target) {
         context_.state.OpenTarget = target;
-        w.kereses->ShowModal();
+        w.openDialog->ShowModal();
       },
-      [&w](const QString& original, const QString& translated) { w.forditas->LoadProject(original, translated); });
-  w.kereses->SetTranslationChoice(
-      [&w](OpenTarget target, const std::string& path) { return w.forditas->TakeChosenFile(target, path); });
+      [&w](const QString& original, const QString& translated) { w.translation->LoadProject(original, translated); });
+  w.openDialog->SetTranslationChoice(
+      [&w](OpenTarget target, const std::string& path) { return w.translation->TakeChosenFile(target, path); });
   if (RecoveryKeeper* keeper = context_.recovery) {
     keeper->ReportTo([this](const Message& message) { context_.messages->ShowMessage(message); });
-    keeper->Watch(RecoveryWindow::Editor, *w.felirat);
-    keeper->Watch(RecoveryWindow::Translation, *w.forditas);
+    keeper->Watch(RecoveryWindow::Editor, *w.editor);
+    keeper->Watch(RecoveryWindow::Translation, *w.translation);
     keeper->Start();
   }
 }
@@ -116,6 +117,6 @@ LumoraApp::~LumoraApp() {
   while (!owned_.empty()) owned_.pop_back();
 }
 
-void LumoraApp::Start() { windows_.foForm->Show(); }
+void LumoraApp::Start() { windows_.mainMenu->Show(); }
 
 }  // namespace lumora

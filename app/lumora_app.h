@@ -10,41 +10,41 @@
 namespace lumora {
 
 class Form;
-class TAviKi;
-class TCd2cd1;
-class TErtek2cd;
-class TFelirat;
-class TFordElott;
-class TForditas;
-class TFileneve;
-class TFoForm;
-class TFpsValtas;
-class TInfo;
-class TKereses;
-class TKiszoveg;
-class TLeiras;
-class TReszletes;
-class TReszletesK;
-class TUjFelirat;
+class AviChooserWindow;
+class DiscFilesWindow;
+class DiscMergeValuesWindow;
+class EditorWindow;
+class TranslationProjectWindow;
+class TranslationWindow;
+class FileNameWindow;
+class MainMenuWindow;
+class FrameRateWindow;
+class AboutWindow;
+class OpenDialog;
+class MessageWindow;
+class DescriptionWindow;
+class DetailedShiftWindow;
+class DetailedSearchWindow;
+class NewSubtitleWindow;
 
 /// The program's windows, created once at start in a fixed order and never destroyed before the end.
 struct AppWindows {
-  TFoForm* foForm = nullptr;
-  TCd2cd1* cd2cd1 = nullptr;
-  TReszletes* reszletes = nullptr;
-  TForditas* forditas = nullptr;
-  TKereses* kereses = nullptr;
-  TFordElott* fordElott = nullptr;
-  TFileneve* fileneve = nullptr;
-  TKiszoveg* kiszoveg = nullptr;
-  TInfo* info = nullptr;
-  TUjFelirat* ujFelirat = nullptr;
-  TLeiras* leiras = nullptr;
-  TAviKi* aviKi = nullptr;
-  TFelirat* felirat = nullptr;
-  TReszletesK* reszletesK = nullptr;
-  TFpsValtas* fpsValtas = nullptr;
-  TErtek2cd* ertek2cd = nullptr;
+  MainMenuWindow* mainMenu = nullptr;
+  DiscFilesWindow* discFiles = nullptr;
+  DetailedShiftWindow* detailedShift = nullptr;
+  TranslationWindow* translation = nullptr;
+  OpenDialog* openDialog = nullptr;
+  TranslationProjectWindow* translationProject = nullptr;
+  FileNameWindow* fileName = nullptr;
+  MessageWindow* messages = nullptr;
+  AboutWindow* about = nullptr;
+  NewSubtitleWindow* newSubtitle = nullptr;
+  DescriptionWindow* description = nullptr;
+  AviChooserWindow* aviChooser = nullptr;
+  EditorWindow* editor = nullptr;
+  DetailedSearchWindow* detailedSearch = nullptr;
+  FrameRateWindow* frameRate = nullptr;
+  DiscMergeValuesWindow* discMergeValues = nullptr;
 };
 
 class LumoraApp {
@@ -56,7 +56,7 @@ class LumoraApp {
   /// Shows the main menu (its activation may open the editor for a command-line file).
   void Start();
 
-  TFoForm& MainWindow() { return *windows_.foForm; }
+  MainMenuWindow& MainWindow() { return *windows_.mainMenu; }
   const AppWindows& AllWindows() const { return windows_; }
 
  private:

@@ -1,8 +1,8 @@
 // Entry point of both programs: lumora (with the film player) and lumora-vn (without it).
 #include <QApplication>
 
-#include "app/TFoForm.h"
 #include "app/lumora_app.h"
+#include "app/main_menu_window.h"
 #include "app/production_seams.h"
 #include "ui/recovery_keeper.h"
 #ifdef LUMORA_WITH_FILM
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 #endif
 
   lumora::LumoraApp lumora(context, application.arguments().mid(1));
-  QObject::connect(&lumora.MainWindow(), &lumora::TFoForm::ProgramEnded, &application, &QApplication::quit,
+  QObject::connect(&lumora.MainWindow(), &lumora::MainMenuWindow::ProgramEnded, &application, &QApplication::quit,
                    Qt::QueuedConnection);
   lumora.Start();
   return application.exec();

@@ -10,11 +10,11 @@
 
 #include "app/lumora_app.h"
 #include "bench/subtitle_generator.h"
-#include "editor/TFelirat.h"
+#include "editor/editor_window.h"
 #include "subtitle/subtitle_reader.h"
-#include "ui/TKereses.h"
 #include "ui/app_context.h"
 #include "ui/folder_browser.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::bench {
 namespace {
@@ -62,8 +62,8 @@ void BM_OpenFromDialog(benchmark::State& state) {
   NoClock clock;
   AppContext context(modal, screen, clock);
   LumoraApp app(context, {});
-  TFelirat& editor = *app.AllWindows().felirat;
-  TKereses& dialog = *app.AllWindows().kereses;
+  EditorWindow& editor = *app.AllWindows().editor;
+  OpenDialog& dialog = *app.AllWindows().openDialog;
   QTableView* grid = editor.findChild<QTableView*>("racs");
   QLineEdit* nameField = dialog.findChild<QLineEdit*>("e1");
   editor.Show();

@@ -11,7 +11,7 @@ namespace lumora {
 
 class FilmPlayer;
 class RecoveryKeeper;
-class TKiszoveg;
+class MessageWindow;
 
 struct AppContext {
   AppContext(ModalSeam& modalSeam, const ScreenInfo& screenInfo, const ClockSource& clockSource)
@@ -31,7 +31,7 @@ struct AppContext {
   /// The window manager's frame around a window, as last seen on a shown window.
   QMargins frameMargins;
   /// The message window: every message and question of the program goes through it.
-  TKiszoveg* messages = nullptr;
+  MessageWindow* messages = nullptr;
   /// Writes unsaved work now and then for a restart after a crash; none in most tests.
   RecoveryKeeper* recovery = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "ui/layout_switch.h"
 
-#include "ui/TKiszoveg.h"
+#include "ui/message_window.h"
 
 namespace lumora {
 

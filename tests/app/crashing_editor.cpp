@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/TFoForm.h"
 #include "app/lumora_app.h"
+#include "app/main_menu_window.h"
 #include "app/production_seams.h"
-#include "editor/TFelirat.h"
+#include "editor/editor_window.h"
 #include "ui/recovery_keeper.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
 
   QTimer typing;
   QObject::connect(&typing, &QTimer::timeout, [&] {
-    lumora::TFelirat& editor = *lumora.AllWindows().felirat;
+    lumora::EditorWindow& editor = *lumora.AllWindows().editor;
     if (!editor.isVisible()) return;
     typing.stop();
     auto* text = editor.findChild<QTextEdit*>("szoveg");

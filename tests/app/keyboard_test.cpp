@@ -11,23 +11,23 @@
 #include <QTextEdit>
 #include <set>
 
-#include "app/TFoForm.h"
-#include "app/TUjFelirat.h"
-#include "discs/TCd2cd1.h"
-#include "discs/TErtek2cd.h"
-#include "editor/TFelirat.h"
-#include "editor/TReszletesK.h"
-#include "film/TAviKi.h"
+#include "app/main_menu_window.h"
+#include "app/new_subtitle_window.h"
+#include "discs/disc_files_window.h"
+#include "discs/disc_merge_values_window.h"
+#include "editor/detailed_search_window.h"
+#include "editor/editor_window.h"
+#include "film/avi_chooser_window.h"
 #include "tests/editor/editor_test_support.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
-#include "translation/TFordElott.h"
-#include "translation/TForditas.h"
-#include "ui/TFileneve.h"
-#include "ui/TInfo.h"
-#include "ui/TKereses.h"
-#include "ui/TKiszoveg.h"
-#include "ui/TLeiras.h"
+#include "timing/detailed_shift_window.h"
+#include "timing/frame_rate_window.h"
+#include "translation/translation_project_window.h"
+#include "translation/translation_window.h"
+#include "ui/about_window.h"
+#include "ui/description_window.h"
+#include "ui/file_name_window.h"
+#include "ui/message_window.h"
+#include "ui/open_dialog.h"
 #include "ui/reading_order.h"
 
 namespace lumora::testing {
@@ -112,9 +112,10 @@ TEST_F(Keyboard, tab_and_shift_tab_reach_every_usable_control_of_every_window) {
     const QString arrangement = screen.width() == 800 ? "800x600" : "1024x768";
     Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
     const AppWindows& w = Windows();
-    for (Form* window : std::initializer_list<Form*>{w.foForm, w.felirat, w.reszletes, w.kereses, w.fileneve, w.info,
-                                                     w.ujFelirat, w.leiras, w.reszletesK, w.fpsValtas, w.fordElott,
-                                                     w.forditas, w.aviKi, w.cd2cd1, w.ertek2cd}) {
+    for (Form* window :
+         std::initializer_list<Form*>{w.mainMenu, w.editor, w.detailedShift, w.openDialog, w.fileName, w.about,
+                                      w.newSubtitle, w.description, w.detailedSearch, w.frameRate, w.translationProject,
+                                      w.translation, w.aviChooser, w.discFiles, w.discMergeValues}) {
       ShowActive(*window);
       CheckTabReachesEverything(*window, arrangement);
       window->hide();
@@ -124,7 +125,7 @@ TEST_F(Keyboard, tab_and_shift_tab_reach_every_usable_control_of_every_window) {
 
 TEST_F(Keyboard, the_editor_goes_in_reading_order_top_bar_left_column_grid_then_row_fields) {
   for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
-    TFelirat& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
+    EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
     QCoreApplication::processEvents();
     const std::vector<QWidget*> walk = TabWalk(Control<QPushButton>(editor, "Btallozas"), false);
     const auto at = [&](const char* name) {
@@ -142,7 +143,7 @@ TEST_F(Keyboard, the_editor_goes_in_reading_order_top_bar_left_column_grid_then_
 }
 
 TEST_F(Keyboard, key_rules_let_tab_and_the_ctrl_keys_through) {
-  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
   QApplication::setActiveWindow(&editor);
   // A list that takes no typing still lets Tab move on.
   QComboBox* mode = Control<QComboBox>(editor, "beosztas");

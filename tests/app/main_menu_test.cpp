@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
 
@@ -13,7 +13,7 @@ class MainMenu : public AppFixture {};
 
 TEST_F(MainMenu, set_up_fixes_size_route_and_startup_file) {
   Build({1280, 1024}, {"/film/a b", ".srt"});
-  TFoForm& menu = *Windows().foForm;
+  MainMenuWindow& menu = *Windows().mainMenu;
   EXPECT_EQ(menu.size(), QSize(273, 355));
   EXPECT_EQ(menu.windowTitle(), "Lumora v3.20");
   EXPECT_EQ(State().LayoutMode, LayoutMode::Layout1024x768);
@@ -31,7 +31,7 @@ TEST_F(MainMenu, too_small_screen_says_so_and_ends) {
   EXPECT_EQ(modal_.Messages(),
             QStringList{"Probléma!|hiba|A képernyő felbontása túl kicsi!|Minimum felbontás:800x600"});
   EXPECT_TRUE(programEnded_);
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
 }
 
 TEST_F(MainMenu, missing_film_player_shows_the_plain_message_and_ends_at_activation) {
@@ -47,13 +47,13 @@ TEST_F(MainMenu, missing_film_player_shows_the_plain_message_and_ends_at_activat
 
 TEST_F(MainMenu, escape_on_a_button_and_the_exit_button_end_the_program) {
   Start();
-  EXPECT_TRUE(Windows().foForm->isVisible());
-  QTest::keyClick(Control<QPushButton>(*Windows().foForm, "BitBtn2"), Qt::Key_Escape);
+  EXPECT_TRUE(Windows().mainMenu->isVisible());
+  QTest::keyClick(Control<QPushButton>(*Windows().mainMenu, "BitBtn2"), Qt::Key_Escape);
   EXPECT_TRUE(programEnded_);
 
   programEnded_ = false;
   Start();
-  Control<QPushButton>(*Windows().foForm, "BitBtn1")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn1")->click();
   EXPECT_TRUE(programEnded_);
 }
 

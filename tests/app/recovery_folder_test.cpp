@@ -11,7 +11,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "subtitle/recovery_folder.h"
 #include "tests/app/recovery_test_support.h"
 #include "tests/support/ordinary_user.h"

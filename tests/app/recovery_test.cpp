@@ -10,9 +10,9 @@
 #include <QTextEdit>
 #include <csignal>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "tests/app/recovery_test_support.h"
-#include "translation/TForditas.h"
+#include "translation/translation_window.h"
 
 namespace lumora::testing {
 namespace {
@@ -32,9 +32,9 @@ TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends
   Start();
   EXPECT_EQ(modal_.Messages(), QStringList{"Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt "
                                            "le: film.srt|Visszaállítsam?"});
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(editor.cds.CopyRows(), EditedRows());
   EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
@@ -68,7 +68,7 @@ TEST_F(Recovery, nem_gives_the_work_up_and_a_damaged_file_is_put_aside_with_a_me
                 QDir(folder_).filePath("5-1.editor.lrec.damaged"));
   EXPECT_EQ(modal_.Messages()[1],
             "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új felirat|Visszaállítsam?");
-  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(Editor().isVisible());
   // Nothing of the crashed sessions is left but the damaged file: no work, no lock.
   EXPECT_EQ(Files(), QStringList{"5-1.editor.lrec.damaged"});
@@ -123,8 +123,8 @@ TEST_F(Recovery, the_editor_writes_only_changed_work_and_leaving_after_nem_remov
   ChooseInOpenDialog("film.srt");
   LeaveOpen("TFelirat");
   Start();
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
-  TFelirat& editor = Editor();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
+  EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   keeper_->WriteChanged();
   EXPECT_TRUE(RecoveryFiles().isEmpty());  // nothing unsaved yet
@@ -171,10 +171,10 @@ TEST_F(Recovery, translation_work_comes_back_on_both_sides_each_changed_as_it_wa
   EXPECT_EQ(modal_.Messages().last(),
             "Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt le: Új fordítás (e.sub)|"
             "Visszaállítsam?");
-  TForditas& window = *Windows().forditas;
+  TranslationWindow& window = *Windows().translation;
   ASSERT_TRUE(window.isVisible());
-  EXPECT_EQ(window.Table(TForditas::Side::E).CopyRows(), e.CopyRows());
-  EXPECT_EQ(window.Table(TForditas::Side::F).CopyRows(), f.CopyRows());
+  EXPECT_EQ(window.Table(TranslationWindow::Side::E).CopyRows(), e.CopyRows());
+  EXPECT_EQ(window.Table(TranslationWindow::Side::F).CopyRows(), f.CopyRows());
   EXPECT_EQ(Control<QLineEdit>(window, "Efe")->text(), PathOf("e.sub"));
   EXPECT_EQ(Control<QLineEdit>(window, "Eff")->text(), "");
   EXPECT_EQ(Control<QLineEdit>(window, "Edit6")->text(), "egy");

@@ -13,18 +13,18 @@
 #include <QStyleOptionButton>
 #include <QTextEdit>
 
-#include "app/TFoForm.h"
-#include "app/TUjFelirat.h"
-#include "editor/TFelirat.h"
-#include "editor/TReszletesK.h"
+#include "app/main_menu_window.h"
+#include "app/new_subtitle_window.h"
+#include "editor/detailed_search_window.h"
+#include "editor/editor_window.h"
 #include "tests/editor/editor_test_support.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
-#include "ui/TFileneve.h"
-#include "ui/TInfo.h"
-#include "ui/TKereses.h"
-#include "ui/TKiszoveg.h"
-#include "ui/TLeiras.h"
+#include "timing/detailed_shift_window.h"
+#include "timing/frame_rate_window.h"
+#include "ui/about_window.h"
+#include "ui/description_window.h"
+#include "ui/file_name_window.h"
+#include "ui/message_window.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::testing {
 namespace {
@@ -116,15 +116,15 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
   for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
     const QString arrangement = screen.width() == 800 ? "800x600" : "1024x768";
     // The editor in its loaded state, the other windows as they are shown.
-    TFelirat& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
+    EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
     modal_.Press("Bmegszakitas");
-    Windows().kiszoveg->AskSaveFirst("Felbontás átállítása!",
+    Windows().messages->AskSaveFirst("Felbontás átállítása!",
                                      "Biztos át akar térni a 1024x768-as programbéli felbontásra?", QString());
     const QRect area = screen_.AvailableArea();
     const AppWindows& forms = Windows();
-    for (Form* window : std::initializer_list<Form*>{forms.foForm, forms.reszletes, forms.kereses, forms.fileneve,
-                                                     forms.kiszoveg, forms.info, forms.ujFelirat, forms.leiras,
-                                                     forms.felirat, forms.reszletesK, forms.fpsValtas}) {
+    for (Form* window : std::initializer_list<Form*>{
+             forms.mainMenu, forms.detailedShift, forms.openDialog, forms.fileName, forms.messages, forms.about,
+             forms.newSubtitle, forms.description, forms.editor, forms.detailedSearch, forms.frameRate}) {
       CheckWindow(*window, arrangement);
       CheckInsideScreen(*window, area, arrangement);
     }

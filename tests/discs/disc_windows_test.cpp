@@ -10,9 +10,9 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/TFoForm.h"
-#include "discs/TCd2cd1.h"
-#include "discs/TErtek2cd.h"
+#include "app/main_menu_window.h"
+#include "discs/disc_files_window.h"
+#include "discs/disc_merge_values_window.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace lumora::testing {
@@ -32,22 +32,22 @@ QByteArray TenTimeRows() {
 class DiscPanel : public EditorRouteFixture {
  protected:
   // Opens the bytes as a file of the temporary folder, through the main menu and the open dialog.
-  TFelirat& OpenFile(const QByteArray& bytes, const QString& name) {
+  EditorWindow& OpenFile(const QByteArray& bytes, const QString& name) {
     WriteBytes(PathOf(name), bytes);
     Start();
     ChooseInOpenDialog(name);
     LeaveOpen("TFelirat");
-    Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+    Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
     return Editor();
   }
-  void ChooseSplitRow(TFelirat& editor, int row) {
+  void ChooseSplitRow(EditorWindow& editor, int row) {
     Control<QRadioButton>(editor, "RB12")->click();
     ClickGridRow(Control<QTableView>(editor, "racs"), row);
   }
 };
 
 TEST_F(DiscPanel, split_from_a_grid_click_writes_both_files_beside_the_subtitle) {
-  TFelirat& editor = OpenFile(TenTimeRows(), "film.srt");
+  EditorWindow& editor = OpenFile(TenTimeRows(), "film.srt");
   ChooseSplitRow(editor, 3);
   EXPECT_TRUE(Control<QGroupBox>(editor, "GB12")->isVisible());
   EXPECT_FALSE(Control<QGroupBox>(editor, "GB1")->isVisible());
@@ -80,7 +80,7 @@ TEST_F(DiscPanel, split_from_a_grid_click_writes_both_files_beside_the_subtitle)
 }
 
 TEST_F(DiscPanel, refuses_the_first_row_and_a_row_without_values) {
-  TFelirat& editor = OpenFile("{10}{20}a\r\n{30}{40}b\r\n{}{}c\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{10}{20}a\r\n{30}{40}b\r\n{}{}c\r\n", "film.sub");
   ChooseSplitRow(editor, 2);
   EXPECT_EQ(modal_.Messages().last(), "Információ|info|Ezt a sort nem választhatja ki, mert nincs a sorban adat!|");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bvegrehajt")->isEnabled());
@@ -94,7 +94,7 @@ TEST_F(DiscPanel, refuses_the_first_row_and_a_row_without_values) {
 
 TEST_F(DiscPanel, no_to_the_overwrite_question_writes_nothing) {
   WriteBytes(PathOf("film cd1.sub"), "old");
-  TFelirat& editor = OpenFile("{10}{20}a\r\n{5000}{5100}b\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{10}{20}a\r\n{5000}{5100}b\r\n", "film.sub");
   ChooseSplitRow(editor, 1);
   modal_.Press("Bmegse");
   Control<QPushButton>(editor, "Bvegrehajt")->click();
@@ -109,7 +109,7 @@ TEST_F(DiscPanel, no_to_the_overwrite_question_writes_nothing) {
 TEST_F(DiscPanel, a_read_only_second_file_is_named_and_the_first_stays_written) {
   WriteBytes(PathOf("film cd2.sub"), "locked");
   QFile::setPermissions(PathOf("film cd2.sub"), QFile::ReadOwner);
-  TFelirat& editor = OpenFile("{10}{20}a\r\n{5000}{5100}b\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{10}{20}a\r\n{5000}{5100}b\r\n", "film.sub");
   ChooseSplitRow(editor, 1);
   Control<QLineEdit>(editor, "E4kezdouj")->setText("25");
   modal_.Press("Bigen");
@@ -121,7 +121,7 @@ TEST_F(DiscPanel, a_read_only_second_file_is_named_and_the_first_stays_written) 
 }
 
 TEST_F(DiscPanel, a_name_of_the_other_type_is_fitted_for_the_files_only) {
-  TFelirat& editor = OpenFile(TenTimeRows(), "film.sub");  // SRT blocks under a SUB name
+  EditorWindow& editor = OpenFile(TenTimeRows(), "film.sub");  // SRT blocks under a SUB name
   ChooseSplitRow(editor, 5);
   Control<QPushButton>(editor, "Bvegrehajt")->click();
   const QStringList messages = modal_.Messages();
@@ -162,7 +162,7 @@ class DiscMerge : public DiscPanel {
     });
     NameInFileNameWindow(name);
   }
-  void StartMerge(TFelirat& editor) {
+  void StartMerge(EditorWindow& editor) {
     State().LastDirectory = dir_.path().toStdString();
     Control<QRadioButton>(editor, "RB12")->click();
     Control<QRadioButton>(editor, "RB12cd2")->click();
@@ -174,7 +174,7 @@ TEST_F(DiscMerge, two_srt_files_become_one_saved_open_subtitle) {
   WriteBytes(PathOf("a.srt"), "1\r\n00:59:58,000 --> 01:00:00,000\r\negy\r\n\r\n");
   WriteBytes(PathOf("b.srt"),
              "1\r\n00:00:05,000 --> 00:00:06,000\r\nketto\r\n\r\n2\r\n00:00:07,000 --> 00:00:08,500\r\nharom\r\n\r\n");
-  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   ChooseFiles("a.srt", "b.srt");
   GiveStartAndName("01:00:01,000", "ossz");
   StartMerge(editor);
@@ -199,11 +199,11 @@ TEST_F(DiscMerge, two_srt_files_become_one_saved_open_subtitle) {
 TEST_F(DiscMerge, back_from_the_start_value_window_clears_the_choices) {
   WriteBytes(PathOf("a.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n");
   WriteBytes(PathOf("b.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nb\r\n\r\n");
-  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   ChooseFiles("a.srt", "b.srt");
   modal_.Then("TErtek2cd", [](Form& form) { QTest::keyClick(Control<QLineEdit>(form, "Edit2"), Qt::Key_Escape); });
   StartMerge(editor);
-  TCd2cd1& files = *Windows().cd2cd1;
+  DiscFilesWindow& files = *Windows().discFiles;
   ASSERT_TRUE(files.isVisible());
   EXPECT_TRUE(Control<QLineEdit>(files, "Eelsofile")->text().isEmpty());
   EXPECT_TRUE(Control<QLineEdit>(files, "Emasodikfile")->text().isEmpty());
@@ -223,7 +223,7 @@ TEST_F(DiscMerge, back_from_the_start_value_window_clears_the_choices) {
 TEST_F(DiscMerge, files_of_two_types_are_refused) {
   WriteBytes(PathOf("a.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n");
   WriteBytes(PathOf("b.sub"), "{1}{2}b\r\n");
-  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   modal_.Then("TCd2cd1", [](Form& form) {
     auto* filter = Control<QComboBox>(form, "FilterComboBox1");
     DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "a.srt");
@@ -241,7 +241,7 @@ TEST_F(DiscMerge, files_of_two_types_are_refused) {
 TEST_F(DiscMerge, different_layouts_leave_the_table_untouched) {
   WriteBytes(PathOf("a.sub"), "{1}{2}a\r\n");
   WriteBytes(PathOf("b.sub"), "00:00:01.00,00:00:02.00\r\nb\r\n\r\n");
-  TFelirat& editor = OpenFile("{1}{2}x\r\n{3}{4}y\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n{3}{4}y\r\n", "film.sub");
   modal_.Then("TCd2cd1", [](Form& form) {
     Control<QComboBox>(form, "FilterComboBox1")->setCurrentIndex(1);
     emit Control<QComboBox>(form, "FilterComboBox1")->activated(1);
@@ -264,7 +264,7 @@ TEST_F(DiscMerge, different_layouts_leave_the_table_untouched) {
 TEST_F(DiscMerge, time_range_files_of_a_sub_name_take_a_time_and_become_an_srt_file) {
   WriteBytes(PathOf("t1.sub"), "00:00:01.00,00:00:02.00\r\negy\r\n\r\n");
   WriteBytes(PathOf("t2.sub"), "00:00:05.00,00:00:06.50\r\nketto\r\n\r\n");
-  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   modal_.Then("TCd2cd1", [](Form& form) {
     Control<QComboBox>(form, "FilterComboBox1")->setCurrentIndex(1);
     emit Control<QComboBox>(form, "FilterComboBox1")->activated(1);
@@ -290,7 +290,7 @@ TEST_F(DiscMerge, names_differing_in_case_are_of_one_type_and_a_link_to_the_firs
   WriteBytes(PathOf("FILM cd1.SRT"), "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n");
   WriteBytes(PathOf("film cd2.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\nb\r\n\r\n");
   ASSERT_TRUE(QFile::link(PathOf("FILM cd1.SRT"), PathOf("link.srt")));
-  TFelirat& editor = OpenFile("{1}{2}x\r\n", "film.sub");
+  EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   modal_.Then("TCd2cd1", [this](Form& form) {
     DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "FILM cd1.SRT");
     DoubleClickListItem(Control<QListWidget>(form, "filelistbox"), "link.srt");

@@ -13,7 +13,7 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
-#include "editor/TFelirat.h"
+#include "editor/editor_window.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace lumora::testing {
@@ -29,17 +29,17 @@ QByteArray Srt(std::initializer_list<const char*> blocks) {
 }
 
 TEST_F(EditorFields, row_text_shows_its_lines_and_the_counter) {
-  TFelirat& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nElső sor\r\nMásodik"}));
+  EditorWindow& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nElső sor\r\nMásodik"}));
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "Első sor\nMásodik");
   EXPECT_EQ(Control<QLabel>(editor, "sordarab")->text(), "8+7=15 betű");
 }
 
 TEST_F(EditorFields, difference_turns_red_when_negative_in_both_modes) {
-  TFelirat& time = Open(Srt({"00:00:05,000 --> 00:00:03,500\r\nx"}));
+  EditorWindow& time = Open(Srt({"00:00:05,000 --> 00:00:03,500\r\nx"}));
   EXPECT_EQ(Control<QLineEdit>(time, "kulonbseg")->text(), "-00:00:01,500");
   EXPECT_EQ(Control<QLineEdit>(time, "kulonbseg")->palette().color(QPalette::Base), QColor(Qt::red));
 
-  TFelirat& frame = Open("{100}{90}x\r\n{1}{5}y\r\n", "film.sub");
+  EditorWindow& frame = Open("{100}{90}x\r\n{1}{5}y\r\n", "film.sub");
   EXPECT_EQ(Control<QLineEdit>(frame, "kulonbseg")->text(), "-10");
   EXPECT_EQ(Control<QLineEdit>(frame, "kulonbseg")->palette().color(QPalette::Base), QColor(Qt::red));
   ClickGridRow(Control<QTableView>(frame, "racs"), 1);
@@ -48,7 +48,7 @@ TEST_F(EditorFields, difference_turns_red_when_negative_in_both_modes) {
 }
 
 TEST_F(EditorFields, applying_refuses_a_bad_value_with_its_message) {
-  TFelirat& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nx"}));
+  EditorWindow& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nx"}));
   Control<QLineEdit>(editor, "kezdes")->selectAll();
   QTest::keyClicks(Control<QLineEdit>(editor, "kezdes"), "25:00:00,000");
   modal_.Press("Bok");
@@ -60,7 +60,7 @@ TEST_F(EditorFields, applying_refuses_a_bad_value_with_its_message) {
 }
 
 TEST_F(EditorFields, value_keys_keep_the_time_separators) {
-  TFelirat& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nx"}));
+  EditorWindow& editor = Open(Srt({"00:00:01,000 --> 00:00:02,000\r\nx"}));
   Control<QLineEdit>(editor, "kezdes")->setFocus();
   for (int caret : {2, 5, 8}) {
     Control<QLineEdit>(editor, "kezdes")->setCursorPosition(caret);
@@ -77,7 +77,7 @@ TEST_F(EditorFields, value_keys_keep_the_time_separators) {
 }
 
 TEST_F(EditorFields, frame_fields_take_digits_only) {
-  TFelirat& editor = Open("{1}{5}x\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{5}x\r\n", "film.sub");
   Control<QLineEdit>(editor, "befejezes")->setFocus();
   Control<QLineEdit>(editor, "befejezes")->setCursorPosition(1);
   QTest::keyClicks(Control<QLineEdit>(editor, "befejezes"), ":a,0");
@@ -87,7 +87,7 @@ TEST_F(EditorFields, frame_fields_take_digits_only) {
 
 TEST_F(EditorFields, colouring_marks_long_and_many_lined_rows) {
   const std::string forty(40, 'a');
-  TFelirat& editor =
+  EditorWindow& editor =
       Open(Srt({("00:00:01,000 --> 00:00:02,000\r\n" + forty).c_str(), "00:00:03,000 --> 00:00:04,000\r\na\r\nb\r\nc",
                 ("00:00:05,000 --> 00:00:06,000\r\n" + forty + "\r\nb\r\nc").c_str()}));
   EXPECT_EQ(Control<QLabel>(editor, "sordarab")->text(), "40 betű");
@@ -104,7 +104,7 @@ TEST_F(EditorFields, colouring_marks_long_and_many_lined_rows) {
 }
 
 TEST_F(EditorFields, jump_goes_by_position_and_renumbers) {
-  TFelirat& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n", "film.sub");
   editor.cds.SetRecNo(2);
   editor.cds.SetSorszam(7);  // out of order, as after an insert
   Control<QLineEdit>(editor, "Eugras")->setText("9999");
@@ -121,7 +121,7 @@ TEST_F(EditorFields, jump_goes_by_position_and_renumbers) {
 }
 
 TEST_F(EditorFields, first_last_and_carry_end_to_next_row) {
-  TFelirat& editor = Open("{1}{2}a\r\n{3}{4}b\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n", "film.sub");
   EXPECT_TRUE(Control<QPushButton>(editor, "Belso")->isVisibleTo(&editor));
   Control<QPushButton>(editor, "Butolso")->click();
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "3");
@@ -136,7 +136,7 @@ TEST_F(EditorFields, first_last_and_carry_end_to_next_row) {
 }
 
 TEST_F(EditorFields, mouse_wheel_moves_the_grid_row_by_row) {
-  TFelirat& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n", "film.sub");
   Control<QTableView>(editor, "racs")->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), Control<QTableView>(editor, "racs"));
   QWheelEvent towardsUser({10, 10}, {10, 10}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -146,7 +146,7 @@ TEST_F(EditorFields, mouse_wheel_moves_the_grid_row_by_row) {
 }
 
 TEST_F(EditorFields, file_name_field_sends_the_focus_to_browse) {
-  TFelirat& editor = Open("{1}{2}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
   Control<QLineEdit>(editor, "Efilenev")->setFocus();
   QTest::keyClicks(Control<QLineEdit>(editor, "Efilenev"), "abc");
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.sub");
@@ -154,14 +154,14 @@ TEST_F(EditorFields, file_name_field_sends_the_focus_to_browse) {
 }
 
 TEST_F(EditorFields, escape_closes_the_editor) {
-  TFelirat& editor = Open("{1}{2}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
   QTest::keyClick(Control<QLineEdit>(editor, "kezdes"), Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(State().RouteState, RouteState::ki);
 }
 
 TEST_F(EditorFields, escape_in_an_open_menu_or_list_closes_only_that) {
-  TFelirat& editor = Open("{1}{2}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
   QMenu* infoMenu = nullptr;
   for (QAction* top : Control<QMenuBar>(editor, "menu")->actions()) {
     if (top->text() == "Info") infoMenu = top->menu();
@@ -182,7 +182,7 @@ TEST_F(EditorFields, escape_in_an_open_menu_or_list_closes_only_that) {
 }
 
 TEST_F(EditorFields, enter_chain_from_start_to_end_ends_in_applying) {
-  TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n", "film.sub");
   Control<QLineEdit>(editor, "kezdes")->setFocus();
   QTest::keyClick(Control<QLineEdit>(editor, "kezdes"), Qt::Key_Return);
   EXPECT_TRUE(Control<QLineEdit>(editor, "befejezes")->hasFocus());
@@ -201,7 +201,7 @@ TEST_F(EditorFields, arrangements_follow_the_screen) {
   EXPECT_EQ(Control<QTableView>(Open("{1}{2}a\r\n", "a.sub", {1280, 1024}), "racs")->geometry().size(),
             QSize(745, 515));
   EXPECT_EQ(Control<QTableView>(Open("{1}{2}a\r\n", "a.sub", {1100, 700}), "racs")->geometry().size(), QSize(745, 487));
-  TFelirat& small = Open("{1}{2}a\r\n", "a.sub", {800, 600});
+  EditorWindow& small = Open("{1}{2}a\r\n", "a.sub", {800, 600});
   // It fills the screen as a maximised window, so the grid gives up what the frame takes.
   EXPECT_EQ(small.frameGeometry(), QRect(0, 0, 800, 600));
   EXPECT_EQ(Control<QTableView>(small, "racs")->height(), 273);
@@ -212,7 +212,7 @@ TEST_F(EditorFields, arrangements_follow_the_screen) {
 }
 
 TEST_F(EditorFields, layout_menu_asks_and_switches) {
-  TFelirat& editor = Open("{1}{2}a\r\n", "a.sub", {1280, 1024});
+  EditorWindow& editor = Open("{1}{2}a\r\n", "a.sub", {1280, 1024});
   modal_.Press("Bmegse");
   Control<QAction>(editor, "Felbonts1")->trigger();
   EXPECT_EQ(State().LayoutMode, LayoutMode::Layout1024x768);
@@ -230,7 +230,7 @@ TEST_F(EditorFields, layout_menu_asks_and_switches) {
 }
 
 TEST_F(EditorFields, layout_menu_refuses_1024_on_a_small_screen) {
-  TFelirat& editor = Open("{1}{2}a\r\n", "a.sub", {800, 600});
+  EditorWindow& editor = Open("{1}{2}a\r\n", "a.sub", {800, 600});
   Control<QAction>(editor, "Felbonts2")->trigger();
   EXPECT_EQ(modal_.Messages(), QStringList{"Felbontás átállítása!|info|Túl kicsi a képernyő felbontása ahhoz,|hogy "
                                            "átállítsam a program felbontását!"});
@@ -244,7 +244,7 @@ namespace lumora::testing {
 namespace {
 
 TEST_F(EditorFields, the_usual_keys_save_open_and_search) {
-  TFelirat& editor = Open("{10}{20}egy\r\n{30}{40}ketto\r\n{50}{60}egy ujra\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}egy\r\n{30}{40}ketto\r\n{50}{60}egy ujra\r\n", "film.sub");
   QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
   text->setFocus();
   QTest::keyClick(text, Qt::Key_End);
@@ -259,8 +259,8 @@ TEST_F(EditorFields, the_usual_keys_save_open_and_search) {
   EXPECT_EQ(editor.cds.CurrentIndex(), 2u);  // the next row holding "egy" after the first
 
   QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_O, Qt::ControlModifier);
-  EXPECT_TRUE(Windows().kereses->isVisible());  // "Tallózás": the open dialog beside the editor
-  Windows().kereses->close();
+  EXPECT_TRUE(Windows().openDialog->isVisible());  // "Tallózás": the open dialog beside the editor
+  Windows().openDialog->close();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "tests/editor/editor_test_support.h"
-#include "timing/TReszletes.h"
+#include "timing/detailed_shift_window.h"
 
 namespace lumora::testing {
 namespace {
@@ -21,7 +21,7 @@ using EditorHistory = EditorFixture;
 void LetCommandEnd() { QCoreApplication::processEvents(); }
 
 TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
-  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
   QAction* undo = Control<QAction>(editor, "Visszavonas");
   QAction* redo = Control<QAction>(editor, "Ujra");
   EXPECT_FALSE(undo->isEnabled());
@@ -57,7 +57,7 @@ TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
 }
 
 TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
-  TFelirat& editor = Open("{25}{50}a\r\n{100}{125}b\r\n", "film.sub");
+  EditorWindow& editor = Open("{25}{50}a\r\n{100}{125}b\r\n", "film.sub");
   Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
   QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
   shift->setFocus();
@@ -86,10 +86,10 @@ TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
 }
 
 TEST_F(EditorHistory, a_detailed_shift_is_one_step_apart_from_the_next_command) {
-  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   LetCommandEnd();
-  TReszletes& window = *Windows().reszletes;
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     QCoreApplication::processEvents();  // a modal window's own loop runs first
     Control<QLineEdit>(window, "Emodositas2")->setText("5");
@@ -138,10 +138,10 @@ TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
   };
   for (const Case& c :
        {Case{"from row 12 down over 3 rows", 11, true, "3"}, Case{"from row 14 up over 2 rows", 13, false, "2"}}) {
-    TFelirat& editor = Open(FrameRows(20), "film.sub");
+    EditorWindow& editor = Open(FrameRows(20), "film.sub");
     ClickGridRow(Control<QTableView>(editor, "racs"), c.currentRow);
     LetCommandEnd();
-    TReszletes& window = *Windows().reszletes;
+    DetailedShiftWindow& window = *Windows().detailedShift;
     modal_.Then("TReszletes", [&](Form&) {
       QCoreApplication::processEvents();
       Control<QLineEdit>(window, "Emodositas2")->setText("5");
@@ -163,7 +163,7 @@ TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
     EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::number((c.currentRow + 1) * 10 + 5)) << c.name;
   }
 
-  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   LetCommandEnd();
   QTest::mouseClick(Control<QPushButton>(editor, "Bujra"), Qt::LeftButton);
@@ -176,7 +176,7 @@ TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
 }
 
 TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_history) {
-  TFelirat& editor = Open("{10}{20}egy\r\n{30}{40}kettő\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}egy\r\n{30}{40}kettő\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   LetCommandEnd();
   QTextEdit* text = Control<QTextEdit>(editor, "szoveg");

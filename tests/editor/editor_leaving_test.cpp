@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "app/TFoForm.h"
-#include "app/TUjFelirat.h"
-#include "editor/TFelirat.h"
+#include "app/main_menu_window.h"
+#include "app/new_subtitle_window.h"
+#include "editor/editor_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
-#include "ui/TFileneve.h"
-#include "ui/TKereses.h"
+#include "ui/file_name_window.h"
 #include "ui/folder_browser.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::testing {
 namespace {
@@ -40,7 +40,7 @@ class LeavingFixture : public EditorRouteFixture {
     if (IsNew(entry)) {
       const bool srt = entry == Entry::NewSrt;
       modal_.Then("TUjFelirat", [srt](Form& form) {
-        auto& window = static_cast<TUjFelirat&>(form);
+        auto& window = static_cast<NewSubtitleWindow&>(form);
         (srt ? Control<QPushButton>(window, "Button1") : Control<QPushButton>(window, "Button2"))->click();
       });
     }
@@ -50,12 +50,12 @@ class LeavingFixture : public EditorRouteFixture {
       return;
     }
     Start();
-    (entry == Entry::OpenedFile ? Control<QPushButton>(*Windows().foForm, "BitBtn3")
-                                : Control<QPushButton>(*Windows().foForm, "BitBtn2"))
+    (entry == Entry::OpenedFile ? Control<QPushButton>(*Windows().mainMenu, "BitBtn3")
+                                : Control<QPushButton>(*Windows().mainMenu, "BitBtn2"))
         ->click();
   }
   void Leave(Exit exit) {
-    TFelirat& editor = Editor();
+    EditorWindow& editor = Editor();
     switch (exit) {
       case Exit::BackButton: Control<QPushButton>(editor, "Bvissza")->click(); break;
       case Exit::BackMenuItem: Control<QAction>(editor, "VisszaaFmenbe1")->trigger(); break;
@@ -77,7 +77,7 @@ class EditorLeaving : public LeavingFixture, public ::testing::WithParamInterfac
 TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
   const LeavingCase c = GetParam();
   Enter(c.entry, [&] {
-    TFelirat& editor = Editor();
+    EditorWindow& editor = Editor();
     ASSERT_TRUE(editor.isVisible());
     if (c.changed) {
       TypeText(Control<QTextEdit>(editor, "szoveg"), "x");
@@ -94,7 +94,7 @@ TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
   EXPECT_FALSE(Editor().isVisible());
   if (GoesBack(c.exit)) {
     EXPECT_FALSE(programEnded_);
-    EXPECT_TRUE(Windows().foForm->isVisible());
+    EXPECT_TRUE(Windows().mainMenu->isVisible());
     // The new-subtitle road hands "be2" back to the main menu, which makes it "be".
     EXPECT_EQ(State().RouteState, IsNew(c.entry) ? RouteState::be : RouteState::be2);
   } else {
@@ -145,12 +145,12 @@ TEST_P(EditorLeavingCancelled, keeps_the_editor_open_with_its_work_and_route) {
     });
     Leave(exit);
   });
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
   EXPECT_EQ(modal_.Messages(), QStringList{kClosingQuestion});
   EXPECT_TRUE(editor.isVisible());
   EXPECT_FALSE(programEnded_);
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
@@ -196,11 +196,11 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
     Leave(c.exit);
   });
 
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
   EXPECT_TRUE(editor.isVisible());
   EXPECT_FALSE(programEnded_);
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);

@@ -10,15 +10,15 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "app/TFoForm.h"
-#include "app/TUjFelirat.h"
-#include "editor/TFelirat.h"
+#include "app/main_menu_window.h"
+#include "app/new_subtitle_window.h"
+#include "editor/editor_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
-#include "ui/TFileneve.h"
-#include "ui/TKereses.h"
+#include "ui/file_name_window.h"
 #include "ui/folder_browser.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::testing {
 namespace {
@@ -35,11 +35,11 @@ TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   Start();
   ChooseInOpenDialog("film.srt");
   LeaveOpen("TFelirat");
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
 
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->rowCount(), 3);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "Első");
@@ -77,9 +77,9 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   Start();
   modal_.Then("TUjFelirat", [](Form& form) { Control<QPushButton>(form, "Button2")->click(); });
   LeaveOpen("TFelirat");
-  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn2")->click();
 
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
   EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
@@ -122,7 +122,7 @@ TEST_F(EditorRoutes, closing_with_changes_and_answering_nem_ends_without_writing
     modal_.Press("Bmegse");
     Control<QPushButton>(Editor(), "Bki")->click();
   });
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kThreeBlocks);
   EXPECT_EQ(State().RouteState, RouteState::ki);
@@ -138,7 +138,7 @@ TEST_F(EditorRoutes, yes_to_save_on_close_of_a_never_saved_subtitle_asks_for_a_n
     NameInFileNameWindow("mentett");
     Editor().Close();
   });
-  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn2")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("mentett.srt")), QByteArray("1\r\n00:00:00,000 --> 00:00:01,000\r\n\xDAj\r\n\r\n"));
   EXPECT_TRUE(programEnded_);
@@ -156,7 +156,7 @@ TEST_F(EditorRoutes, saving_onto_a_read_only_file_says_so_and_keeps_the_subtitle
     modal_.Press("Bmegse");  // the closing question: do not save
     Control<QPushButton>(Editor(), "Bki")->click();
   });
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   ASSERT_GE(modal_.Messages().size(), 1);
   EXPECT_EQ(modal_.Messages()[0],
             "Írásvédett file!|hiba|Írásvédett a következő file: film.srt|A kért mentés nem sikerült!");
@@ -168,11 +168,11 @@ TEST_F(EditorRoutes, a_bad_line_shows_the_message_and_keeps_the_rows_before_it) 
   Start();
   ChooseInOpenDialog("rossz.srt");
   LeaveOpen("TFelirat");
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
 
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].startsWith("Hiba|hiba|Hiba a file-ban! Csak eddig tudtam betölteni a file-t!|"));
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->rowCount(), 2);
   EXPECT_TRUE(Control<QLineEdit>(editor, "kezdes")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bbeszuras")->isEnabled());
@@ -187,8 +187,8 @@ TEST_F(EditorRoutes, a_save_over_a_file_read_in_part_asks_first_and_another_name
   Start();
   ChooseInOpenDialog("rossz.srt");
   LeaveOpen("TFelirat");
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
-  TFelirat& editor = Editor();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
+  EditorWindow& editor = Editor();
   TypeText(Control<QTextEdit>(editor, "szoveg"), "!");
   const QString question =
       "Mentés|kerdes|A file-t csak részben töltöttem be (2 sor).|A mentés a többit törli. Elmenti?";
@@ -236,7 +236,7 @@ TEST_F(EditorRoutes, other_command_line_names_show_only_the_main_menu) {
   for (const char* name : {"film.SRT", "film.txt"}) {
     WriteBytes(PathOf(name), kThreeBlocks);
     Start({1024, 768}, {PathOf(name)});
-    EXPECT_TRUE(Windows().foForm->isVisible()) << name;
+    EXPECT_TRUE(Windows().mainMenu->isVisible()) << name;
     EXPECT_FALSE(Editor().isVisible()) << name;
     EXPECT_EQ(State().StartupFile, PathOf(name).toStdString());
   }
@@ -248,10 +248,10 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   Start();
   ChooseInOpenDialog("film.srt");
   LeaveOpen("TFelirat");
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   Control<QPushButton>(Editor(), "Bvissza")->click();
   EXPECT_EQ(State().RouteState, RouteState::be2);
-  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(Editor().isVisible());
   EXPECT_FALSE(programEnded_);
 
@@ -260,7 +260,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
     EXPECT_EQ(Editor().cds.RecordCount(), 3u);
     Editor().close();  // the window's close box
   });
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);  // the open dialog was shown again
   EXPECT_EQ(State().RouteState, RouteState::ki);
   EXPECT_TRUE(programEnded_);
@@ -272,10 +272,10 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
   Start();
   ChooseInOpenDialog("film.srt");
   modal_.Then("TFelirat", [this](Form&) {
-    TFelirat& editor = Editor();
+    EditorWindow& editor = Editor();
     Control<QLineEdit>(editor, "Ekereses")->setText("keresett");
     Control<QPushButton>(editor, "Btallozas")->click();
-    TKereses& dialog = *Windows().kereses;
+    OpenDialog& dialog = *Windows().openDialog;
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.parentWidget(), &editor);  // usable while the editor is modal
     EXPECT_EQ(Control<QLineEdit>(editor, "Ekereses")->text(), "");
@@ -288,7 +288,7 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
     EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "masik.sub");
     Control<QPushButton>(editor, "Bvissza")->click();
   });
-  Control<QPushButton>(*Windows().foForm, "BitBtn3")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
   app_.reset();  // the windows are destroyed without the editor taking the dialog with it
 }
@@ -299,9 +299,9 @@ TEST_F(EditorRoutes, a_file_only_clicked_in_the_open_dialog_is_never_written) {
   const QByteArray other = ReadBytes(PathOf("masik.srt"));
   LeaveOpen("TFelirat");
   Start({1024, 768}, {PathOf("film.srt")});
-  TFelirat& editor = Editor();
+  EditorWindow& editor = Editor();
   Control<QPushButton>(editor, "Btallozas")->click();
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   dialog.browser->SetDirectory(dir_.path());
   ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "masik.srt");
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
@@ -319,9 +319,9 @@ TEST_F(EditorRoutes, a_file_only_clicked_in_the_open_dialog_is_never_written) {
 TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu) {
   Start();
   modal_.Then("TUjFelirat", [](Form& form) { QTest::keyClick(Control<QPushButton>(form, "Button1"), Qt::Key_Escape); });
-  Control<QPushButton>(*Windows().foForm, "BitBtn2")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn2")->click();
   EXPECT_EQ(State().RouteState, RouteState::be);
-  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(programEnded_);
 }
 

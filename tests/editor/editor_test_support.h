@@ -6,22 +6,22 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "editor/TFelirat.h"
+#include "editor/editor_window.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
-#include "ui/TFileneve.h"
-#include "ui/TKereses.h"
+#include "ui/file_name_window.h"
 #include "ui/folder_browser.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::testing {
 
 class EditorFixture : public AppFixture {
  protected:
-  TFelirat& Open(const QByteArray& bytes, const QString& name = "film.srt", QSize screen = {1024, 768}) {
+  EditorWindow& Open(const QByteArray& bytes, const QString& name = "film.srt", QSize screen = {1024, 768}) {
     Start(screen);
     const QString path = QDir(dir_.path()).filePath(name);
     WriteBytes(path, bytes);
-    TFelirat& editor = *Windows().felirat;
+    EditorWindow& editor = *Windows().editor;
     editor.Show();
     QApplication::setActiveWindow(&editor);
     editor.OpenFile(path.toStdString());
@@ -35,13 +35,13 @@ class EditorFixture : public AppFixture {
 /// The whole program, entered through its windows: scripts for the choosers and a temporary folder.
 class EditorRouteFixture : public AppFixture {
  protected:
-  TFelirat& Editor() { return *Windows().felirat; }
+  EditorWindow& Editor() { return *Windows().editor; }
   QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
   // Script for the open dialog: choose a file of the temporary folder and open it.
   void ChooseInOpenDialog(const QString& name) {
     modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
+      auto& dialog = static_cast<OpenDialog&>(form);
       dialog.browser->SetDirectory(dir_.path());
       ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
       Control<QPushButton>(dialog, "megnyitas")->click();
@@ -53,7 +53,7 @@ class EditorRouteFixture : public AppFixture {
   }
   void NameInFileNameWindow(const QString& name) {
     modal_.Then("TFileneve", [this, name](Form& form) {
-      auto& window = static_cast<TFileneve&>(form);
+      auto& window = static_cast<FileNameWindow&>(form);
       window.browser->SetDirectory(dir_.path());
       QTest::keyClicks(Control<QLineEdit>(window, "e1"), name);
       Control<QPushButton>(window, "Bok")->click();

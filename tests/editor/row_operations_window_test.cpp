@@ -8,8 +8,8 @@
 #include <QTableView>
 #include <QTextEdit>
 
-#include "app/TUjFelirat.h"
-#include "editor/TReszletesK.h"
+#include "app/new_subtitle_window.h"
+#include "editor/detailed_search_window.h"
 #include "tests/editor/editor_test_support.h"
 
 namespace lumora::testing {
@@ -19,14 +19,14 @@ using EditorRows = EditorFixture;
 
 const QByteArray kSub = "{25}{60}egy\r\n{70}{90}kettő\r\n{100}{120}három felirat\r\n";
 
-std::vector<int> Numbers(const TFelirat& editor) {
+std::vector<int> Numbers(const EditorWindow& editor) {
   std::vector<int> numbers;
   for (const TableRow& row : editor.cds.Rows()) numbers.push_back(row.Sorszam.value_or(-1));
   return numbers;
 }
 
 TEST_F(EditorRows, append_takes_the_last_rows_end_and_marks_the_subtitle_changed) {
-  TFelirat& editor = Open(kSub, "film.sub");
+  EditorWindow& editor = Open(kSub, "film.sub");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QPushButton>(editor, "Bbeszuras")->click();
   EXPECT_EQ(editor.cds.RecordCount(), 4u);
@@ -45,7 +45,7 @@ TEST_F(EditorRows, append_takes_the_last_rows_end_and_marks_the_subtitle_changed
 }
 
 TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
-  TFelirat& editor = Open(kSub, "film.sub");
+  EditorWindow& editor = Open(kSub, "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   Control<QAction>(editor, "pmsorele")->trigger();
   EXPECT_EQ(editor.cds.RecNo(), 2u);
@@ -70,7 +70,7 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
 }
 
 TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says_so) {
-  TFelirat& editor = Open("{1}{2}csak egy\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}csak egy\r\n", "film.sub");
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   Control<QPushButton>(editor, "Btorles")->click();
   EXPECT_TRUE(editor.cds.IsEmpty());
@@ -90,7 +90,7 @@ TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says
 }
 
 TEST_F(EditorRows, deleting_a_row_in_the_middle_moves_to_the_row_after_it) {
-  TFelirat& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n{7}{8}d\r\n{9}{10}e\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n{7}{8}d\r\n{9}{10}e\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
   QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
   EXPECT_EQ(editor.cds.Current().Szoveg, "d");
@@ -98,7 +98,7 @@ TEST_F(EditorRows, deleting_a_row_in_the_middle_moves_to_the_row_after_it) {
 }
 
 TEST_F(EditorRows, tag_toggles_wrap_and_unwrap_with_their_check_marks) {
-  TFelirat& editor = Open(kSub, "film.sub");
+  EditorWindow& editor = Open(kSub, "film.sub");
   Control<QAction>(editor, "dolt")->trigger();
   EXPECT_EQ(editor.cds.Current().Szoveg, "<i>egy</i>");
   EXPECT_TRUE(Control<QAction>(editor, "dolt")->isChecked());
@@ -117,7 +117,7 @@ TEST_F(EditorRows, tag_toggles_wrap_and_unwrap_with_their_check_marks) {
 
 TEST_F(EditorRows, a_tag_that_would_not_fit_leaves_the_row_and_says_why) {
   const QByteArray longText(148, 'x');
-  TFelirat& editor = Open("{1}{2}" + longText + "\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}" + longText + "\r\n", "film.sub");
   Control<QAction>(editor, "Alahuzott")->trigger();
   EXPECT_EQ(editor.cds.Current().Szoveg, longText.toStdString());
   ASSERT_EQ(modal_.Messages().size(), 1);
@@ -127,7 +127,7 @@ TEST_F(EditorRows, a_tag_that_would_not_fit_leaves_the_row_and_says_why) {
 }
 
 TEST_F(EditorRows, cut_then_paste_moves_a_row_text) {
-  TFelirat& editor = Open(kSub, "film.sub");
+  EditorWindow& editor = Open(kSub, "film.sub");
   EXPECT_FALSE(Control<QAction>(editor, "Beillesztes")->isEnabled());
   Control<QAction>(editor, "Kivagas")->trigger();
   EXPECT_EQ(editor.cds.Current().Szoveg, "");
@@ -142,7 +142,7 @@ TEST_F(EditorRows, cut_then_paste_moves_a_row_text) {
 }
 
 TEST_F(EditorRows, quick_search_folds_a_to_z_and_reports_nothing_found) {
-  TFelirat& editor = Open(kSub, "film.sub");
+  EditorWindow& editor = Open(kSub, "film.sub");
   EXPECT_TRUE(Control<QLineEdit>(editor, "Ekereses")->isEnabled());
   Control<QLineEdit>(editor, "Ekereses")->setText("FELIRAT");
   QTest::keyClick(Control<QLineEdit>(editor, "Ekereses"), Qt::Key_Return);
@@ -154,10 +154,10 @@ TEST_F(EditorRows, quick_search_folds_a_to_z_and_reports_nothing_found) {
 }
 
 TEST_F(EditorRows, detailed_search_runs_beside_the_editor_with_its_options) {
-  TFelirat& editor = Open("{1}{2}hatalom\r\n{3}{4}Hat, hét\r\n{5}{6}hat ember\r\n", "film.sub");
+  EditorWindow& editor = Open("{1}{2}hatalom\r\n{3}{4}Hat, hét\r\n{5}{6}hat ember\r\n", "film.sub");
   Control<QLineEdit>(editor, "Ekereses")->setText("hat");
   Control<QPushButton>(editor, "BKreszletes")->click();
-  TReszletesK& search = *Windows().reszletesK;
+  DetailedSearchWindow& search = *Windows().detailedSearch;
   ASSERT_TRUE(search.isVisible());
   EXPECT_TRUE(editor.isVisible());
   EXPECT_EQ(search.parentWidget(), &editor);  // usable while the editor is modal
@@ -189,7 +189,7 @@ TEST_F(EditorRows, detailed_search_runs_beside_the_editor_with_its_options) {
 
 TEST_F(EditorRows, a_new_subtitle_leaves_the_grid_pop_up_disabled) {
   Start();
-  TFelirat& editor = *Windows().felirat;
+  EditorWindow& editor = *Windows().editor;
   State().EditorEntry = EditorEntry::uj;
   modal_.Then("TFelirat", [&editor](Form&) {
     for (QAction* item : {Control<QAction>(editor, "dolt"), Control<QAction>(editor, "soreleRacs"),
@@ -203,7 +203,7 @@ TEST_F(EditorRows, a_new_subtitle_leaves_the_grid_pop_up_disabled) {
     EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
     EXPECT_EQ(editor.cds.Current().Sorszam, 1);  // behind the last row the number repeats
   });
-  Control<QPushButton>(*Windows().ujFelirat, "Button1")->click();
+  Control<QPushButton>(*Windows().newSubtitle, "Button1")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);
 }
 

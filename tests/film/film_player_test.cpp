@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "film/TAviKi.h"
+#include "film/avi_chooser_window.h"
 #include "film/qt_film_player.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/avi_writer.h"
@@ -23,7 +23,7 @@ TEST_F(RealPlayer, plays_a_written_avi_and_takes_its_position_as_the_start) {
   test_avi::Film film;
   film.frames = 75;  // three seconds at 25 fps
   test_avi::WriteFile(PathOf("proba.avi").toStdString(), test_avi::PlayableAvi(film));
-  TFelirat& editor = Open("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
   State().LastDirectory = dir_.path().toStdString();
   modal_.Then("TAviKi", [](Form& form) {
     ClickListItem(Control<QListWidget>(form, "filelistbox2"), "proba.avi");

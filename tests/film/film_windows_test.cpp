@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "film/TAviKi.h"
+#include "film/avi_chooser_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/avi_writer.h"
 #include "tests/support/scripted_player.h"
@@ -31,14 +31,14 @@ class FilmPanel : public EditorFixture {
     return PathOf(name);
   }
   // Opens the subtitle, then the film through "Film betöltése" and the chooser.
-  TFelirat& OpenWithFilm(const QByteArray& subtitle, const QString& name, const QString& film = "film.avi") {
+  EditorWindow& OpenWithFilm(const QByteArray& subtitle, const QString& name, const QString& film = "film.avi") {
     if (!QFile::exists(PathOf(film))) Avi(film);
-    TFelirat& editor = Open(subtitle, name);
+    EditorWindow& editor = Open(subtitle, name);
     ChooseFilm(editor, film);
     player_.duration = 60'000;
     return editor;
   }
-  void ChooseFilm(TFelirat& editor, const QString& film) {
+  void ChooseFilm(EditorWindow& editor, const QString& film) {
     State().LastDirectory = dir_.path().toStdString();
     modal_.Then("TAviKi", [film](Form& form) {
       ClickListItem(Control<QListWidget>(form, "filelistbox2"), film);
@@ -46,7 +46,7 @@ class FilmPanel : public EditorFixture {
     });
     Control<QPushButton>(editor, "Bfilm")->click();
   }
-  QString Counter(TFelirat& editor) {
+  QString Counter(EditorWindow& editor) {
     editor.Timer2Timer();
     return Control<QLabel>(editor, "IdoFrame")->text();
   }
@@ -55,7 +55,7 @@ class FilmPanel : public EditorFixture {
 };
 
 TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
-  TFelirat& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
   EXPECT_EQ(player_.Source(), PathOf("film.avi"));
   EXPECT_TRUE(player_.playing);
   EXPECT_EQ(State().FilmFps, "25");
@@ -66,7 +66,7 @@ TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "262");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
-  TFelirat& times = OpenWithFilm("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n", "times.srt", "other.avi");
+  EditorWindow& times = OpenWithFilm("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n", "times.srt", "other.avi");
   player_.position = 3'723'500;
   player_.duration = 4'000'000;
   EXPECT_EQ(Counter(times), "01:02:03,500 / 1:06:40,000");
@@ -75,7 +75,7 @@ TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
 }
 
 TEST_F(FilmPanel, end_and_next_start_appends_a_row_after_the_last) {
-  TFelirat& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 0);
   player_.position = 2'000;
   Control<QPushButton>(editor, "SBkezdbefejez")->click();
@@ -99,7 +99,7 @@ TEST_F(FilmPanel, end_and_next_start_appends_a_row_after_the_last) {
 }
 
 TEST_F(FilmPanel, the_same_film_twice_and_information_before_the_first_tick) {
-  TFelirat& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_EQ(modal_.Shown().back().texts, (QStringList{"Még nem elérhető ez a lekérdezés!", "info"}));
   player_.position = 1'000;
@@ -114,7 +114,7 @@ TEST_F(FilmPanel, the_same_film_twice_and_information_before_the_first_tick) {
 }
 
 TEST_F(FilmPanel, closing_the_film_switches_its_commands_off) {
-  TFelirat& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
   player_.position = 5'000;
   Counter(editor);
   Control<QAction>(editor, "Fbezar")->trigger();
@@ -130,17 +130,17 @@ TEST_F(FilmPanel, closing_the_film_switches_its_commands_off) {
 TEST_F(FilmPanel, a_film_that_cannot_be_played_says_so_and_stays_closed) {
   player_.playable = false;
   Avi("film.avi");
-  TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n", "film.sub");
   ChooseFilm(editor, "film.avi");
   EXPECT_EQ(modal_.Shown().back().texts,
             (QStringList{"A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!", "hiba"}));
   EXPECT_FALSE(Control<QAction>(editor, "Filminfo")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "SBplay")->isVisible());
-  EXPECT_FALSE(Windows().aviKi->isVisible());
+  EXPECT_FALSE(Windows().aviChooser->isVisible());
 }
 
 TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
-  TFelirat& editor = OpenWithFilm(
+  EditorWindow& editor = OpenWithFilm(
       "{25}{50}<i>egy</i>|ketto\r\n{100}{125}a < b\r\n{200}{300}hosszu\r\n{250}{260}benne\r\n", "film.sub");
   Control<QPushButton>(editor, "SBSub")->click();
   EXPECT_TRUE(Control<QAction>(editor, "Feliratshow")->isChecked());
@@ -168,7 +168,7 @@ TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
 }
 
 TEST_F(FilmPanel, hiding_the_panel_gives_the_grid_the_player_s_place) {
-  TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n", "film.sub");
   EXPECT_TRUE(Control<QWidget>(editor, "wmp1")->isVisible());
   EXPECT_EQ(Control<QTableView>(editor, "racs")->geometry().size(), QSize(745, 257));
   Control<QAction>(editor, "Fshow")->trigger();
@@ -183,7 +183,7 @@ TEST_F(FilmPanel, hiding_the_panel_gives_the_grid_the_player_s_place) {
 class AviChooser : public FilmPanel {};
 
 TEST_F(AviChooser, takes_the_frame_rate_of_an_avi_into_the_list) {
-  TFelirat& editor = Open("{10}{20}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{10}{20}a\r\n", "film.sub");
   State().LastDirectory = dir_.path().toStdString();
   const struct {
     std::uint32_t rate, scale;
@@ -199,7 +199,7 @@ TEST_F(AviChooser, takes_the_frame_rate_of_an_avi_into_the_list) {
     });
     Control<QPushButton>(editor, "BFPS")->click();
     EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->currentText(), c.selected) << name.toStdString();
-    EXPECT_FALSE(Windows().aviKi->isVisible());
+    EXPECT_FALSE(Windows().aviChooser->isVisible());
   }
   EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->count(), 9);  // 29,97 and 12,5 were added once each
 

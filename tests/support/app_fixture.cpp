@@ -1,6 +1,6 @@
 #include "tests/support/app_fixture.h"
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 
 namespace lumora::testing {
 
@@ -14,7 +14,7 @@ void AppFixture::Build(QSize screen, QStringList arguments, bool filmPlayerWorks
   context_->filmPlayer = filmPlayer_;
   context_->recovery = recovery_;
   app_ = std::make_unique<LumoraApp>(*context_, arguments);
-  QObject::connect(&app_->MainWindow(), &TFoForm::ProgramEnded, [this] { programEnded_ = true; });
+  QObject::connect(&app_->MainWindow(), &MainMenuWindow::ProgramEnded, [this] { programEnded_ = true; });
 }
 
 void AppFixture::Start(QSize screen, QStringList arguments) {

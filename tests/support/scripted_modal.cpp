@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "tests/support/window_helpers.h"
-#include "ui/TKiszoveg.h"
 #include "ui/form.h"
+#include "ui/message_window.h"
 
 namespace lumora::testing {
 
@@ -22,7 +22,7 @@ void ScriptedModal::RunModal(Form& form) {
   // The offscreen platform activates windows only when asked; a modal window is the active one.
   if (form.isVisible()) QApplication::setActiveWindow(&form);
   ShownWindow entry{form.objectName(), form.windowTitle(), {}};
-  if (auto* message = dynamic_cast<TKiszoveg*>(&form)) {
+  if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
     QString kind = !Control<QLabel>(*message, "InfoI")->isHidden()     ? "info"
                    : !Control<QLabel>(*message, "KerdesI")->isHidden() ? "kerdes"
                                                                        : "hiba";
@@ -42,7 +42,7 @@ void ScriptedModal::RunModal(Form& form) {
     return;
   }
   // An unscripted message is acknowledged with its OK button; an unscripted question is an error.
-  if (auto* message = dynamic_cast<TKiszoveg*>(&form)) {
+  if (auto* message = dynamic_cast<MessageWindow*>(&form)) {
     if (!Control<QPushButton>(*message, "Bok")->isHidden()) {
       Control<QPushButton>(*message, "Bok")->click();
       return;

@@ -11,9 +11,9 @@
 #include <QTextEdit>
 
 #include "tests/editor/editor_test_support.h"
-#include "timing/TFpsValtas.h"
-#include "timing/TReszletes.h"
-#include "ui/TFileneve.h"
+#include "timing/detailed_shift_window.h"
+#include "timing/frame_rate_window.h"
+#include "ui/file_name_window.h"
 #include "ui/folder_browser.h"
 
 namespace lumora::testing {
@@ -28,14 +28,14 @@ QByteArray TwentyFrameRows() {
   return out;
 }
 
-std::vector<std::string> Starts(const TFelirat& editor) {
+std::vector<std::string> Starts(const EditorWindow& editor) {
   std::vector<std::string> starts;
   for (const TableRow& row : editor.cds.Rows()) starts.push_back(row.Kezdes.str());
   return starts;
 }
 
 TEST_F(TimingWindows, shift_field_runs_on_enter_and_resets) {
-  TFelirat& editor = Open("{50}{120}a\r\n{200}{300}b\r\n", "film.sub");
+  EditorWindow& editor = Open("{50}{120}a\r\n{200}{300}b\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   Control<QComboBox>(editor, "CbPM")->setCurrentText("-");
   Control<QLineEdit>(editor, "Emodositas")->setFocus();
@@ -54,7 +54,7 @@ TEST_F(TimingWindows, shift_field_runs_on_enter_and_resets) {
 }
 
 TEST_F(TimingWindows, zero_and_refused_shift_values_change_nothing) {
-  TFelirat& editor = Open("{50}{120}a\r\n", "film.sub");
+  EditorWindow& editor = Open("{50}{120}a\r\n", "film.sub");
   Control<QPushButton>(editor, "Bmodok")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"Felhívás|info|0-val nem lenne értelme módosítani!|"});
   Control<QLineEdit>(editor, "Emodositas")->setText("05");
@@ -66,7 +66,7 @@ TEST_F(TimingWindows, zero_and_refused_shift_values_change_nothing) {
 }
 
 TEST_F(TimingWindows, time_shift_field_keeps_its_separators) {
-  TFelirat& editor = Open("1\r\n00:00:03,000 --> 00:00:04,500\r\na\r\n\r\n");
+  EditorWindow& editor = Open("1\r\n00:00:03,000 --> 00:00:04,500\r\na\r\n\r\n");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "00:00:00,000");
   Control<QLineEdit>(editor, "Emodositas")->setFocus();
   Control<QLineEdit>(editor, "Emodositas")->setCursorPosition(2);
@@ -77,8 +77,8 @@ TEST_F(TimingWindows, time_shift_field_keeps_its_separators) {
 }
 
 TEST_F(TimingWindows, detailed_shift_controls_follow_the_choices) {
-  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
-  TReszletes& window = *Windows().reszletes;
+  EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     EXPECT_FALSE(editor.isVisible());
     EXPECT_TRUE(Control<QRadioButton>(window, "RBEgesz")->isChecked());
@@ -123,9 +123,9 @@ TEST_F(TimingWindows, detailed_shift_controls_follow_the_choices) {
 }
 
 TEST_F(TimingWindows, detailed_shift_upwards_changes_the_rows_up_to_the_current_one) {
-  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+  EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
   editor.cds.SetRecNo(10);
-  TReszletes& window = *Windows().reszletes;
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("25");
     Control<QRadioButton>(window, "RBApont")->click();
@@ -143,9 +143,9 @@ TEST_F(TimingWindows, detailed_shift_upwards_changes_the_rows_up_to_the_current_
 }
 
 TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
-  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+  EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
   editor.cds.SetRecNo(18);
-  TReszletes& window = *Windows().reszletes;
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("5");
     Control<QRadioButton>(window, "RBApont")->click();
@@ -164,9 +164,9 @@ TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
 }
 
 TEST_F(TimingWindows, detailed_shift_of_all_rows_ignores_a_count_typed_before) {
-  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+  EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
   editor.cds.SetRecNo(15);
-  TReszletes& window = *Windows().reszletes;
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("1");
     Control<QRadioButton>(window, "RBApont")->click();
@@ -184,8 +184,8 @@ TEST_F(TimingWindows, detailed_shift_of_all_rows_ignores_a_count_typed_before) {
 }
 
 TEST_F(TimingWindows, detailed_shift_refuses_a_missing_count_and_a_zero_value) {
-  TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
-  TReszletes& window = *Windows().reszletes;
+  EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QRadioButton>(window, "RBApont")->click();
     Control<QRadioButton>(window, "RB2")->click();
@@ -200,8 +200,8 @@ TEST_F(TimingWindows, detailed_shift_refuses_a_missing_count_and_a_zero_value) {
 }
 
 TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_in_time_mode) {
-  TFelirat& frames = Open(TwentyFrameRows(), "film.sub");
-  TReszletes& window = *Windows().reszletes;
+  EditorWindow& frames = Open(TwentyFrameRows(), "film.sub");
+  DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QComboBox>(window, "CbPMR")->setCurrentText("-");
     Control<QLineEdit>(window, "Emodositas2")->setText("5");
@@ -213,8 +213,8 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
   EXPECT_EQ(frames.cds.At(0).Kezdes, "5");
   EXPECT_EQ(Control<QComboBox>(frames, "CbPM")->currentText(), "-");
 
-  TFelirat& times = Open("1\r\n00:00:05,000 --> 00:00:08,000\r\na\r\n\r\n");
-  TReszletes& window2 = *Windows().reszletes;
+  EditorWindow& times = Open("1\r\n00:00:05,000 --> 00:00:08,000\r\na\r\n\r\n");
+  DetailedShiftWindow& window2 = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QComboBox>(window2, "CbPMR")->setCurrentText("-");
     Control<QLineEdit>(window2, "Emodositas2")->setText("00:00:10,000");
@@ -228,7 +228,7 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
 }
 
 TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fitting_name) {
-  TFelirat& editor = Open("{25}{50}a\r\n{}{50}b\r\n", "film.sub");
+  EditorWindow& editor = Open("{25}{50}a\r\n{}{50}b\r\n", "film.sub");
   EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
   Control<QComboBox>(editor, "beosztas")->setCurrentIndex(1);
@@ -242,7 +242,7 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
   modal_.Then("TFileneve", [this](Form& form) {
-    auto& window = static_cast<TFileneve&>(form);
+    auto& window = static_cast<FileNameWindow&>(form);
     window.browser->SetDirectory(dir_.path());
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "film");
     Control<QPushButton>(window, "Bok")->click();
@@ -261,8 +261,8 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
 }
 
 TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {
-  TFelirat& editor = Open("{100}{1}a\r\n", "film.sub");
-  TFpsValtas& window = *Windows().fpsValtas;
+  EditorWindow& editor = Open("{100}{1}a\r\n", "film.sub");
+  FrameRateWindow& window = *Windows().frameRate;
   modal_.Then("TFpsValtas", [&](Form&) {
     EXPECT_EQ(Control<QComboBox>(window, "cb1")->currentText(), "");
     Control<QComboBox>(window, "cb1")->setCurrentText("30");
@@ -286,8 +286,8 @@ TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {
 }
 
 TEST_F(TimingWindows, frame_rate_window_without_rates_changes_nothing_and_says_so) {
-  TFelirat& editor = Open("{100}{1}a\r\n", "film.sub");
-  TFpsValtas& window = *Windows().fpsValtas;
+  EditorWindow& editor = Open("{100}{1}a\r\n", "film.sub");
+  FrameRateWindow& window = *Windows().frameRate;
   modal_.Then("TFpsValtas", [&](Form&) {
     Control<QPushButton>(window, "Button1")->setFocus();
     QTest::keyClick(Control<QPushButton>(window, "Button1"), Qt::Key_Return);  // Enter presses the focused button
@@ -312,18 +312,18 @@ namespace {
 TEST_F(TimingWindows, fields_show_the_stored_current_row_after_every_pass) {
   struct Pass {
     const char* name;
-    std::function<void(TFelirat&)> run;
+    std::function<void(EditorWindow&)> run;
     bool movesValues = true;
   };
   const std::vector<Pass> passes = {
       {"shift of all rows",
-       [](TFelirat& editor) {
+       [](EditorWindow& editor) {
          Control<QLineEdit>(editor, "Emodositas")->setText("5");
          Control<QPushButton>(editor, "Bmodok")->click();
        }},
       {"detailed shift",
-       [this](TFelirat& editor) {
-         TReszletes& window = *Windows().reszletes;
+       [this](EditorWindow& editor) {
+         DetailedShiftWindow& window = *Windows().detailedShift;
          modal_.Then("TReszletes", [&window](Form&) {
            Control<QLineEdit>(window, "Emodositas2")->setText("7");
            Control<QRadioButton>(window, "RBApont")->click();
@@ -335,14 +335,14 @@ TEST_F(TimingWindows, fields_show_the_stored_current_row_after_every_pass) {
          Control<QPushButton>(editor, "Breszletes")->click();
        }},
       {"Frame/Time switch",
-       [](TFelirat& editor) {
+       [](EditorWindow& editor) {
          Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
          Control<QComboBox>(editor, "beosztas")->setCurrentIndex(1);
          emit Control<QComboBox>(editor, "beosztas")->textActivated("Time");
        }},
       {"frame-rate change",
-       [this](TFelirat& editor) {
-         TFpsValtas& window = *Windows().fpsValtas;
+       [this](EditorWindow& editor) {
+         FrameRateWindow& window = *Windows().frameRate;
          modal_.Then("TFpsValtas", [&window](Form&) {
            Control<QComboBox>(window, "cb1")->setCurrentText("25");
            emit Control<QComboBox>(window, "cb1")->activated(Control<QComboBox>(window, "cb1")->currentIndex());
@@ -351,10 +351,10 @@ TEST_F(TimingWindows, fields_show_the_stored_current_row_after_every_pass) {
          });
          Control<QPushButton>(editor, "Batvaltas")->click();
        }},
-      {"renumbering", [](TFelirat& editor) { Control<QPushButton>(editor, "Bujra")->click(); }, false},
+      {"renumbering", [](EditorWindow& editor) { Control<QPushButton>(editor, "Bujra")->click(); }, false},
   };
   for (const Pass& pass : passes) {
-    TFelirat& editor = Open(TwentyFrameRows(), "film.sub");
+    EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
     ClickGridRow(Control<QTableView>(editor, "racs"), 9);
     ASSERT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "100") << pass.name;
     pass.run(editor);

@@ -11,16 +11,16 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "tests/translation/translation_test_support.h"
-#include "translation/TFordElott.h"
-#include "translation/TForditas.h"
+#include "translation/translation_project_window.h"
 #include "translation/translation_reader.h"
+#include "translation/translation_window.h"
 
 namespace lumora::testing {
 namespace {
 
-using Side = TForditas::Side;
+using Side = TranslationWindow::Side;
 
 class TranslationEditing : public TranslationFixture {
  protected:

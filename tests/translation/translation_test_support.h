@@ -6,31 +6,31 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "tests/editor/editor_test_support.h"
-#include "translation/TFordElott.h"
-#include "translation/TForditas.h"
+#include "translation/translation_project_window.h"
+#include "translation/translation_window.h"
 
 namespace lumora::testing {
 
 /// The whole program entered at its translation window, with scripts for its file choices.
 class TranslationFixture : public EditorRouteFixture {
  protected:
-  TForditas& Window() { return *Windows().forditas; }
-  TFordElott& Project() { return *Windows().fordElott; }
-  QTableView* Grid(TForditas::Side side) {
-    return Control<QTableView>(Window(), side == TForditas::Side::E ? "Racsef" : "Racsff");
+  TranslationWindow& Window() { return *Windows().translation; }
+  TranslationProjectWindow& Project() { return *Windows().translationProject; }
+  QTableView* Grid(TranslationWindow::Side side) {
+    return Control<QTableView>(Window(), side == TranslationWindow::Side::E ? "Racsef" : "Racsff");
   }
   // The main menu's "Fordítás"; the window stays open for the test.
   void Enter(QSize screen = {1024, 768}) {
     Start(screen);
     LeaveOpen("TForditas");
-    Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+    Control<QPushButton>(*Windows().mainMenu, "BitBtn4")->click();
   }
   // Script for the open dialog: pick a file of the temporary folder.
   void Choose(const QString& name) {
     modal_.Then("TKereses", [this, name](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
+      auto& dialog = static_cast<OpenDialog&>(form);
       dialog.browser->SetDirectory(dir_.path());
       ClickListItem(Control<QListWidget>(dialog, "filelistbox"), name);
       Control<QPushButton>(dialog, "megnyitas")->click();
@@ -39,7 +39,7 @@ class TranslationFixture : public EditorRouteFixture {
   // Script for the open dialog: a file that is refused, then, the dialog still open, another.
   void ChooseRefusedThen(const QString& refused, const QString& taken) {
     modal_.Then("TKereses", [this, refused, taken](Form& form) {
-      auto& dialog = static_cast<TKereses&>(form);
+      auto& dialog = static_cast<OpenDialog&>(form);
       dialog.browser->SetDirectory(dir_.path());
       ClickListItem(Control<QListWidget>(dialog, "filelistbox"), refused);
       Control<QPushButton>(dialog, "megnyitas")->click();

@@ -11,10 +11,10 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/TFoForm.h"
+#include "app/main_menu_window.h"
 #include "tests/translation/translation_test_support.h"
-#include "translation/TFordElott.h"
-#include "translation/TForditas.h"
+#include "translation/translation_project_window.h"
+#include "translation/translation_window.h"
 
 namespace lumora::testing {
 namespace {
@@ -35,13 +35,13 @@ using Translation = TranslationFixture;
 TEST_F(Translation, the_main_menu_opens_it_and_its_back_button_returns) {
   Enter();
   ASSERT_TRUE(Window().isVisible());
-  EXPECT_FALSE(Windows().foForm->isVisible());
+  EXPECT_FALSE(Windows().mainMenu->isVisible());
   Control<QPushButton>(Window(), "Bfvissza")->click();
   EXPECT_FALSE(Window().isVisible());
-  EXPECT_TRUE(Windows().foForm->isVisible());
+  EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(programEnded_);
   LeaveOpen("TForditas");
-  Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn4")->click();
   Window().close();  // the close box ends the program
   EXPECT_TRUE(programEnded_);
 }
@@ -76,7 +76,7 @@ TEST_F(Translation, the_project_window_enables_loading_only_with_what_it_needs) 
     Control<QPushButton>(form, "Button1")->click();
   });
   Control<QPushButton>(Window(), "BitBtn3")->click();
-  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 0u);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).RecordCount(), 0u);
 }
 
 TEST_F(Translation, a_new_project_shows_the_last_files_with_betoltes_enabled) {
@@ -105,7 +105,7 @@ TEST_F(Translation, a_side_never_loaded_in_this_entry_can_be_neither_saved_nor_t
   Control<QPushButton>(Window(), "Bfvissza")->click();
   ASSERT_FALSE(Window().isVisible());
   LeaveOpen("TForditas");
-  Control<QPushButton>(*Windows().foForm, "BitBtn4")->click();
+  Control<QPushButton>(*Windows().mainMenu, "BitBtn4")->click();
   for (const char* name :
        {"Esave", "Fsave", "BEell", "BFell", "Esorbe", "Fsorbe", "EsorDel", "FsorDel", "BkerE", "BkerF"}) {
     EXPECT_FALSE(Control<QPushButton>(Window(), name)->isEnabled()) << name;
@@ -114,10 +114,10 @@ TEST_F(Translation, a_side_never_loaded_in_this_entry_can_be_neither_saved_nor_t
     EXPECT_TRUE(Control<QPushButton>(Window(), name)->isHidden()) << name;
   }
   QApplication::setActiveWindow(&Window());
-  Grid(TForditas::Side::F)->setFocus();
-  QTest::keyClicks(Grid(TForditas::Side::F), "ford1");
-  QTest::keyClick(Grid(TForditas::Side::F), Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 0u);
+  Grid(TranslationWindow::Side::F)->setFocus();
+  QTest::keyClicks(Grid(TranslationWindow::Side::F), "ford1");
+  QTest::keyClick(Grid(TranslationWindow::Side::F), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::F).RecordCount(), 0u);
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"a.srt"});
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
@@ -147,11 +147,12 @@ TEST_F(Translation, a_project_loads_both_sides_or_builds_an_empty_translation) {
   WriteBytes(PathOf("b.srt"), Entries(2, "fordítás"));
   Enter();
   LoadProject("a.srt", "b.srt");
-  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 8u);  // 3 entries of 3 rows, the last blank trimmed
-  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 5u);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).RecordCount(),
+            8u);  // 3 entries of 3 rows, the last blank trimmed
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::F).RecordCount(), 5u);
   EXPECT_EQ(Control<QLineEdit>(Window(), "Efe")->text(), PathOf("a.srt"));
   EXPECT_EQ(Control<QLineEdit>(Window(), "Eff")->text(), PathOf("b.srt"));
-  EXPECT_EQ(Grid(TForditas::Side::E)->model()->rowCount(), 8);
+  EXPECT_EQ(Grid(TranslationWindow::Side::E)->model()->rowCount(), 8);
   EXPECT_EQ(Control<QLineEdit>(Window(), "Edit2")->text(), "sor 1");
   EXPECT_EQ(Control<QLineEdit>(Window(), "Edit6")->text(), "fordítás 1");
   for (const char* enabled : {"Esave", "Fsave", "Esorbe", "FsorDel", "BEell", "BkerF"}) {
@@ -162,15 +163,15 @@ TEST_F(Translation, a_project_loads_both_sides_or_builds_an_empty_translation) {
   }
 
   LoadProject("a.srt", "");
-  const SubtitleTable& original = Window().Table(TForditas::Side::E);
-  const SubtitleTable& empty = Window().Table(TForditas::Side::F);
+  const SubtitleTable& original = Window().Table(TranslationWindow::Side::E);
+  const SubtitleTable& empty = Window().Table(TranslationWindow::Side::F);
   ASSERT_EQ(empty.RecordCount(), original.RecordCount());
   for (std::size_t i = 0; i < original.RecordCount(); ++i) {
     EXPECT_EQ(empty.At(i).Kezdes, original.At(i).Kezdes);
     EXPECT_EQ(empty.At(i).Szoveg, "");
   }
   EXPECT_EQ(Control<QLineEdit>(Window(), "Eff")->text(), "");
-  EXPECT_EQ(Grid(TForditas::Side::F)->model()->rowCount(), 8);
+  EXPECT_EQ(Grid(TranslationWindow::Side::F)->model()->rowCount(), 8);
   EXPECT_EQ(Control<QLineEdit>(Window(), "EFfm")->text(), "Time");
 }
 
@@ -180,19 +181,19 @@ TEST_F(Translation, one_side_reopened_keeps_the_other_and_refuses_the_other_s_fi
   WriteBytes(PathOf("c.sub"), "{1}{2}egy|kettő\r\n{3}{4}három\r\n");
   Enter();
   LoadProject("a.srt", "b.srt");
-  ClickGridRow(Grid(TForditas::Side::F), 4);
-  ASSERT_EQ(Window().Table(TForditas::Side::F).CurrentIndex(), 4u);
+  ClickGridRow(Grid(TranslationWindow::Side::F), 4);
+  ASSERT_EQ(Window().Table(TranslationWindow::Side::F).CurrentIndex(), 4u);
   // The translation's own file is refused for the original; another is taken.
   ChooseRefusedThen("b.srt", "c.sub");
   Control<QPushButton>(Window(), "BitBtn2")->click();
   EXPECT_TRUE(
       modal_.Messages().contains("Duplikáció|info|Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!|"));
-  EXPECT_EQ(Window().Table(TForditas::Side::E).RecordCount(), 2u);
-  EXPECT_EQ(Window().Table(TForditas::Side::E).At(0).Szoveg, "egy|kettő");
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).RecordCount(), 2u);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).At(0).Szoveg, "egy|kettő");
   EXPECT_EQ(Control<QLineEdit>(Window(), "EEfm")->text(), "Frame");
   EXPECT_TRUE(Control<QPushButton>(Window(), "Button8")->isVisible());  // the line break of a SUB side
-  EXPECT_EQ(Window().Table(TForditas::Side::F).RecordCount(), 8u);
-  EXPECT_EQ(Window().Table(TForditas::Side::F).CurrentIndex(), 4u);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::F).RecordCount(), 8u);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::F).CurrentIndex(), 4u);
 }
 
 TEST_F(Translation, the_simultaneous_mode_follows_by_row_number_only_when_on) {
@@ -206,17 +207,17 @@ TEST_F(Translation, the_simultaneous_mode_follows_by_row_number_only_when_on) {
   WriteBytes(PathOf("f.sub"), fewer);
   Enter();
   LoadProject("e.sub", "f.sub");
-  const SubtitleTable& f = Window().Table(TForditas::Side::F);
-  ClickGridRow(Grid(TForditas::Side::E), 7);
+  const SubtitleTable& f = Window().Table(TranslationWindow::Side::F);
+  ClickGridRow(Grid(TranslationWindow::Side::E), 7);
   EXPECT_EQ(f.CurrentIndex(), 7u);
-  ClickGridRow(Grid(TForditas::Side::E), 11);  // row 12: the translation has only 10
+  ClickGridRow(Grid(TranslationWindow::Side::E), 11);  // row 12: the translation has only 10
   EXPECT_EQ(f.CurrentIndex(), 7u);
-  ClickGridRow(Grid(TForditas::Side::F), 2);
-  EXPECT_EQ(Window().Table(TForditas::Side::E).CurrentIndex(), 2u);
+  ClickGridRow(Grid(TranslationWindow::Side::F), 2);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).CurrentIndex(), 2u);
   Control<QCheckBox>(Window(), "cb1")->click();  // off
-  ClickGridRow(Grid(TForditas::Side::E), 5);
-  QTest::keyClick(Grid(TForditas::Side::E), Qt::Key_Down);
-  EXPECT_EQ(Window().Table(TForditas::Side::E).CurrentIndex(), 6u);
+  ClickGridRow(Grid(TranslationWindow::Side::E), 5);
+  QTest::keyClick(Grid(TranslationWindow::Side::E), Qt::Key_Down);
+  EXPECT_EQ(Window().Table(TranslationWindow::Side::E).CurrentIndex(), 6u);
   EXPECT_EQ(f.CurrentIndex(), 2u);
 }
 
@@ -231,10 +232,10 @@ TEST_P(TranslationScrollBars, a_grid_offers_its_bar_only_past_the_rows_it_shows)
   Enter(screen);
   Choose("fits.sub");
   Control<QPushButton>(Window(), "BitBtn2")->click();
-  EXPECT_EQ(Grid(TForditas::Side::E)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(Grid(TranslationWindow::Side::E)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   Choose("more.sub");
   Control<QPushButton>(Window(), "BitBtn4")->click();
-  EXPECT_EQ(Grid(TForditas::Side::F)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  EXPECT_EQ(Grid(TranslationWindow::Side::F)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrangements, TranslationScrollBars,

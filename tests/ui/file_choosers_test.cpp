@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "editor/TFelirat.h"
+#include "editor/editor_window.h"
 #include "subtitle/drive_rules.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
-#include "ui/TFileneve.h"
-#include "ui/TInfo.h"
-#include "ui/TKereses.h"
-#include "ui/TLeiras.h"
+#include "ui/about_window.h"
+#include "ui/description_window.h"
+#include "ui/file_name_window.h"
 #include "ui/folder_browser.h"
+#include "ui/open_dialog.h"
 
 namespace lumora::testing {
 namespace {
@@ -44,7 +44,7 @@ class FileChoosers : public AppFixture {
 };
 
 TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   State().OpenTarget = OpenTarget::Felirat;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
@@ -59,20 +59,20 @@ TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(Windows().felirat->cds.IsEmpty());  // nothing was read
+  EXPECT_TRUE(Windows().editor->cds.IsEmpty());  // nothing was read
 
   dialog.Show();
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "");
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   Control<QPushButton>(dialog, "megnyitas")->click();
   // The file chosen last time was read: a lone counter line is an SRT with no block yet.
-  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
+  EXPECT_EQ(Control<QLineEdit>(*Windows().editor, "Efilenev")->text(), "b.sub");
   EXPECT_EQ(State().LoadedKind, TimingMode::Time);
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
 
 TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
   ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "a.srt");
@@ -85,7 +85,7 @@ TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
 }
 
 TEST_F(FileChoosers, a_typed_name_or_path_opens_and_a_typed_folder_is_shown) {
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   State().OpenTarget = OpenTarget::Felirat;
   QDir(dir_.path()).mkdir("alma");
   WriteBytes(PathOf("alma/belso.srt"), "1\r\n");
@@ -110,11 +110,11 @@ TEST_F(FileChoosers, a_typed_name_or_path_opens_and_a_typed_folder_is_shown) {
   QTest::keyClicks(name, PathOf("b.sub"));
   QTest::keyClick(name, Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
+  EXPECT_EQ(Control<QLineEdit>(*Windows().editor, "Efilenev")->text(), "b.sub");
 }
 
 TEST_F(FileChoosers, the_folder_tree_shows_folders_made_while_the_program_ran) {
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
   dialog.Close();
@@ -124,18 +124,18 @@ TEST_F(FileChoosers, the_folder_tree_shows_folders_made_while_the_program_ran) {
   EXPECT_TRUE(folders.last().trimmed() == "uj_mappa") << folders.join(',').toStdString();
 }
 
-class FileNameWindow : public FileChoosers {
+class FileNameChooser : public FileChoosers {
  protected:
   // Asks for a name of the given mode in the test's folder; the script types and presses Ok.
-  std::optional<std::string> Ask(TimingMode mode, std::function<void(TFileneve&)> script) {
-    TFileneve& window = *Windows().fileneve;
+  std::optional<std::string> Ask(TimingMode mode, std::function<void(FileNameWindow&)> script) {
+    FileNameWindow& window = *Windows().fileName;
     modal_.Then("TFileneve", [script, &window](Form&) { script(window); });
     return window.AskFileName(mode, dir_.path().toStdString());
   }
 };
 
-TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
-  const auto chosen = Ask(TimingMode::Time, [this](TFileneve& window) {
+TEST_F(FileNameChooser, lists_the_modes_files_and_refuses_a_full_stop) {
+  const auto chosen = Ask(TimingMode::Time, [this](FileNameWindow& window) {
     EXPECT_EQ(Listed(Control<QListWidget>(window, "flb")), (QStringList{"a.srt", "film.srt"}));
     EXPECT_FALSE(Control<QPushButton>(window, "Bok")->isEnabled());
     QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);  // no name: nothing happens
@@ -145,12 +145,12 @@ TEST_F(FileNameWindow, lists_the_modes_files_and_refuses_a_full_stop) {
     EXPECT_TRUE(Control<QPushButton>(window, "Bok")->isEnabled());
     QTest::keyClick(Control<QLineEdit>(window, "e1"), Qt::Key_Return);  // Enter accepts, as "Ok"
   });
-  EXPECT_FALSE(Windows().fileneve->isVisible());
+  EXPECT_FALSE(Windows().fileName->isVisible());
   EXPECT_EQ(chosen, PathOf("ujnev.srt").toStdString());
 }
 
-TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
-  const auto chosen = Ask(TimingMode::Time, [this](TFileneve& window) {
+TEST_F(FileNameChooser, an_existing_name_asks_and_nem_keeps_the_window_open) {
+  const auto chosen = Ask(TimingMode::Time, [this](FileNameWindow& window) {
     ClickListItem(Control<QListWidget>(window, "flb"), "film.srt");
     EXPECT_EQ(Control<QLineEdit>(window, "e1")->text(), "film");
     modal_.Press("Bmegse");
@@ -160,19 +160,19 @@ TEST_F(FileNameWindow, an_existing_name_asks_and_nem_keeps_the_window_open) {
     Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_EQ(modal_.Messages(), QStringList(2, "Létező file|kerdes|Már létezik a file!|Felülírjam?"));
-  EXPECT_FALSE(Windows().fileneve->isVisible());
+  EXPECT_FALSE(Windows().fileName->isVisible());
   EXPECT_EQ(chosen, PathOf("film.srt").toStdString());
 }
 
-TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancels) {
-  const auto chosen = Ask(TimingMode::Frame, [](TFileneve& window) {
+TEST_F(FileNameChooser, a_file_of_the_other_mode_does_not_count_and_escape_cancels) {
+  const auto chosen = Ask(TimingMode::Frame, [](FileNameWindow& window) {
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "a");  // a.srt exists, a.sub does not
     Control<QPushButton>(window, "Bok")->click();
   });
   EXPECT_TRUE(modal_.Messages().isEmpty());
   EXPECT_EQ(chosen, PathOf("a.sub").toStdString());
 
-  const auto cancelled = Ask(TimingMode::Frame, [](TFileneve& window) {
+  const auto cancelled = Ask(TimingMode::Frame, [](FileNameWindow& window) {
     QTest::keyClicks(Control<QLineEdit>(window, "e1"), "b");
     QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Escape);
   });
@@ -180,7 +180,7 @@ TEST_F(FileNameWindow, a_file_of_the_other_mode_does_not_count_and_escape_cancel
 }
 
 TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highlighted_file) {
-  TKereses& dialog = *Windows().kereses;
+  OpenDialog& dialog = *Windows().openDialog;
   State().OpenTarget = OpenTarget::Felirat;
   dialog.Show();
   dialog.browser->SetDirectory(dir_.path());
@@ -189,12 +189,12 @@ TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highli
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Windows().felirat->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
-  EXPECT_EQ(Control<QLineEdit>(*Windows().felirat, "Efilenev")->text(), "b.sub");
+  EXPECT_EQ(Windows().editor->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
+  EXPECT_EQ(Control<QLineEdit>(*Windows().editor, "Efilenev")->text(), "b.sub");
 }
 
-TEST_F(FileNameWindow, keyboard_choice_fills_the_name) {
-  const auto chosen = Ask(TimingMode::Time, [](TFileneve& window) {
+TEST_F(FileNameChooser, keyboard_choice_fills_the_name) {
+  const auto chosen = Ask(TimingMode::Time, [](FileNameWindow& window) {
     Control<QListWidget>(window, "flb")->setFocus();
     Control<QListWidget>(window, "flb")->setCurrentRow(0);
     QTest::keyClick(Control<QListWidget>(window, "flb"), Qt::Key_Down);
@@ -204,12 +204,12 @@ TEST_F(FileNameWindow, keyboard_choice_fills_the_name) {
     Control<QPushButton>(window, "Bok")->setFocus();
     QTest::keyClick(Control<QPushButton>(window, "Bok"), Qt::Key_Return);
   });
-  EXPECT_FALSE(Windows().fileneve->isVisible());
+  EXPECT_FALSE(Windows().fileName->isVisible());
   EXPECT_EQ(chosen, PathOf("uj.srt").toStdString());
 }
 
 TEST_F(FileChoosers, information_windows_close_with_escape_and_keep_their_text) {
-  TLeiras& description = *Windows().leiras;
+  DescriptionWindow& description = *Windows().description;
   description.Show();
   const QString text = Control<QPlainTextEdit>(description, "Memo1")->toPlainText();
   EXPECT_TRUE(text.contains("3.20"));
@@ -220,7 +220,7 @@ TEST_F(FileChoosers, information_windows_close_with_escape_and_keep_their_text) 
   QTest::keyClick(Control<QPlainTextEdit>(description, "Memo1"), Qt::Key_Escape);
   EXPECT_FALSE(description.isVisible());
 
-  TInfo& about = *Windows().info;
+  AboutWindow& about = *Windows().about;
   about.Show();
   EXPECT_EQ(about.size(), QSize(594, 508));
   QTest::keyClick(Control<QPushButton>(about, "Button1"), Qt::Key_Escape);

@@ -5,22 +5,22 @@
 
 #include "tests/support/app_fixture.h"
 #include "tests/support/window_helpers.h"
-#include "ui/TKiszoveg.h"
+#include "ui/message_window.h"
 
 namespace lumora::testing {
 namespace {
 
-class MessageWindow : public AppFixture {
+class MessageBox : public AppFixture {
  protected:
   void SetUp() override { Build(); }
-  TKiszoveg& Box() { return *Windows().kiszoveg; }
+  lumora::MessageWindow& Box() { return *Windows().messages; }
   // Keeps the window open after showing, so its geometry can be read.
   void LeaveOpen() {
     modal_.Then("TKiszoveg", [](Form&) {});
   }
 };
 
-TEST_F(MessageWindow, one_line_message_centres_ok_at_minimum_width) {
+TEST_F(MessageBox, one_line_message_centres_ok_at_minimum_width) {
   LeaveOpen();
   Box().ShowMessageBox("Cím", MessageKind::info, "Rövid", MessageButton::Ok, "");
   EXPECT_EQ(Box().width(), 330);
@@ -35,7 +35,7 @@ TEST_F(MessageWindow, one_line_message_centres_ok_at_minimum_width) {
   EXPECT_EQ(Box().windowTitle(), "Cím");
 }
 
-TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
+TEST_F(MessageBox, width_follows_the_label_with_more_characters) {
   const QString longLine(120, QChar('W'));
   const QString shortLine(10, QChar('i'));
   LeaveOpen();
@@ -54,7 +54,7 @@ TEST_F(MessageWindow, width_follows_the_label_with_more_characters) {
             std::max(330, Control<QLabel>(Box(), "szoveg2")->fontMetrics().horizontalAdvance(narrow) + 100));
 }
 
-TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
+TEST_F(MessageBox, question_buttons_stand_at_68_and_160_whatever_the_width) {
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::kerdes, QString(100, QChar('M')), MessageButton::Yes | MessageButton::No, "");
   EXPECT_EQ(Control<QPushButton>(Box(), "Bigen")->x(), 68);
@@ -64,7 +64,7 @@ TEST_F(MessageWindow, question_buttons_stand_at_68_and_160_whatever_the_width) {
   EXPECT_FALSE(Control<QLabel>(Box(), "KerdesI")->isHidden());
 }
 
-TEST_F(MessageWindow, each_kind_shows_its_own_picture_only) {
+TEST_F(MessageBox, each_kind_shows_its_own_picture_only) {
   const std::pair<MessageKind, QLabel*> kinds[] = {{MessageKind::hiba, Control<QLabel>(Box(), "HibaI")},
                                                    {MessageKind::info, Control<QLabel>(Box(), "InfoI")},
                                                    {MessageKind::kerdes, Control<QLabel>(Box(), "KerdesI")}};
@@ -77,7 +77,7 @@ TEST_F(MessageWindow, each_kind_shows_its_own_picture_only) {
   }
 }
 
-TEST_F(MessageWindow, ok_keeps_its_place_when_not_alone) {
+TEST_F(MessageBox, ok_keeps_its_place_when_not_alone) {
   LeaveOpen();
   Box().ShowMessageBox("c", MessageKind::info, "x", MessageButton::Ok, "");
   Control<QPushButton>(Box(), "Bok")->click();
@@ -91,7 +91,7 @@ struct AnswerCase {
   MessageAnswer answer;
 };
 
-class MessageAnswers : public MessageWindow, public ::testing::WithParamInterface<AnswerCase> {};
+class MessageAnswers : public MessageBox, public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MessageAnswers, each_way_out_gives_its_answer) {
   const QString press = GetParam().press;
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Protocol, MessageAnswers,
                                            AnswerCase{MessageButton::Ok, "Escape", MessageAnswer::Ok},
                                            AnswerCase{MessageButton::Ok, "CloseBox", MessageAnswer::Ok}));
 
-TEST_F(MessageWindow, enter_presses_the_default_button) {
+TEST_F(MessageBox, enter_presses_the_default_button) {
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bmegse"), Qt::Key_Return); });
   EXPECT_TRUE(Box().AskYesNo("c", "q", ""));
 
@@ -133,7 +133,7 @@ TEST_F(MessageWindow, enter_presses_the_default_button) {
   EXPECT_FALSE(Box().isVisible());
 }
 
-TEST_F(MessageWindow, the_save_question_has_three_buttons_in_a_row) {
+TEST_F(MessageBox, the_save_question_has_three_buttons_in_a_row) {
   LeaveOpen();
   Box().AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
   EXPECT_EQ(Control<QPushButton>(Box(), "Bigen")->x(), 68);

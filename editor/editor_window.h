@@ -1,0 +1,464 @@
+#pragma once
+// The editor window: one subtitle in the table cds, shown in the grid racs, its current row in
+// the fields below. The handlers read controls, call the core and update controls.
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "discs/disc_merge.h"
+#include "editor/row_formatting.h"
+#include "editor/text_search.h"
+#include "subtitle/frame_rate.h"
+#include "subtitle/row_display.h"
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+#include "subtitle/undo_history.h"
+#include "timing/detailed_shift.h"
+#include "timing/frame_rate_change.h"
+#include "timing/time_shift.h"
+#include "timing/timing_target.h"
+#include "ui/busy_scope.h"
+#include "ui/command_steps.h"
+#include "ui/form.h"
+#include "ui/recovery_keeper.h"
+
+class QAbstractItemModel;
+class QFrame;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTextEdit;
+
+namespace lumora {
+
+class FilmPlayer;
+class SubtitleOverlay;
+class SubtitleTableModel;
+class FileNameWindow;
+class AboutWindow;
+class OpenDialog;
+class DescriptionWindow;
+class DetailedSearchWindow;
+class WheelToArrowKeys;
+
+/// The windows and actions the editor uses, handed to it by the app assembly.
+struct EditorLinks {
+  OpenDialog* openDialog = nullptr;
+  FileNameWindow* nameWindow = nullptr;
+  AboutWindow* about = nullptr;
+  DescriptionWindow* description = nullptr;
+  DetailedSearchWindow* searchWindow = nullptr;
+  std::function<void()> showMainMenu;
+  /// Shows the detailed shift window, which starts from the given shift value.
+  std::function<void(const QString& shiftText)> showDetailedShift;
+  std::function<void()> showFrameRateChange;
+  /// Shows the two-discs-to-one file window, in the given folder.
+  std::function<void(const QString& folder)> showDiscFiles;
+  /// Shows the AVI chooser modally for a purpose, with its caption, in a folder ("" keeps its own).
+  std::function<void(AviPurpose purpose, const QString& caption, const QString& folder)> showAviChooser;
+};
+
+class EditorWindow : public Form, public TimingTarget, public RecoverySource {
+  Q_OBJECT
+
+ public:
+  /// The object name the window is found by.
+  static constexpr const char* kObjectName = "TFelirat";
+
+  explicit EditorWindow(AppContext& context);
+  ~EditorWindow() override;
+
+  void Use(EditorLinks links) { links_ = std::move(links); }
+  /// Shows the editor modally with a new subtitle of the given timing mode.
+  void StartNew(TimingMode mode);
+  /// The quick search field's text, where the detailed search starts from.
+  QString QuickSearchText() const;
+
+  // What the timing windows ask of the editor.
+  TimingMode CurrentTimingMode() const override;
+  SubtitleRow CurrentRow() const override;
+  ShiftAllResult ShiftAll(const std::string& valueText, ShiftSign sign, const ProgressCallback& progress) override;
+  void ShiftRun(const RowRun& run, TimingMode mode, std::int64_t amount, ShiftSign sign,
+                const ProgressCallback& progress) override;
+  FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
+                                        const ProgressCallback& progress) override;
+  void ShowAgain() override { Show(); }
+
+  // Unsaved work kept for a restart after a crash.
+  bool HasUnsavedWork() const override;
+  std::uint64_t WorkStamp() const override { return cds.Revision(); }
+  std::string RecoveryBytes() const override;
+  /// Puts work kept from a crashed session into the editor, changed and under its own file name;
+  /// the file itself is not touched.
+  void RestoreRecovered(const RecoveredSide& work);
+
+  // The subtitle and its encoding (kept so that a save writes the file back as it came).
+  SubtitleTable cds;
+  TextEncoding encoding = TextEncoding::Windows1250;
+  bool LoadedFlag = false;
+
+  // Routines the other windows call.
+  void ClearEditorWindow();
+  /// The main menu's reset before the editor is shown for opening a file.
+  void ResetForOpening();
+  /// Makes `path` the editor's file, ready for LoadIntoEditor to read it.
+  void PrepareEditorForLoad(const std::string& path);
+  void LoadIntoEditor();
+  /// A file opened in the open dialog: it becomes the editor's file and is read.
+  void OpenFile(const std::string& path);
+  void UpdateEditorScrollBar();
+  void RefreshRowFields();
+  void UpdateDifference();
+  void UpdateFormatMarks();
+  void EnableRowEditing();
+  void MarkSubtitleChanged();
+  /// Which messages a save shows besides its errors.
+  enum class SaveNotice {
+    All,            // the name question's reason and "A file-t elmentettem!"
+    NoSavedNotice,  // the name question's reason only
+    ErrorsOnly,     // the save that the closing question starts
+  };
+  /// The save decision: askName asks for a file name first. Returns whether the subtitle was
+  /// written; the editor's file changes only then.
+  bool SaveSubtitle(bool askName, SaveNotice notice);
+  void ApplyTimingModeToEditor(TimingMode mode);
+  void ArrangeEditor1024(bool switching);
+  void ArrangeEditor800(bool switching);
+  void SetLayoutMenuItems(bool layout800InForce);
+  /// The two merge windows were completed: the editor comes back on its disc panel, ready to merge.
+  void ArmDiscMerge(const DiscMergeRequest& request);
+  /// Sets the frame-rate list from a rate text taken from an AVI file; false when the text gives
+  /// no rate. The film's rate is then the list's text.
+  bool ApplyFrameRateText(const std::string& rateText);
+  /// Opens a film in the film panel and plays it; false when that film is open already.
+  bool OpenFilm(const QString& path);
+  /// The film panel's counter tick, ten times a second while a film is open.
+  void Timer2Timer();
+  /// Where the grid is on the screen, for windows that must not cover it.
+  QRect GridOnScreen() const;
+
+  // Handlers.
+  void BertekClick();
+  void BelsoClick();
+  void ButolsoClick();
+  void BvegelsoClick();
+  void BugrasClick();
+  void RB1Click();
+  void BvisszaClick();
+  void BkiClick();
+  void Info1Click();
+  void Info2Click();
+  void atlatszoClick();
+  void Mentes1Click();
+  void BmentesClick();
+  void BtallozasClick();
+  void Felbonts1Click();
+  void Felbonts2Click();
+  void RacsCellClick();
+  void BbeszurasClick();
+  void BelemogeMouseDown();
+  void pmsoreleClick();
+  void pmsormogeClick();
+  void BtorlesClick();
+  void BujraClick();
+  void osszeselClick();
+  void KivagasClick();
+  void MasolasClick();
+  void BeillesztesClick();
+  void BkeresokClick();
+  /// The shift of every row by the shift field's value and sign ("Módosítás").
+  ShiftAllResult ShiftAllRowsInEditor(const ProgressCallback& progress = {});
+  void BreszletesClick();
+  /// The user chose the other timing mode: every value is converted at the chosen frame rate.
+  void beosztasChange(const QString& newMode);
+  /// Moves to the next row whose text matches, or says that none does.
+  void SearchRows(const QString& text, const SearchOptions& options);
+
+ protected:
+  void FormActivate() override;
+  bool FormCloseQuery() override;
+  void FormClose() override;
+  bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  // Top.
+  QMenuBar* menu;
+  QLabel* ido;
+  QProgressBar* Fszazalek;
+  QLabel* Lfeliratnev;
+  QLineEdit* Efilenev;
+  QPushButton* Btallozas;
+  // Settings group.
+  QGroupBox* GbBeallitas;
+  QLabel* Lbeosztas;
+  QComboBox* beosztas;
+  QLabel* Lfps;
+  QComboBox* cbFps;
+  QPushButton* BFPS;
+  QPushButton* Batvaltas;
+  // Actions group.
+  QGroupBox* GbTevekenyseg;
+  QLabel* Lmodositas;
+  QComboBox* CbPM;
+  QLineEdit* Emodositas;
+  QPushButton* Bmodok;
+  QPushButton* Breszletes;
+  QLabel* Lkereses;
+  QLineEdit* Ekereses;
+  QPushButton* Bkeresok;
+  QPushButton* BKreszletes;
+  // Left column.
+  QLabel* Lugras;
+  QLineEdit* Eugras;
+  QPushButton* Bugras;
+  QCheckBox* atlatszo;
+  QPushButton* Bvissza;
+  QPushButton* Bki;
+  // Beside the grid.
+  QPushButton* Belso;
+  QPushButton* Butolso;
+  QPushButton* Bvegelso;
+  QTableView* racs;
+  // Lower panel.
+  QRadioButton* RB1;
+  QRadioButton* RB12;
+  QGroupBox* GB1;
+  QGroupBox* GB12;
+  QLabel* Lkezdes;
+  QLineEdit* kezdes;
+  QLabel* Lbefejezes;
+  QLineEdit* befejezes;
+  QLabel* Lkulonbseg;
+  QLineEdit* kulonbseg;
+  QTextEdit* szoveg;
+  QLabel* Label3;
+  QLabel* sordarab;
+  QPushButton* Bertek;
+  QPushButton* Bmentes;
+  QPushButton* BMMN;
+  QPushButton* Bbeszuras;
+  QPushButton* Belemoge;
+  QPushButton* Btorles;
+  QCheckBox* cburessor;
+  QPushButton* Bujra;
+  QCheckBox* Cbtobb;
+  QCheckBox* CB3sor;
+  // Menus.
+  QAction* Megnyit1;
+  QAction* Mentes1;
+  QAction* MentM1;
+  QAction* VisszaaFmenbe1;
+  QAction* Kilepes1;
+  QAction* Felbonts1;
+  QAction* Felbonts2;
+  QAction* Info1;
+  QAction* Info2;
+  QMenu* RacsPM;
+  QAction* dolt;
+  QAction* Vastagitott;
+  QAction* Alahuzott;
+  QAction* osszesel;
+  QAction* soreleRacs;
+  QAction* sormogeRacs;
+  QAction* Kivagas;
+  QAction* Masolas;
+  QAction* Beillesztes;
+  QMenu* PopupMenuEM;
+  QAction* pmsorele;
+  QAction* pmsormoge;
+  // Disc panel.
+  QRadioButton* RB12cd1;
+  QRadioButton* RB12cd2;
+  QGroupBox* GroupBox1;
+  QLabel* Label9;
+  QLabel* Label13;
+  QLineEdit* E4kezdo;
+  QLabel* Label11;
+  QLineEdit* E4kezdouj;
+  QPushButton* Bvegrehajt;
+  QProgressBar* szazalek12;
+  QGroupBox* GroupBox2;
+  QPushButton* Bfileki;
+  QPushButton* Bvegre21;
+  // Film panel: only in the program with the film player.
+  QWidget* wmp1 = nullptr;
+  QPushButton* Bfilm = nullptr;
+  QFrame* GBAdatok = nullptr;
+  QLabel* IdoFrame = nullptr;
+  QMenu* Szamlalo = nullptr;
+  QAction* BeKeEr = nullptr;
+  QAction* BeBeEr = nullptr;
+  QPushButton* SBvissza1mp = nullptr;
+  QPushButton* SBvissza = nullptr;
+  QPushButton* SBelore = nullptr;
+  QPushButton* SBplay = nullptr;
+  QPushButton* SBpause = nullptr;
+  QPushButton* SBkezdo = nullptr;
+  QPushButton* SBbefejezes = nullptr;
+  QPushButton* SBkezdbefejez = nullptr;
+  QPushButton* SBSub = nullptr;
+  QPushButton* SBNonSub = nullptr;
+  QTimer* Timer2 = nullptr;
+  QMenu* Film1 = nullptr;
+  QAction* Fmegnyit = nullptr;
+  QAction* Fbezar = nullptr;
+  QAction* Filminfo = nullptr;
+  QAction* Fshow = nullptr;
+  QAction* Feliratshow = nullptr;
+  QMenu* Flejatszas = nullptr;
+  QAction* Lejtszs2 = nullptr;
+  QAction* Sznet1 = nullptr;
+  QAction* Meglls1 = nullptr;
+  QMenu* FilmFelirat = nullptr;
+  QAction* BeKezdoEr = nullptr;
+  QAction* BeBefejezoEr = nullptr;
+  // Edit menu: the table's history.
+  QMenu* Szerkesztes = nullptr;
+  QAction* Visszavonas = nullptr;
+  QAction* Ujra = nullptr;
+  QTimer Timer1;
+
+  void PlaceControls800(int clientWidth);
+  /// On an 800 x 600 screen the editor fills the usable area, as a maximised window does.
+  void FillScreen800();
+  bool FillsScreen800() const;
+  class CurrentRowObserver;
+  /// One pass over the whole table: the busy flag, the grid detached so that it does not follow
+  /// row by row, and for a long pass the gauge from 0. Every way out of the scope attaches the
+  /// grid on the current row, hides the gauge and clears the flag.
+  class BulkPass {
+   public:
+    enum class Gauge { Hidden, Shown };
+    BulkPass(EditorWindow& editor, Gauge gauge);
+    ~BulkPass();
+    BulkPass(const BulkPass&) = delete;
+    BulkPass& operator=(const BulkPass&) = delete;
+    /// Moves the gauge.
+    ProgressCallback Progress() const;
+
+   private:
+    EditorWindow& editor_;
+    BusyScope busy_;
+  };
+
+  void BuildControls();
+  void BuildMenus();
+  void ConnectHandlers();
+  void ConnectRowOperations();
+  void ConnectTimingTools();
+  void ConnectShortcuts();
+  void BuildEditMenu();
+  void VisszavonasClick();
+  void UjraClick();
+  /// Shows what an undo or a redo did: the row, the fields, the mode and whether it is saved.
+  void ShowHistoryStep(const UndoResult& result);
+  void UpdateUndoItems();
+  bool ShiftFieldKeyPress(QKeyEvent* event);
+  void ToggleTags(TagPair tags);
+  void FormCreate();
+  void StartNewSubtitle();
+  void LoadStartupFile();
+  void DetachGrid();
+  void AttachGrid();
+  void SelectCurrentRowInGrid();
+  void ShowModelInGrid(QAbstractItemModel* model);
+  void GridCurrentRowChanged(const QModelIndex& current);
+  void SetClientSize(int width, int height);
+  void DBkezdesChange();
+  void ShowRowText(const std::string& text);
+  void SetCounter(const std::string& label);
+  void SetGaugeValue(int value);
+  bool ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event);
+  void szovegKeyRelease();
+  bool RunWriter(TimingMode mode, const std::string& path);
+  /// What a read or a merge leaves: the row fields, the row operations and the Loaded state.
+  void EnterLoadedState();
+  // The disc panel.
+  void BuildDiscPanel();
+  void ConnectDiscTools();
+  void PlaceDiscPanel(int width);
+  void RB12Click();
+  void RB12cd1Click();
+  void RB12cd2Click();
+  /// A grid click in the split mode chooses the row where the second disc begins.
+  void ChooseSplitRow();
+  void DBEdit1Change();
+  bool E4kezdoujKeyPress(QKeyEvent* event);
+  void SplitSubtitle();
+  void BfilekiClick();
+  void MergeDiscsIntoEditor();
+  // The film panel.
+  void BuildFilmPanel();
+  void BuildFilmMenu();
+  void ConnectFilm();
+  /// Places the player and the grid beside it for the arrangement in force, the panel shown.
+  void PlaceFilmPanel(bool arrangement1024, int extraHeight, int top, int dx);
+  bool HasFilmPanel() const { return player_ != nullptr; }
+  /// The counter's text in the middle of its strip.
+  void CentreCounter();
+  bool FilmOpen() const;
+  /// The film's frame rate: the one taken from its file, else the frame-rate list's.
+  FrameRate FilmRate() const;
+  void BfilmClick();
+  void FshowClick();
+  void ShowFilmPanel();
+  void HideFilmPanel();
+  void ShowFilmButtons();
+  void HideFilmButtons();
+  void ResetCounter();
+  void DisableFilmCommands();
+  void FbezarClick();
+  void FilminfoClick();
+  void TakeFilmValue(bool end);
+  void SBkezdbefejezClick();
+  void SeekToRow();
+  void SBvissza1mpClick();
+  void SetSubtitleShown(bool shown);
+  /// After a play command from the menu: a hidden panel stays hidden.
+  void KeepPanelHidden();
+  /// Asks the file-name window for a name of the current timing mode.
+  std::optional<std::string> AskFileName();
+  /// The file the editor shows, its name in Efilenev; "" for a subtitle never saved.
+  void SetFilePath(const std::string& path);
+  void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
+
+  std::unique_ptr<CurrentRowObserver> rowObserver_;
+  SubtitleTableModel* model_;
+  QAbstractItemModel* emptyModel_;
+  std::unique_ptr<WheelToArrowKeys> wheelHook_;
+  bool selectingFromTable_ = false;
+  EditorLinks links_;
+  // The subtitle's file: reads and saves go here and nowhere else.
+  std::string filePath_;
+  // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop
+  // the rest of the file, so it asks first.
+  std::optional<std::size_t> partialRows_;
+  DiscMergeRequest pendingMerge_;
+  UndoHistory history_;
+  // Typing in the text field is one step per row.
+  CommandSteps commandSteps_{*this, [this](bool typing) {
+                               history_.EndStep(typing);
+                               UpdateUndoItems();
+                             }};
+  FilmPlayer* player_ = nullptr;
+  std::unique_ptr<SubtitleOverlay> overlay_;
+  bool filmShown_ = false;
+  bool filmInfoReady_ = false;
+  qint64 filmDuration_ = 0;
+  std::string filmSizeMB_;
+  std::string filmDurationText_;
+  std::int64_t filmFrames_ = 0;
+};
+
+}  // namespace lumora

@@ -1,0 +1,76 @@
+// The editor's history: every change to the table can be taken back and done again, a command
+// at a time; typing in the text field is one step per row.
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "editor/editor_window.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/widget_factory.h"
+
+namespace lumora {
+
+void EditorWindow::BuildEditMenu() {
+  Szerkesztes = menu->addMenu("Szerkesztés");
+  Szerkesztes->setObjectName("Szerkesztes");
+  Visszavonas = MakeAction(Szerkesztes, "Visszavonas", "Visszavonás");
+  Visszavonas->setShortcut(QKeySequence::Undo);
+  Ujra = MakeAction(Szerkesztes, "Ujra", "Újra");
+  Ujra->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(Visszavonas, &QAction::triggered, this, &EditorWindow::VisszavonasClick);
+  connect(Ujra, &QAction::triggered, this, &EditorWindow::UjraClick);
+  UpdateUndoItems();
+}
+
+void EditorWindow::UpdateUndoItems() {
+  Visszavonas->setEnabled(history_.CanUndo());
+  Ujra->setEnabled(history_.CanRedo());
+}
+
+void EditorWindow::VisszavonasClick() {
+  UndoResult result;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    result = history_.Undo(cds);
+  }
+  ShowHistoryStep(result);
+}
+
+void EditorWindow::UjraClick() {
+  UndoResult result;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    result = history_.Redo(cds);
+  }
+  ShowHistoryStep(result);
+}
+
+void EditorWindow::ShowHistoryStep(const UndoResult& result) {
+  if (result.done) {
+    AppState& state = ctx_.state;
+    if (result.mode) {
+      state.LoadedKind = *result.mode;
+      if (*result.mode) {
+        beosztas->setCurrentText(ToQt(TimingModeText(**result.mode)));
+        ApplyTimingModeToEditor(**result.mode);
+      }
+      ResetCounter();
+    }
+    if (!cds.IsEmpty()) cds.SetRecNo(std::min(result.row, cds.RecordCount() - 1) + 1);
+    RefreshRowFields();
+    UpdateFormatMarks();
+    UpdateEditorScrollBar();
+    if (history_.AtSavedState()) {
+      Bmentes->setEnabled(false);
+      Mentes1->setEnabled(false);
+    } else {
+      MarkSubtitleChanged();
+    }
+  }
+  UpdateUndoItems();
+}
+
+}  // namespace lumora

@@ -1,0 +1,52 @@
+// The editor's unsaved work for the recovery file, and putting it back after a crash.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/editor_window.h"
+#include "subtitle/row_text.h"
+#include "ui/app_context.h"
+#include "ui/qt_text.h"
+
+namespace lumora {
+
+bool EditorWindow::HasUnsavedWork() const { return isVisible() && cds.IsOpen() && Bmentes->isEnabled(); }
+
+std::string EditorWindow::RecoveryBytes() const {
+  return EncodeRecovery(RecoveryWindow::Editor,
+                        {{filePath_, encoding, ctx_.state.LoadedKind.value_or(CurrentTimingMode()), true, &cds}});
+}
+
+void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
+  AppState& state = ctx_.state;
+  ResetForOpening();
+  cds.SetJournal(nullptr);
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    if (!cds.IsOpen()) cds.Create();
+    cds.ReplaceRows(work.rows);
+  }
+  const BusyScope busy(state);
+  encoding = work.encoding;
+  if (!work.path.empty()) state.LastDirectory = ExtractDirOnly(work.path);
+  PrepareEditorForLoad(work.path);
+  const TimingMode mode = work.mode.value_or(TimingMode::Frame);
+  beosztas->setCurrentText(ToQt(TimingModeText(mode)));
+  ApplyTimingModeToEditor(mode);
+  state.LoadedKind = work.mode;
+  MentM1->setEnabled(true);
+  EnterLoadedState();
+  // A subtitle never saved goes on as a new one: its first save asks for a name.
+  if (work.path.empty()) state.EditorEntry = EditorEntry::mas;
+  if (!cds.IsEmpty()) cds.SetRecNo(work.cursor + 1);
+  RefreshRowFields();
+  UpdateEditorScrollBar();
+  cds.SetJournal(&history_);
+  history_.Clear();
+  history_.ForgetSavedState();
+  MarkSubtitleChanged();
+  UpdateUndoItems();
+}
+
+}  // namespace lumora

@@ -1,0 +1,244 @@
+// Loading the translation window's sides: a project (both files, or the subtitle to translate
+// with an empty translation), one side alone, and the open dialog's choices for them.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "translation/translation_project_window.h"
+#include "translation/translation_window.h"
+#include "translation/translation_window_side.h"
+#include "ui/app_context.h"
+#include "ui/busy_scope.h"
+#include "ui/message_window.h"
+#include "ui/qt_text.h"
+#include "ui/subtitle_table_model.h"
+
+namespace lumora {
+
+namespace {
+
+void ShowDuplicate(AppContext& ctx, const char* line) {
+  ctx.messages->ShowMessageBox("Duplikáció", MessageKind::info, QString::fromUtf8(line), MessageButton::Ok, QString());
+}
+
+}  // namespace
+
+bool TranslationWindow::TakeChosenFile(OpenTarget target, const std::string& path) {
+  const QString chosen = ToQt(path);
+  TranslationProjectWindow& project = *links_.projectWindow;
+  switch (target) {
+    case OpenTarget::Forditas1:
+      if (chosen == project.TranslatedPath()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
+        return false;
+      }
+      project.SetOriginalPath(chosen);
+      return true;
+    case OpenTarget::Forditas2:
+      if (chosen == project.OriginalPath()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!");
+        return false;
+      }
+      project.SetTranslatedPath(chosen);
+      return true;
+    case OpenTarget::Eredeti:
+      if (chosen == sideF_->name->text()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
+        return false;
+      }
+      takenPath_ = path;
+      return true;
+    case OpenTarget::Forditott:
+      if (chosen == sideE_->name->text()) {
+        ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
+        return false;
+      }
+      takenPath_ = path;
+      return true;
+    default: return false;
+  }
+}
+
+void TranslationWindow::OpenOneSide(OpenTarget target) {
+  // A changed side is not replaced without the question.
+  if (!SaveChangedSide(target == OpenTarget::Eredeti ? Side::E : Side::F)) return;
+  ctx_.state.OpenTarget = target;
+  takenPath_.reset();
+  links_.showOpenDialog();
+  // The chosen file is read once the dialog is out of the way.
+  const std::optional<std::string> path = std::exchange(takenPath_, std::nullopt);
+  if (!path) return;
+  if (target == OpenTarget::Eredeti) {
+    LoadOriginalAlone(*path);
+  } else {
+    LoadTranslated(*path);
+  }
+}
+
+void TranslationWindow::LoadProject(const QString& original, const QString& translated) {
+  if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  DetachGrid(Side::E);
+  DetachGrid(Side::F);
+  if (!translated.isEmpty()) {
+    LoadOriginal(ToStd(original), false);
+    LoadTranslated(ToStd(translated));
+  } else {
+    LoadOriginal(ToStd(original), true);
+  }
+  for (SideView* s : {sideE_.get(), sideF_.get()}) {
+    s->grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    s->table.First();
+  }
+  QApplication::restoreOverrideCursor();
+  sideE_->grid->setFocus();
+}
+
+TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string& path, bool withEmptyTranslation) {
+  SideView& s = View(side);
+  EscapeState = 0;
+  s.ShowEditRow(false);
+  s.gauge->setValue(0);
+  s.gauge->show();
+  DetachGrid(side);
+  if (withEmptyTranslation) {
+    sideF_->ShowEditRow(false);
+    DetachGrid(Side::F);
+  }
+  // A read starts a new history: the table it replaces is not kept for undo.
+  s.table.SetJournal(nullptr);
+  if (withEmptyTranslation) sideF_->table.SetJournal(nullptr);
+  const TranslationReadOutcome outcome =
+      ReadTranslationFile(path, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
+        s.gauge->setValue(value);
+        s.gauge->repaint();
+      });
+  s.changed = false;
+  StartHistory(side);
+  if (withEmptyTranslation) {
+    sideF_->changed = false;
+    StartHistory(Side::F);
+  }
+  s.name->setText(ToQt(path));
+  s.SetTiming(outcome.mode);
+  s.encoding = outcome.encoding;
+  if (withEmptyTranslation) {
+    sideF_->SetTiming(outcome.mode);
+    // An empty translation is saved in the encoding of what it translates.
+    sideF_->encoding = outcome.encoding;
+  }
+  const bool stopped = outcome.status == ReadStatus::StoppedAtBadLine;
+  s.partialRows = stopped ? std::optional(s.table.RecordCount()) : std::nullopt;
+  if (withEmptyTranslation) sideF_->partialRows.reset();
+  if (stopped && outcome.message) {
+    s.gauge->hide();
+    ctx_.messages->ShowMessage(*outcome.message);
+  }
+  return outcome;
+}
+
+void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly) {
+  const TranslationReadOutcome outcome = [&] {
+    const BusyScope busy(ctx_.state);
+    const TranslationReadOutcome read = ReadSide(Side::E, path, originalOnly);
+    if (read.kind == FormatKind::NoneRecognised) {
+      sideE_->first->hide();
+      sideE_->last->hide();
+      for (SideView* s : {sideE_.get(), sideF_.get()}) {
+        for (QAction* item : s->LoadItems()) item->setEnabled(false);
+      }
+      if (originalOnly) {
+        sideF_->first->hide();
+        sideF_->last->hide();
+      }
+      SideLoadFailed(Side::E);
+      if (originalOnly) AttachGrid(Side::F);
+    } else {
+      OriginalLoaded();
+      if (originalOnly) {
+        SideView& f = *sideF_;
+        f.EnableLoaded();
+        AttachGrid(Side::F);
+        f.ShowEditRow(true);
+        for (QAction* item : {Pfm, Pmm, kff}) item->setEnabled(true);
+        UpdateGridScrollBar(Side::F);
+        // The name stays empty: the translation has no file until it is saved.
+        f.name->clear();
+      }
+      sideE_->grid->setFocus();
+    }
+    return read;
+  }();
+  for (SideView* s : {sideE_.get(), sideF_.get()}) s->gauge->hide();
+  sideE_->ShowEditRow(true);
+  RefreshEditRow(Side::E);
+  UpdateGridScrollBar(Side::E);
+  if (originalOnly) RefreshEditRow(Side::F);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TranslationWindow::LoadOriginalAlone(const std::string& path) {
+  TranslationReadOutcome outcome;
+  {
+    const BusyScope busy(ctx_.state);
+    outcome = ReadSide(Side::E, path, false);
+    if (outcome.kind == FormatKind::NoneRecognised) {
+      sideE_->first->hide();
+      sideE_->last->hide();
+      for (QAction* item : sideE_->LoadItems()) item->setEnabled(false);
+      SideLoadFailed(Side::E);
+    } else {
+      OriginalLoaded();
+      if (sideF_->paste->isEnabled()) sideE_->paste->setEnabled(true);
+      UpdateGridScrollBar(Side::E);
+      sideE_->grid->setFocus();
+    }
+    RefreshEditRow(Side::E);
+    sideE_->gauge->hide();
+  }
+  sideE_->ShowEditRow(true);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TranslationWindow::LoadTranslated(const std::string& path) {
+  TranslationReadOutcome outcome;
+  {
+    const BusyScope busy(ctx_.state);
+    outcome = ReadSide(Side::F, path, false);
+    if (outcome.kind == FormatKind::NoneRecognised) {
+      for (QAction* item : sideF_->LoadItems()) item->setEnabled(false);
+      SideLoadFailed(Side::F);
+    } else {
+      SideView& f = *sideF_;
+      f.EnableLoaded();
+      AttachGrid(Side::F);
+      UpdateGridScrollBar(Side::F);
+      if (!f.table.IsEmpty() && sideE_->paste->isEnabled()) f.paste->setEnabled(true);
+      f.grid->setFocus();
+      for (QAction* item : {Pfm, kff}) item->setEnabled(true);
+      if (Pem->isEnabled()) Pmm->setEnabled(true);
+    }
+    sideF_->gauge->hide();
+  }
+  sideF_->ShowEditRow(true);
+  RefreshEditRow(Side::F);
+  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+}
+
+void TranslationWindow::OriginalLoaded() {
+  sideE_->EnableLoaded();
+  AttachGrid(Side::E);
+  for (QAction* item : {Pem, Kef}) item->setEnabled(true);
+  if (Pfm->isEnabled()) Pmm->setEnabled(true);
+}
+
+void TranslationWindow::SideLoadFailed(Side side) {
+  // The side stays empty and its grid shows no rows; an unreadable file says so in its message.
+  AttachGrid(side);
+}
+
+}  // namespace lumora

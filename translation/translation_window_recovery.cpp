@@ -1,0 +1,62 @@
+// The translation window's unsaved work for the recovery file, and putting it back after a crash.
+#include <QAction>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "translation/translation_window.h"
+#include "translation/translation_window_side.h"
+#include "ui/qt_text.h"
+
+namespace lumora {
+
+bool TranslationWindow::HasUnsavedWork() const { return isVisible() && (sideE_->changed || sideF_->changed); }
+
+std::uint64_t TranslationWindow::WorkStamp() const {
+  // Saving one side changes what the file must say of it, not its rows.
+  return sideE_->table.Revision() * 31 + sideF_->table.Revision() * 7 + (sideE_->changed ? 2 : 0) +
+         (sideF_->changed ? 1 : 0);
+}
+
+std::string TranslationWindow::RecoveryBytes() const {
+  std::vector<RecoverySideView> sides;
+  std::vector<std::string> paths;
+  paths.reserve(2);
+  for (Side side : {Side::E, Side::F}) {
+    const SideView& s = View(side);
+    paths.push_back(ToStd(s.name->text()));
+    sides.push_back({paths.back(), s.encoding, SideMode(side), s.changed, &s.table});
+  }
+  return EncodeRecovery(RecoveryWindow::Translation, sides);
+}
+
+void TranslationWindow::RestoreOnShow(RecoveredWork work) { pendingRestore_ = std::move(work); }
+
+void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
+  SideView& s = View(side);
+  DetachGrid(side);
+  s.table.SetJournal(nullptr);
+  s.table.ReplaceRows(work.rows);
+  StartHistory(side);
+  if (work.changed) s.history.ForgetSavedState();
+  s.changed = work.changed;
+  s.encoding = work.encoding;
+  s.name->setText(ToQt(work.path));
+  s.SetTiming(work.mode);
+  s.gauge->hide();
+  s.EnableLoaded();
+  if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);
+  AttachGrid(side);
+  s.ShowEditRow(true);
+  const bool bothLoaded = sideE_->save->isEnabled() && sideF_->save->isEnabled();
+  for (QAction* item :
+       side == Side::E ? std::initializer_list<QAction*>{Pem, Kef} : std::initializer_list<QAction*>{Pfm, kff}) {
+    item->setEnabled(true);
+  }
+  Pmm->setEnabled(bothLoaded);
+  UpdateGridScrollBar(side);
+  RefreshEditRow(side);
+}
+
+}  // namespace lumora

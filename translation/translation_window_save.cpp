@@ -1,0 +1,114 @@
+// Checking and saving the translation window's sides, and the question that keeps a changed
+// side from being lost on leaving or on loading over it.
+#include <QAction>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+#include "subtitle/read_messages.h"
+#include "subtitle/row_text.h"
+#include "translation/translation_check.h"
+#include "translation/translation_window.h"
+#include "translation/translation_window_side.h"
+#include "translation/translation_writer.h"
+#include "ui/app_context.h"
+#include "ui/busy_scope.h"
+#include "ui/file_name_window.h"
+#include "ui/message_window.h"
+#include "ui/qt_text.h"
+
+namespace lumora {
+
+void TranslationWindow::RestoreSavedRow(SideView& s) {
+  // A check or a save leaves the cursor where it stood before it.
+  if (SavedRecNo >= 1 && SavedRecNo <= s.table.RecordCount()) s.table.SetRecNo(SavedRecNo);
+}
+
+bool TranslationWindow::CheckSide(Side side, bool showResult) {
+  SideView& s = View(side);
+  SideCheck check;
+  {
+    const BusyScope busy(ctx_.state);
+    DetachGrid(side);
+    s.ShowEditRow(false);
+    s.gauge->setValue(0);
+    s.gauge->show();
+    check = CheckTranslationSide(s.table, SideMode(side), [&s](int value) { s.gauge->setValue(value); });
+    s.gauge->hide();
+    AttachGrid(side);
+    RestoreSavedRow(s);
+    s.ShowEditRow(true);
+  }
+  if (!check.ok || showResult) ctx_.messages->ShowMessage(check.message);
+  return check.ok;
+}
+
+bool TranslationWindow::SaveSide(Side side) {
+  SideView& s = View(side);
+  SavedRecNo = s.table.RecNo();
+  if (!CheckSide(side, false)) return false;
+  const std::optional<TimingMode> mode = SideMode(side);
+  if (!mode) {
+    ctx_.modal.PlainMessage(ctx_.caption, ToQt(std::string(kUnknownTypeText)));
+    return false;
+  }
+  std::string path = ToStd(s.name->text());
+  // Over a file read only in part, the rows not read would be lost: the user decides.
+  if (!path.empty() && s.partialRows && !ctx_.messages->Confirm(PartialFileSaveQuestion(*s.partialRows))) {
+    return false;
+  }
+  if (*mode == TimingMode::Time) {
+    if (const std::optional<std::size_t> row = FirstMisplacedSrtRow(s.table)) {
+      s.table.SetRecNo(*row + 1);
+      if (!ctx_.messages->Confirm(MisplacedRowQuestion(*row))) return false;
+    }
+  }
+  if (path.empty()) {
+    // An empty translation has no file yet: each save asks for a name.
+    const std::optional<std::string> named =
+        links_.nameWindow->AskFileName(NameWindowMode(mode), ctx_.state.LastDirectory);
+    if (!named) return false;
+    path = *named;
+  }
+  WriteOutcome outcome;
+  {
+    const BusyScope busy(ctx_.state);
+    DetachGrid(side);
+    s.gauge->setValue(0);
+    s.gauge->show();
+    outcome = WriteTranslationFile(path, s.table, *mode, s.encoding, [&s](int value) { s.gauge->setValue(value); });
+    s.gauge->hide();
+    AttachGrid(side);
+    RestoreSavedRow(s);
+    s.ShowEditRow(true);
+  }
+  if (!outcome.ok) {
+    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+    return false;
+  }
+  s.changed = false;
+  s.partialRows.reset();
+  s.history.EndStep();
+  s.history.MarkSaved();
+  if (ctx_.recovery && !sideE_->changed && !sideF_->changed) ctx_.recovery->Forget(RecoveryWindow::Translation);
+  ctx_.messages->ShowMessage(TranslationSavedMessage());
+  return true;
+}
+
+bool TranslationWindow::SaveChangedSide(Side side) {
+  if (!View(side).changed) return true;
+  const QString line = side == Side::E ? "Az eredeti felirat módosítva lett!" : "A fordított felirat módosítva lett!";
+  switch (ctx_.messages->AskSaveFirst("A felirat mentése!", line, "Elmenti?")) {
+    case MessageAnswer::Yes: return SaveSide(side);
+    case MessageAnswer::No: return true;
+    default: return false;  // "Mégse", Escape or the close box: nothing is left or replaced
+  }
+}
+
+bool TranslationWindow::FormCloseQuery() {
+  // A side whose save the user wanted but that was not written keeps the window open.
+  return SaveChangedSide(Side::E) && SaveChangedSide(Side::F);
+}
+
+}  // namespace lumora

@@ -1,0 +1,111 @@
+#pragma once
+// Inside the translation window: one side's table and controls, shared by the window's files.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+#include "subtitle/undo_history.h"
+#include "translation/translation_window.h"
+#include "ui/qt_text.h"
+#include "ui/subtitle_table_model.h"
+
+namespace lumora {
+
+/// One side's table and controls; side F's controls are the twins of side E's.
+struct TranslationWindow::SideView {
+  SubtitleTable table{TableShape::Translation()};
+  UndoHistory history;
+  TextEncoding encoding = TextEncoding::Windows1250;
+  QLineEdit* name = nullptr;
+  QPushButton* open = nullptr;
+  QPushButton* save = nullptr;
+  QPushButton* lineBreak = nullptr;
+  QPushButton* insert = nullptr;
+  QPushButton* remove = nullptr;
+  QPushButton* check = nullptr;
+  QLineEdit* search = nullptr;
+  QPushButton* searchButton = nullptr;
+  QProgressBar* gauge = nullptr;
+  QPushButton* first = nullptr;
+  QPushButton* last = nullptr;
+  QTableView* grid = nullptr;
+  QLineEdit* start = nullptr;
+  QLineEdit* end = nullptr;
+  QLineEdit* text = nullptr;
+  QLineEdit* mode = nullptr;  // hidden: shows the side's timing mode as its word
+  QMenu* popup = nullptr;
+  QAction* italic = nullptr;
+  QAction* bold = nullptr;
+  QAction* underline = nullptr;
+  QAction* stripAll = nullptr;
+  QAction* insertBefore = nullptr;
+  QAction* insertAfter = nullptr;
+  QAction* cut = nullptr;
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+  QMenu* insertMenu = nullptr;
+  SubtitleTableModel* model = nullptr;
+  QAbstractItemModel* emptyModel = nullptr;
+  std::unique_ptr<SideObserver> observer;
+  bool selectingFromTable = false;
+  // Changed since its last load or save: leaving or replacing it asks first.
+  bool changed = false;
+  // The rows read when the side's file was read only in part: a save over it asks first.
+  std::optional<std::size_t> partialRows;
+  // How the side's values count time; none before a load that recognised them.
+  std::optional<TimingMode> timing;
+
+  /// Whether the control is one of the side's own: its keys act on this side.
+  bool Holds(const QWidget* control) const {
+    for (const QWidget* own :
+         std::initializer_list<const QWidget*>{name, open, save, lineBreak, insert, remove, check, search, searchButton,
+                                               first, last, grid, start, end, text}) {
+      if (control == own) return true;
+    }
+    return false;
+  }
+  /// The pop-up items that a load enables or disables together.
+  std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
+  /// A successful load: the side's commands are on and its table is on its first row.
+  void EnableLoaded() {
+    save->setEnabled(true);
+    table.First();
+    if (!table.IsEmpty()) {
+      for (QAction* item : {italic, bold, underline, insertBefore, insertAfter, stripAll, cut, copy}) {
+        item->setEnabled(true);
+      }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{insert, remove, check, search, searchButton}) w->setEnabled(true);
+    first->show();
+    last->show();
+  }
+  /// The side's timing mode, with the hidden field that names it and the line break of Frame texts.
+  void SetTiming(std::optional<TimingMode> mode) {
+    timing = mode;
+    this->mode->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
+    lineBreak->setVisible(mode == TimingMode::Frame);
+  }
+  void ShowEditRow(bool shown) const {
+    for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
+  }
+};
+
+/// Keeps a side's edit row on its table's current row.
+class TranslationWindow::SideObserver : public TableObserver {
+ public:
+  SideObserver(TranslationWindow& window, Side side) : window_(window), side_(side) {}
+  void CurrentRowMoved() override { window_.RefreshEditRow(side_); }
+  void CurrentRowValuesChanged() override { window_.RefreshEditRow(side_); }
+  void TableReset() override { window_.RefreshEditRow(side_); }
+
+ private:
+  TranslationWindow& window_;
+  Side side_;
+};
+
+}  // namespace lumora
