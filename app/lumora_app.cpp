@@ -65,14 +65,13 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
 void LumoraApp::Connect() {
   AppWindows& w = windows_;
   w.mainMenu->Use(*w.editor, *w.newSubtitle, *w.translation);
-  w.newSubtitle->Use(*w.editor, *w.mainMenu);
+  w.newSubtitle->Use(*w.editor);
   EditorLinks links;
   links.openDialog = w.openDialog;
   links.nameWindow = w.fileName;
   links.about = w.about;
   links.description = w.description;
   links.searchWindow = w.detailedSearch;
-  links.showMainMenu = [&w] { w.mainMenu->Show(); };
   links.showDetailedShift = [&w](const QString& shiftText) { w.detailedShift->ShowFor(shiftText); };
   links.showFrameRateChange = [&w] { w.frameRate->ShowModal(); };
   links.showDiscFiles = [&w](const QString& folder) { w.discFiles->ShowIn(folder); };
@@ -92,14 +91,10 @@ void LumoraApp::Connect() {
   TranslationLinks translation;
   translation.projectWindow = w.translationProject;
   translation.nameWindow = w.fileName;
-  translation.showOpenDialog = [&w] { w.openDialog->ShowModal(); };
-  translation.showMainMenu = [&w] { w.mainMenu->Show(); };
+  translation.showOpenDialog = [&w](OpenTarget target) { w.openDialog->ShowFor(target); };
   w.translation->Use(translation);
   w.translationProject->Use(
-      [this, &w](OpenTarget target) {
-        context_.state.OpenTarget = target;
-        w.openDialog->ShowModal();
-      },
+      [&w](OpenTarget target) { w.openDialog->ShowFor(target); },
       [&w](const QString& original, const QString& translated) { w.translation->LoadProject(original, translated); });
   w.openDialog->SetTranslationChoice(
       [&w](OpenTarget target, const std::string& path) { return w.translation->TakeChosenFile(target, path); });

@@ -58,6 +58,11 @@ void MainMenuWindow::Use(EditorWindow& editor, NewSubtitleWindow& newSubtitle, T
   editor_ = &editor;
   newSubtitle_ = &newSubtitle;
   translation_ = &translation;
+  connect(&editor, &EditorWindow::Left, this, [this](Leaving how) { WorkWindowLeft(how, RouteState::BackFromEditor); });
+  connect(&newSubtitle, &NewSubtitleWindow::Left, this,
+          [this](Leaving how) { WorkWindowLeft(how, RouteState::BackFromEditor); });
+  connect(&translation, &TranslationWindow::Left, this,
+          [this](Leaving how) { WorkWindowLeft(how, RouteState::BackFromTranslation); });
 }
 
 void MainMenuWindow::FormCreate(const QString& firstArgument, const QString& secondArgument) {
@@ -74,13 +79,13 @@ void MainMenuWindow::FormCreate(const QString& firstArgument, const QString& sec
   const QSize screen = ctx_.screen.ScreenSize();
   state.LayoutMode = ChooseLayoutMode(screen.width(), screen.height());
   state.StartupFile = JoinStartupArguments(ToStd(firstArgument), ToStd(secondArgument));
-  state.RouteState = RouteState::be;
-  state.StartupOk = true;
+  state.RouteState = RouteState::InMainMenu;
+  startupOk_ = true;
 }
 
 void MainMenuWindow::FormActivate() {
   AppState& state = ctx_.state;
-  if (!state.StartupOk) {
+  if (!startupOk_) {
     Close();
     return;
   }
@@ -94,10 +99,14 @@ void MainMenuWindow::FormActivate() {
   if (!recoveryOffered_) {
     recoveryOffered_ = true;
     OfferRecovery();
-    if (state.RouteState == RouteState::ki) return;
+    if (state.RouteState == RouteState::Ending) return;
   }
-  if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) editor_->ShowModal();
-  CloseIfRouteEnds();
+  if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) {
+    const std::string path = std::exchange(state.StartupFile, std::string());
+    state.RouteState = RouteState::InMainMenu;
+    hide();
+    editor_->EnterWithFile(path);
+  }
 }
 
 void MainMenuWindow::ApplyLayoutMenuItems() {
@@ -107,41 +116,35 @@ void MainMenuWindow::ApplyLayoutMenuItems() {
   translation_->SetLayoutMenuItems(layout800);
 }
 
-void MainMenuWindow::CloseIfRouteEnds() {
-  if (ctx_.state.RouteState == RouteState::ki) Close();
+void MainMenuWindow::WorkWindowLeft(Leaving how, RouteState back) {
+  if (how == Leaving::Quit) {
+    ctx_.state.RouteState = RouteState::Ending;
+    Close();
+    return;
+  }
+  ctx_.state.RouteState = back;
+  Show();
 }
 
 void MainMenuWindow::BMegnyitasClick() {
-  AppState& state = ctx_.state;
+  ctx_.state.RouteState = RouteState::InMainMenu;
   hide();
-  state.EditorEntry = EditorEntry::megnyitas;
-  if (state.RouteState == RouteState::vissza || state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
-  editor_->ResetForOpening();
-  editor_->ShowModal();
-  CloseIfRouteEnds();
+  editor_->EnterForOpening();
 }
 
 void MainMenuWindow::BitBtn2Click() {
-  AppState& state = ctx_.state;
+  ctx_.state.RouteState = RouteState::InMainMenu;
   hide();
-  state.EditorEntry = EditorEntry::uj;
-  if (state.RouteState == RouteState::be2) state.RouteState = RouteState::be;
   newSubtitle_->ShowModal();
-  if (state.RouteState == RouteState::ki) {
-    Close();
-  } else if (state.RouteState == RouteState::be2) {
-    state.RouteState = RouteState::be;
-  }
 }
 
 void MainMenuWindow::BitBtn1Click() { Close(); }
 
 void MainMenuWindow::BitBtn4Click() {
-  ctx_.state.RouteState = RouteState::For;
+  ctx_.state.RouteState = RouteState::InTranslation;
   hide();
   translation_->ResetForEntry();
   translation_->ShowModal();
-  CloseIfRouteEnds();
 }
 
 void MainMenuWindow::FormClose() { emit ProgramEnded(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu: the program's first window; closing it ends the program.
 #include "subtitle/recovery_file.h"
+#include "ui/app_state.h"
 #include "ui/form.h"
 
 class QLabel;
@@ -48,13 +49,16 @@ class MainMenuWindow : public Form {
 
   void FormCreate(const QString& firstArgument, const QString& secondArgument);
   void ApplyLayoutMenuItems();
-  void CloseIfRouteEnds();
+  /// A work window has closed: the menu shows again, or the program ends.
+  void WorkWindowLeft(Leaving how, RouteState back);
   /// At the first start of the menu: offers the work crashed sessions left, then opens what the
   /// user took back, one window after another.
   void OfferRecovery();
   void OpenRecovered(const QString& path, const RecoveredWork& work);
 
   bool recoveryOffered_ = false;
+  // The set-up found what the program needs (the film player of the full program).
+  bool startupOk_ = false;
 
   EditorWindow* editor_ = nullptr;
   NewSubtitleWindow* newSubtitle_ = nullptr;

@@ -46,7 +46,7 @@ void MainMenuWindow::OfferRecovery() {
   for (const auto& [path, work] : accepted) {
     OpenRecovered(path, work);
     // Work not yet opened stays in its file for the next start.
-    if (ctx_.state.RouteState == RouteState::ki) return;
+    if (ctx_.state.RouteState == RouteState::Ending) return;
   }
 }
 
@@ -66,13 +66,12 @@ void MainMenuWindow::OpenRecovered(const QString& path, const RecoveredWork& wor
     ctx_.recovery->Adopt(RecoveryWindow::Editor, path);
     editor_->ShowModal();
   } else {
-    state.RouteState = RouteState::For;
+    state.RouteState = RouteState::InTranslation;
     translation_->ResetForEntry();
     translation_->RestoreOnShow(work);
     ctx_.recovery->Adopt(RecoveryWindow::Translation, path);
     translation_->ShowModal();
   }
-  CloseIfRouteEnds();
 }
 
 }  // namespace lumora

@@ -27,11 +27,6 @@ NewSubtitleWindow::NewSubtitleWindow(AppContext& context) : Form(context, kObjec
   EnableKeyPreview();
 }
 
-void NewSubtitleWindow::Use(EditorWindow& editor, MainMenuWindow& mainMenu) {
-  editor_ = &editor;
-  mainMenu_ = &mainMenu;
-}
-
 void NewSubtitleWindow::StartEditor(TimingMode mode) {
   // This window closes to make way for the editor, which alone decides the route from here on.
   startingEditor_ = true;
@@ -45,13 +40,13 @@ void NewSubtitleWindow::Button1Click() { StartEditor(TimingMode::Time); }
 void NewSubtitleWindow::Button2Click() { StartEditor(TimingMode::Frame); }
 
 void NewSubtitleWindow::Button3Click() {
-  ctx_.state.RouteState = RouteState::be2;
+  leaving_ = Leaving::Back;
   Close();
-  mainMenu_->Show();
 }
 
 void NewSubtitleWindow::FormClose() {
-  if (!startingEditor_ && ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;
+  const Leaving how = std::exchange(leaving_, Leaving::Quit);
+  if (!startingEditor_) emit Left(how);
 }
 
 bool NewSubtitleWindow::FormKeyPreview(QWidget*, QKeyEvent* event) {

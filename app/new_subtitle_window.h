@@ -1,6 +1,7 @@
 #pragma once
 // The new-subtitle window: a new subtitle counts time in seconds (SRT) or in frames (SUB).
 #include "subtitle/timing_mode.h"
+#include "ui/app_state.h"
 #include "ui/form.h"
 
 class QLabel;
@@ -9,7 +10,6 @@ class QPushButton;
 namespace lumora {
 
 class EditorWindow;
-class MainMenuWindow;
 
 class NewSubtitleWindow : public Form {
   Q_OBJECT
@@ -20,12 +20,16 @@ class NewSubtitleWindow : public Form {
 
   explicit NewSubtitleWindow(AppContext& context);
 
-  /// The editor it starts and the main menu it returns to.
-  void Use(EditorWindow& editor, MainMenuWindow& mainMenu);
+  /// The editor it starts.
+  void Use(EditorWindow& editor) { editor_ = &editor; }
 
   void Button1Click();
   void Button2Click();
   void Button3Click();
+
+ signals:
+  /// The window has closed without starting the editor: back to the main menu, or the program ends.
+  void Left(Leaving how);
 
  protected:
   void FormClose() override;
@@ -40,8 +44,8 @@ class NewSubtitleWindow : public Form {
   void StartEditor(TimingMode mode);
 
   bool startingEditor_ = false;
+  Leaving leaving_ = Leaving::Quit;
   EditorWindow* editor_ = nullptr;
-  MainMenuWindow* mainMenu_ = nullptr;
 };
 
 }  // namespace lumora

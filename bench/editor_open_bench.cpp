@@ -69,8 +69,7 @@ void BM_OpenFromDialog(benchmark::State& state) {
   editor.Show();
   const QString folder = QString::fromStdString(BigSrt().parent_path().string());
   for (auto _ : state) {
-    context.state.OpenTarget = OpenTarget::Felirat;
-    dialog.Show();
+    dialog.ShowBesideFor(OpenTarget::Subtitle, editor);
     dialog.browser->SetDirectory(folder);
     nameField->setText("film.srt");
     dialog.megnyitasClick();  // closes the dialog, which reads the file into the editor

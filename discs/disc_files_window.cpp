@@ -65,7 +65,6 @@ void DiscFilesWindow::ShowIn(const QString& folder) {
 
 void DiscFilesWindow::FormActivate() {
   browser_->Refresh();
-  if (ctx_.state.EditorEntry == EditorEntry::FromDiscMerge) return;
   Eelsofile->clear();
   Emasodikfile->clear();
   e1->clear();
@@ -99,21 +98,19 @@ void DiscFilesWindow::EelsofileChange() {
 void DiscFilesWindow::BervenyesitClick() {
   firstPath_ = Eelsofile->text();
   secondPath_ = Emasodikfile->text();
-  ctx_.state.LastDirectory = ToStd(browser_->Directory());
+  RememberFolder(ctx_.state, ToStd(browser_->Directory()));
   const CheckResult sameType = CheckSameDiscType(ToStd(firstPath_), ToStd(secondPath_));
   if (!sameType) {
     ctx_.messages->ShowMessage(sameType.message);
     return;
   }
   hide();
-  ctx_.state.EditorEntry = EditorEntry::InDiscMerge;
   startValueWindow_->ShowModal();
 }
 
 void DiscFilesWindow::Button2Click() { Close(); }
 
 void DiscFilesWindow::Finish() {
-  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
   finishing_ = true;
   Close();
   finishing_ = false;
@@ -122,7 +119,6 @@ void DiscFilesWindow::Finish() {
 void DiscFilesWindow::FormClose() {
   if (finishing_) return;
   // "<<< Vissza", Escape or the window manager's close: back to the editor, which is hidden.
-  ctx_.state.EditorEntry = EditorEntry::FromDiscMerge;
   showEditor_();
 }
 

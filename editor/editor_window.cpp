@@ -50,7 +50,7 @@ class EditorWindow::CurrentRowObserver : public TableObserver {
   std::string lastKezdes_;
 };
 
-EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(editor), busy_(editor.ctx_.state) {
+EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(editor), busy_(editor) {
   editor_.DetachGrid();
   if (gauge == Gauge::Shown) {
     editor_.Fszazalek->setValue(0);
@@ -158,7 +158,7 @@ void EditorWindow::BuildControls() {
   model_ = new SubtitleTableModel(cds, this);
   emptyModel_ = new QStandardItemModel(0, 4, this);
   model_->SetRowColouring([this](const TableRow& row) {
-    if (ctx_.state.BusyFlag) return RowColour::Normal;
+    if (IsBusy()) return RowColour::Normal;
     return RowColourFor(row.Szoveg, Cbtobb->isChecked(), CB3sor->isChecked());
   });
   ShowModelInGrid(model_);
@@ -328,7 +328,7 @@ void EditorWindow::FormCreate() {
     ArrangeEditor800(false);
   }
   LoadedFlag = false;
-  ctx_.state.LoadedKind.reset();
+  loadedMode_.reset();
   ApplyTimingModeToEditor(CurrentTimingMode());
   ido->setText(ctx_.clock.NowText());
 }
@@ -370,14 +370,14 @@ void EditorWindow::ResetForOpening() {
 }
 
 void EditorWindow::FormActivate() {
-  AppState& state = ctx_.state;
   if (FillsScreen800()) FillScreen800();
   Fszazalek->hide();
   Timer1.start();
   if (links_.searchWindow->isVisible()) links_.searchWindow->Close();
-  if (state.EditorEntry != EditorEntry::uj) {
-    state.BusyFlag = true;
-    if (state.EditorEntry == EditorEntry::FromDiscMerge) {
+  const Entry entry = std::exchange(pendingEntry_, Entry::None);
+  if (entry != Entry::New) {
+    const BusyScope busy(*this);
+    if (std::exchange(backFromDiscs_, false)) {
       // Back from the two-discs-to-one windows: on the disc panel, merge side.
       GB1->hide();
       GB12->show();
@@ -391,36 +391,51 @@ void EditorWindow::FormActivate() {
       RB1->setChecked(true);
     }
   }
-  if (state.EditorEntry == EditorEntry::uj) StartNewSubtitle();
-  if (Efilenev->text().isEmpty() && state.EditorEntry == EditorEntry::megnyitas) beosztas->setEnabled(false);
-  if (!state.StartupFile.empty() && IsStartupSubtitle(state.StartupFile)) LoadStartupFile();
-  if (state.RouteState == RouteState::be && state.EditorEntry == EditorEntry::megnyitas) {
-    state.OpenTarget = OpenTarget::Felirat;
-    state.EditorEntry = EditorEntry::mas;
-    links_.openDialog->ShowModal();
+  switch (entry) {
+    case Entry::New: StartNewSubtitle(); break;
+    case Entry::File:
+      RememberFolder(ctx_.state, ExtractDirOnly(entryFile_));
+      links_.openDialog->ShowChosenName(ToQt(ExtractNameOnly(entryFile_)));
+      OpenFile(entryFile_);
+      break;
+    case Entry::Opening:
+      beosztas->setEnabled(false);
+      links_.openDialog->ShowFor(OpenTarget::Subtitle);
+      break;
+    case Entry::None: break;
   }
-  state.BusyFlag = false;
+}
+
+void EditorWindow::EnterForOpening() {
+  ResetForOpening();
+  pendingEntry_ = Entry::Opening;
+  ShowModal();
+}
+
+void EditorWindow::EnterWithFile(const std::string& path) {
+  entryFile_ = path;
+  pendingEntry_ = Entry::File;
+  ShowModal();
 }
 
 void EditorWindow::StartNew(TimingMode mode) {
   beosztas->setCurrentText(ToQt(TimingModeText(mode)));
   // The table's timing mode, so that a later switch of the mode converts the new subtitle.
-  ctx_.state.LoadedKind = mode;
+  loadedMode_ = mode;
   ApplyTimingModeToEditor(mode);
   RB1->setEnabled(true);
+  pendingEntry_ = Entry::New;
   ShowModal();
 }
 
 QString EditorWindow::QuickSearchText() const { return Ekereses->text(); }
 
 void EditorWindow::StartNewSubtitle() {
-  AppState& state = ctx_.state;
   Bbeszuras->setEnabled(true);
   cburessor->setEnabled(true);
   for (QLineEdit* field : {Ekereses, kezdes, befejezes, kulonbseg}) field->clear();
   SetFilePath({});
   szoveg->clear();
-  state.EditorEntry = EditorEntry::mas;
   if (!cds.IsOpen()) cds.Create();
   DetachGrid();
   cds.Empty();
@@ -445,27 +460,12 @@ void EditorWindow::StartNewSubtitle() {
   UpdateUndoItems();
 }
 
-void EditorWindow::LoadStartupFile() {
-  AppState& state = ctx_.state;
-  state.LastDirectory = ExtractDirOnly(state.StartupFile);
-  links_.openDialog->ShowChosenName(ToQt(ExtractNameOnly(state.StartupFile)));
-  OpenFile(state.StartupFile);
-  state.StartupFile.clear();
-}
-
 void EditorWindow::BvisszaClick() {
-  AppState& state = ctx_.state;
   if (player_) player_->Stop();
-  const RouteState routeBefore = state.RouteState;
-  state.BusyFlag = true;
-  state.RouteState = RouteState::be2;
   // The closing question comes first; the main menu shows only once the editor has really closed.
-  if (!Close()) {
-    state.RouteState = routeBefore;
-    state.BusyFlag = false;
-    return;
-  }
-  links_.showMainMenu();
+  leaving_ = Leaving::Back;
+  const BusyScope busy(*this);
+  if (!Close()) leaving_ = Leaving::Quit;
 }
 
 void EditorWindow::BkiClick() { Close(); }

@@ -17,6 +17,7 @@
 #include "timing/frame_rate_change.h"
 #include "timing/time_shift.h"
 #include "timing/timing_target.h"
+#include "ui/app_state.h"
 #include "ui/busy_scope.h"
 #include "ui/command_steps.h"
 #include "ui/form.h"
@@ -57,7 +58,6 @@ struct EditorLinks {
   AboutWindow* about = nullptr;
   DescriptionWindow* description = nullptr;
   DetailedSearchWindow* searchWindow = nullptr;
-  std::function<void()> showMainMenu;
   /// Shows the detailed shift window, which starts from the given shift value.
   std::function<void(const QString& shiftText)> showDetailedShift;
   std::function<void()> showFrameRateChange;
@@ -78,6 +78,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   ~EditorWindow() override;
 
   void Use(EditorLinks links) { links_ = std::move(links); }
+  /// The main menu's "Megnyitás": the editor shows empty, and the open dialog over it.
+  void EnterForOpening();
+  /// A subtitle named on the command line: the editor shows with the file read.
+  void EnterWithFile(const std::string& path);
   /// Shows the editor modally with a new subtitle of the given timing mode.
   void StartNew(TimingMode mode);
   /// The quick search field's text, where the detailed search starts from.
@@ -108,8 +112,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
 
   // Routines the other windows call.
   void ClearEditorWindow();
-  /// The main menu's reset before the editor is shown for opening a file.
-  void ResetForOpening();
   /// Makes `path` the editor's file, ready for LoadIntoEditor to read it.
   void PrepareEditorForLoad(const std::string& path);
   void LoadIntoEditor();
@@ -137,7 +139,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   /// The two merge windows were completed: the editor comes back on its disc panel, ready to merge.
   void ArmDiscMerge(const DiscMergeRequest& request);
   /// Sets the frame-rate list from a rate text taken from an AVI file; false when the text gives
-  /// no rate. The film's rate is then the list's text.
+  /// no rate. The film's rate is the text taken, and the list's once it is applied.
   bool ApplyFrameRateText(const std::string& rateText);
   /// Opens a film in the film panel and plays it; false when that film is open already.
   bool OpenFilm(const QString& path);
@@ -182,6 +184,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   void beosztasChange(const QString& newMode);
   /// Moves to the next row whose text matches, or says that none does.
   void SearchRows(const QString& text, const SearchOptions& options);
+
+ signals:
+  /// The editor has closed: back to the main menu, or the program ends.
+  void Left(Leaving how);
 
  protected:
   void FormActivate() override;
@@ -367,8 +373,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   bool ShiftFieldKeyPress(QKeyEvent* event);
   void ToggleTags(TagPair tags);
   void FormCreate();
+  void ResetForOpening();
   void StartNewSubtitle();
-  void LoadStartupFile();
   void DetachGrid();
   void AttachGrid();
   void SelectCurrentRowInGrid();
@@ -439,6 +445,18 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
   bool selectingFromTable_ = false;
   EditorLinks links_;
+  // What the next showing of the editor starts with; set by the ways into it.
+  enum class Entry { None, Opening, File, New };
+  Entry pendingEntry_ = Entry::None;
+  std::string entryFile_;
+  // The disc panel's merge windows are in use: the editor comes back on that panel.
+  bool backFromDiscs_ = false;
+  // How the editor is being left; its back button makes it Back while it closes.
+  Leaving leaving_ = Leaving::Quit;
+  // The timing mode of the table as last read, made or converted; none before.
+  std::optional<TimingMode> loadedMode_;
+  // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" before.
+  std::string filmFps_;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop

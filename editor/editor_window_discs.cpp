@@ -104,7 +104,7 @@ void EditorWindow::RB12Click() {
 void EditorWindow::RB12cd1Click() { Bvegre21->setEnabled(false); }
 
 void EditorWindow::RB12cd2Click() {
-  if (ctx_.state.BusyFlag) return;
+  if (IsBusy()) return;
   Bvegre21->setEnabled(false);
   Label13->setEnabled(false);
   E4kezdo->clear();
@@ -128,7 +128,7 @@ void EditorWindow::ChooseSplitRow() {
 }
 
 void EditorWindow::DBEdit1Change() {
-  if (ctx_.state.BusyFlag || !Label13->isEnabled() || cds.IsEmpty()) return;
+  if (IsBusy() || !Label13->isEnabled() || cds.IsEmpty()) return;
   E4kezdo->setText(ToQt(cds.Current().Kezdes.str()));
 }
 
@@ -145,7 +145,7 @@ bool EditorWindow::E4kezdoujKeyPress(QKeyEvent* event) {
 
 void EditorWindow::SplitSubtitle() {
   AppState& state = ctx_.state;
-  const BusyScope busy(state);
+  const BusyScope busy(*this);
   Bvegrehajt->setEnabled(false);
   Efilenev->hide();
   const TimingMode mode = CurrentTimingMode();
@@ -213,7 +213,7 @@ void EditorWindow::SplitSubtitle() {
 
 void EditorWindow::BfilekiClick() {
   Bvegre21->setEnabled(false);
-  ctx_.state.EditorEntry = EditorEntry::InDiscMerge;
+  backFromDiscs_ = true;
   hide();
   links_.showDiscFiles(ToQt(ctx_.state.LastDirectory));
 }
@@ -240,10 +240,10 @@ void EditorWindow::MergeDiscsIntoEditor() {
     if (!outcome.messages.empty()) ctx_.messages->ShowMessage(outcome.messages.front());
     return;
   }
-  const BusyScope busy(state);
+  const BusyScope busy(*this);
   beosztas->setCurrentText(ToQt(TimingModeText(outcome.mode)));
   ApplyTimingModeToEditor(outcome.mode);
-  state.LoadedKind = outcome.mode;
+  loadedMode_ = outcome.mode;
   encoding = outcome.encoding;
   state.RowClipboard.clear();
   for (const Message& message : outcome.messages) ctx_.messages->ShowMessage(message);

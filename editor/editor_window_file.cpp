@@ -69,7 +69,7 @@ void EditorWindow::LoadIntoEditor() {
     cds.First();
   }
   // The fields are brought up to date below without the row observer doing it again.
-  const BusyScope busy(state);
+  const BusyScope busy(*this);
   encoding = outcome.encoding;
   state.RowClipboard.clear();
   partialRows_.reset();
@@ -88,7 +88,7 @@ void EditorWindow::LoadIntoEditor() {
     const TimingMode mode = outcome.loadedKind.value_or(TimingMode::Frame);
     beosztas->setCurrentText(ToQt(TimingModeText(mode)));
     ApplyTimingModeToEditor(mode);
-    state.LoadedKind = outcome.loadedKind;
+    loadedMode_ = outcome.loadedKind;
     MentM1->setEnabled(true);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     EnterLoadedState();
@@ -133,8 +133,6 @@ void EditorWindow::EnterLoadedState() {
   Bbeszuras->setEnabled(true);
   cburessor->setEnabled(true);
   LoadedFlag = true;
-  state.RouteState = RouteState::felvitt;
-  state.EditorEntry = EditorEntry::megnyitas;
   BMMN->setEnabled(true);
   cds.First();
   racs->setFocus();
@@ -237,14 +235,12 @@ void EditorWindow::FormClose() {
   if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
   Timer1.stop();
   if (Timer2) Timer2->stop();
-  if (ctx_.state.RouteState != RouteState::be2) ctx_.state.RouteState = RouteState::ki;
+  emit Left(std::exchange(leaving_, Leaving::Quit));
 }
 
 void EditorWindow::BtallozasClick() {
-  AppState& state = ctx_.state;
   Ekereses->clear();
-  state.OpenTarget = OpenTarget::Felirat;
-  links_.openDialog->ShowBeside(*this);
+  links_.openDialog->ShowBesideFor(OpenTarget::Subtitle, *this);
 }
 
 }  // namespace lumora

@@ -203,11 +203,12 @@ void EditorWindow::CentreCounter() {
 bool EditorWindow::FilmOpen() const { return Filminfo && Filminfo->isEnabled(); }
 
 FrameRate EditorWindow::FilmRate() const {
-  if (const std::optional<FrameRate> taken = ParseFrameRate(ctx_.state.FilmFps)) return *taken;
+  if (const std::optional<FrameRate> taken = ParseFrameRate(filmFps_)) return *taken;
   return ParseFrameRate(ToStd(cbFps->currentText())).value_or(FrameRate{25, 1});
 }
 
 bool EditorWindow::ApplyFrameRateText(const std::string& rateText) {
+  filmFps_ = rateText;
   std::vector<std::string> items;
   for (int i = 0; i < cbFps->count(); ++i) items.push_back(ToStd(cbFps->itemText(i)));
   const FpsMatch match = MatchFps(rateText, items);
@@ -216,14 +217,14 @@ bool EditorWindow::ApplyFrameRateText(const std::string& rateText) {
     if (match.added) cbFps->addItem(ToQt(match.item));
     cbFps->setCurrentText(ToQt(match.item));
   }
-  ctx_.state.FilmFps = ToStd(cbFps->currentText());
+  filmFps_ = ToStd(cbFps->currentText());
   return true;
 }
 
 void EditorWindow::BfilmClick() {
   const QString folder = Efilenev->text().isEmpty() ? QString() : ToQt(ctx_.state.LastDirectory);
   if (!filmShown_) ShowFilmPanel();
-  links_.showAviChooser(AviPurpose::megnyitas, "Film megnyitása", folder);
+  links_.showAviChooser(AviPurpose::OpenFilm, "Film megnyitása", folder);
 }
 
 bool EditorWindow::OpenFilm(const QString& path) {
@@ -317,9 +318,8 @@ void EditorWindow::FilminfoClick() {
   }
   const QString info = "Név: " + player_->Source() + "\r\n" + "Felbontás: " + QString::number(player_->PictureWidth()) +
                        "x" + QString::number(player_->PictureHeight()) + "\r\n" + "Méret: " + ToQt(filmSizeMB_) +
-                       " MB\r\n" + "FPS: " + ToQt(ctx_.state.FilmFps) + "\r\n" +
-                       "Teljes hossz: " + ToQt(filmDurationText_) + "\r\n" +
-                       "Teljes Frame: " + QString::number(filmFrames_) + "\r\n";
+                       " MB\r\n" + "FPS: " + ToQt(filmFps_) + "\r\n" + "Teljes hossz: " + ToQt(filmDurationText_) +
+                       "\r\n" + "Teljes Frame: " + QString::number(filmFrames_) + "\r\n";
   ctx_.modal.PlainMessage(ctx_.caption, info, PlainKind::Information);
 }
 
@@ -400,7 +400,7 @@ void EditorWindow::SetSubtitleShown(bool shown) {
 void EditorWindow::TakeFilmValue(bool end) {
   if (!cds.IsOpen() || cds.IsEmpty()) return;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     const std::string value = PositionValue(CurrentTimingMode(), FilmRate(), player_->Position());
     if (end) {
       cds.SetBefejezes(value);
@@ -417,7 +417,7 @@ void EditorWindow::SBkezdbefejezClick() {
   if (!cds.IsOpen() || cds.IsEmpty()) return;
   TakeFilmValue(true);
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     const std::string end = cds.Current().Befejezes.str();
     if (cds.CurrentIndex() + 1 == cds.RecordCount()) {
       const std::optional<std::int32_t> last = cds.Current().Sorszam;

@@ -52,7 +52,7 @@ void EditorWindow::ShowHistoryStep(const UndoResult& result) {
   if (result.done) {
     AppState& state = ctx_.state;
     if (result.mode) {
-      state.LoadedKind = *result.mode;
+      loadedMode_ = *result.mode;
       if (*result.mode) {
         beosztas->setCurrentText(ToQt(TimingModeText(**result.mode)));
         ApplyTimingModeToEditor(**result.mode);

@@ -245,15 +245,13 @@ void EditorWindow::SetLayoutMenuItems(bool layout800InForce) {
 }
 
 void EditorWindow::Felbonts1Click() {
-  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout800x600)) return;
-  ctx_.state.LayoutMode = LayoutMode::Layout800x600;
+  if (!SwitchLayout(ctx_, LayoutMode::Layout800x600)) return;
   SetLayoutMenuItems(true);
   ArrangeEditor800(true);
 }
 
 void EditorWindow::Felbonts2Click() {
-  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout1024x768)) return;
-  ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
+  if (!SwitchLayout(ctx_, LayoutMode::Layout1024x768)) return;
   SetLayoutMenuItems(false);
   ArrangeEditor1024(true);
 }

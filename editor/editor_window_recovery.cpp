@@ -15,7 +15,7 @@ bool EditorWindow::HasUnsavedWork() const { return isVisible() && cds.IsOpen() &
 
 std::string EditorWindow::RecoveryBytes() const {
   return EncodeRecovery(RecoveryWindow::Editor,
-                        {{filePath_, encoding, ctx_.state.LoadedKind.value_or(CurrentTimingMode()), true, &cds}});
+                        {{filePath_, encoding, loadedMode_.value_or(CurrentTimingMode()), true, &cds}});
 }
 
 void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
@@ -27,18 +27,16 @@ void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
     if (!cds.IsOpen()) cds.Create();
     cds.ReplaceRows(work.rows);
   }
-  const BusyScope busy(state);
+  const BusyScope busy(*this);
   encoding = work.encoding;
-  if (!work.path.empty()) state.LastDirectory = ExtractDirOnly(work.path);
+  if (!work.path.empty()) RememberFolder(ctx_.state, ExtractDirOnly(work.path));
   PrepareEditorForLoad(work.path);
   const TimingMode mode = work.mode.value_or(TimingMode::Frame);
   beosztas->setCurrentText(ToQt(TimingModeText(mode)));
   ApplyTimingModeToEditor(mode);
-  state.LoadedKind = work.mode;
+  loadedMode_ = work.mode;
   MentM1->setEnabled(true);
   EnterLoadedState();
-  // A subtitle never saved goes on as a new one: its first save asks for a name.
-  if (work.path.empty()) state.EditorEntry = EditorEntry::mas;
   if (!cds.IsEmpty()) cds.SetRecNo(work.cursor + 1);
   RefreshRowFields();
   UpdateEditorScrollBar();

@@ -65,7 +65,7 @@ void EditorWindow::pmsoreleClick() {
 void EditorWindow::pmsormogeClick() {
   bool inserted = false;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     inserted = InsertRowAfter(cds, CurrentTimingMode(), cburessor->isChecked());
   }
   if (!inserted) return;
@@ -75,7 +75,7 @@ void EditorWindow::pmsormogeClick() {
 
 void EditorWindow::BtorlesClick() {
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     const std::optional<Message> refusal = DeleteCurrentRow(cds);
     if (refusal) ctx_.messages->ShowMessage(*refusal);
     Bmentes->setEnabled(true);

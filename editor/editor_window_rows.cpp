@@ -33,7 +33,7 @@ std::size_t Caret(const QLineEdit* field) { return static_cast<std::size_t>(fiel
 }  // namespace
 
 void EditorWindow::RefreshRowFields() {
-  const BusyScope busy(ctx_.state);
+  const BusyScope busy(*this);
   const SubtitleRow row = cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow();
   kezdes->setText(ToQt(row.Kezdes));
   befejezes->setText(ToQt(row.Befejezes));
@@ -77,7 +77,7 @@ void EditorWindow::BertekClick() {
   if (!check) {
     ctx_.messages->ShowMessage(check.message);
   } else if (!cds.IsEmpty()) {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     cds.SetKezdes(fields.Kezdes);
     cds.SetBefejezes(fields.Befejezes);
     cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
@@ -108,7 +108,7 @@ void EditorWindow::EnableRowEditing() {
 }
 
 void EditorWindow::DBkezdesChange() {
-  if (ctx_.state.BusyFlag) return;
+  if (IsBusy()) return;
   if (LoadedFlag) RefreshRowFields();
   UpdateFormatMarks();
 }
@@ -164,7 +164,7 @@ void EditorWindow::szovegKeyRelease() {
   Mentes1->setEnabled(true);
   cds.SetSzoveg(text);
   cds.Post();
-  const BusyScope busy(ctx_.state);
+  const BusyScope busy(*this);
   SetCounter(CounterLabel(cds.Current().Szoveg));
 }
 

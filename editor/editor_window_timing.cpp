@@ -26,7 +26,8 @@ void EditorWindow::ConnectTimingTools() {
   connect(Breszletes, &QPushButton::clicked, this, &EditorWindow::BreszletesClick);
   connect(Batvaltas, &QPushButton::clicked, this, [this] { links_.showFrameRateChange(); });
   connect(BFPS, &QPushButton::clicked, this, [this] {
-    links_.showAviChooser(AviPurpose::FPS, "Fps érték kinyerése Avi file-ból", ToQt(ctx_.state.LastDirectory));
+    links_.showAviChooser(AviPurpose::TakeFrameRate, "Fps érték kinyerése Avi file-ból",
+                          ToQt(ctx_.state.LastDirectory));
   });
   // Only the user's choice switches the mode; the program sets the box without converting.
   connect(beosztas, &QComboBox::textActivated, this, &EditorWindow::beosztasChange);
@@ -92,7 +93,7 @@ SubtitleRow EditorWindow::CurrentRow() const { return cds.IsEmpty() ? SubtitleRo
 void EditorWindow::beosztasChange(const QString& newMode) {
   AppState& state = ctx_.state;
   const std::optional<TimingMode> chosen = ParseTimingMode(ToStd(newMode));
-  if (!chosen || chosen == state.LoadedKind) return;
+  if (!chosen || chosen == loadedMode_) return;
   for (QLineEdit* field : {kezdes, befejezes, kulonbseg}) field->clear();
   QPalette colours = kulonbseg->palette();
   colours.setColor(QPalette::Base, Qt::white);
@@ -101,12 +102,12 @@ void EditorWindow::beosztasChange(const QString& newMode) {
   bool switched = false;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    switched = SwitchTimingMode(cds, state.LoadedKind, *chosen, ToStd(cbFps->currentText()), pass.Progress());
+    switched = SwitchTimingMode(cds, loadedMode_, *chosen, ToStd(cbFps->currentText()), pass.Progress());
     if (switched) cds.First();
   }
   if (switched) {
-    history_.NoteMode(state.LoadedKind, chosen);
-    state.LoadedKind = chosen;
+    history_.NoteMode(loadedMode_, chosen);
+    loadedMode_ = chosen;
     ApplyTimingModeToEditor(*chosen);
     Bmentes->setEnabled(true);
     Btorles->setEnabled(true);

@@ -54,7 +54,7 @@ void AviChooserWindow::Use(std::function<bool(const std::string&)> applyFrameRat
 }
 
 void AviChooserWindow::ShowFor(AviPurpose purpose, const QString& caption, const QString& folder) {
-  ctx_.state.AviPurpose = purpose;
+  purpose_ = purpose;
   setWindowTitle(caption);
   if (!folder.isEmpty()) browser_->SetDirectory(folder);
   ShowModal();
@@ -63,7 +63,7 @@ void AviChooserWindow::ShowFor(AviPurpose purpose, const QString& caption, const
 void AviChooserWindow::FormActivate() {
   browser_->Refresh();
   e11->clear();
-  const bool openingFilm = ctx_.state.AviPurpose == AviPurpose::megnyitas;
+  const bool openingFilm = purpose_ == AviPurpose::OpenFilm;
   BopenFilm->setVisible(openingFilm);
   Bmegnyitas->setVisible(!openingFilm);
   e11Change();
@@ -76,7 +76,7 @@ QString AviChooserWindow::ChosenPath() const { return QDir(browser_->Directory()
 
 void AviChooserWindow::filelistbox2Click(const QString& name) {
   e11->setText(name);
-  ctx_.state.LastDirectory = ToStd(browser_->Directory());
+  RememberFolder(ctx_.state, ToStd(browser_->Directory()));
 }
 
 void AviChooserWindow::e11Change() {
@@ -97,7 +97,6 @@ bool AviChooserWindow::ReadFrameRate() {
     return false;
   }
   const std::string rateText = FrameRateText(rate->rate, rate->scale);
-  ctx_.state.FilmFps = rateText;
   if (!applyFrameRate_(rateText)) {
     ctx_.messages->ShowMessageBox("Sikertlen kísérlet!", MessageKind::hiba,
                                   "Ehhez a file-hoz nem tudok FPS-t rendelni!", MessageButton::Ok, QString());

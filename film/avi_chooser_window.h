@@ -56,6 +56,7 @@ class AviChooserWindow : public Form {
   QPushButton* BopenFilm;
 
   FolderBrowser* browser_;
+  AviPurpose purpose_ = AviPurpose::TakeFrameRate;
   std::function<bool(const std::string&)> applyFrameRate_;
   std::function<bool(const QString&)> openFilm_;
 };

@@ -36,8 +36,8 @@ TranslationProjectWindow::TranslationProjectWindow(AppContext& context)
   SetFixedClientSize(482, 176);
   CentreOnScreen();
 
-  connect(K1, &QPushButton::clicked, this, [this] { chooseFile_(OpenTarget::Forditas1); });
-  connect(K2, &QPushButton::clicked, this, [this] { chooseFile_(OpenTarget::Forditas2); });
+  connect(K1, &QPushButton::clicked, this, [this] { chooseFile_(OpenTarget::ProjectOriginal); });
+  connect(K2, &QPushButton::clicked, this, [this] { chooseFile_(OpenTarget::ProjectTranslation); });
   connect(Ferb1, &QRadioButton::clicked, this, &TranslationProjectWindow::Ferb1Click);
   connect(Ferb2, &QRadioButton::clicked, this, &TranslationProjectWindow::Ferb2Click);
   connect(BFetovabb, &QPushButton::clicked, this, &TranslationProjectWindow::BFetovabbClick);

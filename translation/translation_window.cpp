@@ -133,10 +133,11 @@ TranslationWindow::TranslationWindow(AppContext& context)
 
   connect(BitBtn3, &QPushButton::clicked, this, [this] { links_.projectWindow->ShowForNewProject(); });
   connect(jprojectmegnyits1, &QAction::triggered, this, [this] { links_.projectWindow->ShowModal(); });
-  connect(sideE_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::Eredeti); });
-  connect(Feliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Eredeti); });
-  connect(sideF_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::Forditott); });
-  connect(Fordtandfeliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::Forditott); });
+  connect(sideE_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::ReloadedOriginal); });
+  connect(Feliratmegnyitsa1, &QAction::triggered, this, [this] { OpenOneSide(OpenTarget::ReloadedOriginal); });
+  connect(sideF_->open, &QPushButton::clicked, this, [this] { OpenOneSide(OpenTarget::ReloadedTranslation); });
+  connect(Fordtandfeliratmegnyitsa1, &QAction::triggered, this,
+          [this] { OpenOneSide(OpenTarget::ReloadedTranslation); });
   ConnectEditing(Side::E);
   ConnectEditing(Side::F);
   // The "Mentés" items do what their captions say; "Mindkettő" saves F only after E was saved.
@@ -154,12 +155,12 @@ TranslationWindow::TranslationWindow(AppContext& context)
     if (side && View(*side).save->isEnabled()) SaveSide(*side);
   });
   BuildHistoryKeys();
-  connect(felbonts11, &QAction::triggered, this, &TranslationWindow::felbonts11Click);
-  connect(felbonts22, &QAction::triggered, this, &TranslationWindow::felbonts22Click);
-  connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(RouteState::ki); });
-  connect(Kilps1, &QAction::triggered, this, [this] { Leave(RouteState::ki); });
-  connect(Bfvissza, &QPushButton::clicked, this, [this] { Leave(RouteState::vissza); });
-  connect(Visszaafmenbe1, &QAction::triggered, this, [this] { Leave(RouteState::vissza); });
+  connect(felbonts11, &QAction::triggered, this, [this] { SwitchTo(LayoutMode::Layout800x600); });
+  connect(felbonts22, &QAction::triggered, this, [this] { SwitchTo(LayoutMode::Layout1024x768); });
+  connect(BfKilepes, &QPushButton::clicked, this, [this] { Leave(Leaving::Quit); });
+  connect(Kilps1, &QAction::triggered, this, [this] { Leave(Leaving::Quit); });
+  connect(Bfvissza, &QPushButton::clicked, this, [this] { Leave(Leaving::Back); });
+  connect(Visszaafmenbe1, &QAction::triggered, this, [this] { Leave(Leaving::Back); });
   connect(atlatszo2, &QCheckBox::clicked, this, [this](bool on) { SetTranslucent(on); });
   connect(&Timer1, &QTimer::timeout, this, [this] { ido1->setText(ctx_.clock.NowText()); });
   Timer1.setInterval(1000);
@@ -329,18 +330,10 @@ void TranslationWindow::SetLayoutMenuItems(bool layout800InForce) {
   felbonts22->setEnabled(layout800InForce);
 }
 
-void TranslationWindow::felbonts11Click() {
-  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout800x600)) return;
-  ctx_.state.LayoutMode = LayoutMode::Layout800x600;
-  SetLayoutMenuItems(true);
-  ApplyTranslationLayout(LayoutMode::Layout800x600, true);
-}
-
-void TranslationWindow::felbonts22Click() {
-  if (!ConfirmLayoutSwitch(ctx_, LayoutMode::Layout1024x768)) return;
-  ctx_.state.LayoutMode = LayoutMode::Layout1024x768;
-  SetLayoutMenuItems(false);
-  ApplyTranslationLayout(LayoutMode::Layout1024x768, true);
+void TranslationWindow::SwitchTo(LayoutMode mode) {
+  if (!SwitchLayout(ctx_, mode)) return;
+  SetLayoutMenuItems(mode == LayoutMode::Layout800x600);
+  ApplyTranslationLayout(mode, true);
 }
 
 void TranslationWindow::UpdateGridScrollBar(Side side) {
@@ -395,19 +388,17 @@ void TranslationWindow::FormActivate() {
   }
 }
 
-void TranslationWindow::Leave(RouteState route) {
-  const RouteState before = ctx_.state.RouteState;
-  ctx_.state.RouteState = route;
-  // A changed side whose save failed keeps the window open, on the route it was on.
-  if (!Close()) ctx_.state.RouteState = before;
+void TranslationWindow::Leave(Leaving how) {
+  leaving_ = how;
+  // A changed side kept ("Mégse"), or whose save failed, keeps the window open.
+  if (!Close()) leaving_ = Leaving::Quit;
 }
 
 void TranslationWindow::FormClose() {
   // Whatever was not saved by now, the user chose to leave.
   if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Translation);
   Timer1.stop();
-  if (ctx_.state.RouteState != RouteState::vissza) ctx_.state.RouteState = RouteState::ki;
-  links_.showMainMenu();
+  emit Left(std::exchange(leaving_, Leaving::Quit));
 }
 
 void TranslationWindow::RefreshEditRow(Side side) {
@@ -423,7 +414,7 @@ void TranslationWindow::FollowRowNumber(Side side) {
   // Hung on the edit row's texts: a move between two rows of equal values moves nothing.
   const SideView& from = View(side);
   SideView& to = View(Other(side));
-  if (ctx_.state.BusyFlag || !from.model->IsAttached() || to.table.IsEmpty() || !cb1->isChecked()) return;
+  if (IsBusy() || !from.model->IsAttached() || to.table.IsEmpty() || !cb1->isChecked()) return;
   const std::size_t row = from.table.RecNo();
   if (row >= 1 && to.table.RecordCount() >= row && to.table.RecNo() != row) to.table.SetRecNo(row);
 }

@@ -36,8 +36,7 @@ struct TranslationLinks {
   TranslationProjectWindow* projectWindow = nullptr;
   FileNameWindow* nameWindow = nullptr;
   /// Shows the open dialog modally for a translation target.
-  std::function<void()> showOpenDialog;
-  std::function<void()> showMainMenu;
+  std::function<void(OpenTarget target)> showOpenDialog;
 };
 
 class TranslationWindow : public Form, public RecoverySource {
@@ -73,6 +72,10 @@ class TranslationWindow : public Form, public RecoverySource {
   /// Puts both sides kept from a crashed session into the window when it is next shown, each
   /// under its own file name and changed as it was; the files themselves are not touched.
   void RestoreOnShow(RecoveredWork work);
+
+ signals:
+  /// The window has closed: back to the main menu, or the program ends.
+  void Left(Leaving how);
 
  protected:
   void FormActivate() override;
@@ -143,9 +146,10 @@ class TranslationWindow : public Form, public RecoverySource {
   /// Asks whether to save a changed side first; false when the user stays with it ("Mégse") or
   /// wanted it saved and it was not.
   bool SaveChangedSide(Side side);
-  void felbonts11Click();
-  void felbonts22Click();
-  void Leave(RouteState route);
+  /// The layout menu's items: the window takes the arrangement once the user agrees.
+  void SwitchTo(LayoutMode mode);
+  /// Closes the window, asking first about changed sides; Back returns to the main menu.
+  void Leave(Leaving how);
   SideView& View(Side side);
   const SideView& View(Side side) const;
   static Side Other(Side side) { return side == Side::E ? Side::F : Side::E; }
@@ -190,6 +194,8 @@ class TranslationWindow : public Form, public RecoverySource {
                                for (Side side : {Side::E, Side::F}) EndHistoryStep(side);
                              }};
   std::optional<RecoveredWork> pendingRestore_;
+  // How the window is being left; its back button makes it Back while it closes.
+  Leaving leaving_ = Leaving::Quit;
 };
 
 }  // namespace lumora

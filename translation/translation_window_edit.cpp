@@ -122,7 +122,7 @@ void TranslationWindow::ApplyValueField(Side side, QLineEdit* field) {
   }
   if (s.table.IsEmpty()) return;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     if (field == s.start) {
       s.table.SetKezdes(value);
     } else {
@@ -138,7 +138,7 @@ void TranslationWindow::ApplyTextField(Side side) {
   SideView& s = View(side);
   SelectedColumn = 4;
   if (!s.table.IsEmpty()) {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     s.table.SetSzoveg(ToStd(s.text->text()));
     s.table.Post();
     MarkChanged(side);
@@ -177,7 +177,7 @@ bool TranslationWindow::GridKey(Side side, QKeyEvent* event) {
 void TranslationWindow::SeedEditField(Side side) {
   if (SelectedColumn > 2 || View(side).table.IsEmpty()) return;
   if (SelectedColumn < 2 && !SeedsValue(SideMode(side), TypedKey)) return;
-  const BusyScope busy(ctx_.state);
+  const BusyScope busy(*this);
   QLineEdit* field = EditField(side, SelectedColumn);
   field->setFocus();
   field->setText(QString::fromUcs4(&TypedKey, 1));
@@ -196,7 +196,7 @@ void TranslationWindow::EndRows(Side side, bool last) {
     toEnd(table);
   };
   if (side == Side::E) {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     stepped(s.table);
     if (other.model->IsAttached()) toEnd(other.table);
   } else {
@@ -283,7 +283,7 @@ void TranslationWindow::Search(Side side) {
   const std::string text = ToStd(s.search->text());
   std::optional<std::size_t> found;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     DetachGrid(side);
     found = FindTranslationText(s.table, text);
     AttachGrid(side);

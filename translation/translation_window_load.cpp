@@ -31,28 +31,28 @@ bool TranslationWindow::TakeChosenFile(OpenTarget target, const std::string& pat
   const QString chosen = ToQt(path);
   TranslationProjectWindow& project = *links_.projectWindow;
   switch (target) {
-    case OpenTarget::Forditas1:
+    case OpenTarget::ProjectOriginal:
       if (chosen == project.TranslatedPath()) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
         return false;
       }
       project.SetOriginalPath(chosen);
       return true;
-    case OpenTarget::Forditas2:
+    case OpenTarget::ProjectTranslation:
       if (chosen == project.OriginalPath()) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!");
         return false;
       }
       project.SetTranslatedPath(chosen);
       return true;
-    case OpenTarget::Eredeti:
+    case OpenTarget::ReloadedOriginal:
       if (chosen == sideF_->name->text()) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
         return false;
       }
       takenPath_ = path;
       return true;
-    case OpenTarget::Forditott:
+    case OpenTarget::ReloadedTranslation:
       if (chosen == sideE_->name->text()) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
         return false;
@@ -65,14 +65,13 @@ bool TranslationWindow::TakeChosenFile(OpenTarget target, const std::string& pat
 
 void TranslationWindow::OpenOneSide(OpenTarget target) {
   // A changed side is not replaced without the question.
-  if (!SaveChangedSide(target == OpenTarget::Eredeti ? Side::E : Side::F)) return;
-  ctx_.state.OpenTarget = target;
+  if (!SaveChangedSide(target == OpenTarget::ReloadedOriginal ? Side::E : Side::F)) return;
   takenPath_.reset();
-  links_.showOpenDialog();
+  links_.showOpenDialog(target);
   // The chosen file is read once the dialog is out of the way.
   const std::optional<std::string> path = std::exchange(takenPath_, std::nullopt);
   if (!path) return;
-  if (target == OpenTarget::Eredeti) {
+  if (target == OpenTarget::ReloadedOriginal) {
     LoadOriginalAlone(*path);
   } else {
     LoadTranslated(*path);
@@ -143,7 +142,7 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
 
 void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly) {
   const TranslationReadOutcome outcome = [&] {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     const TranslationReadOutcome read = ReadSide(Side::E, path, originalOnly);
     if (read.kind == FormatKind::NoneRecognised) {
       sideE_->first->hide();
@@ -184,7 +183,7 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
 void TranslationWindow::LoadOriginalAlone(const std::string& path) {
   TranslationReadOutcome outcome;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     outcome = ReadSide(Side::E, path, false);
     if (outcome.kind == FormatKind::NoneRecognised) {
       sideE_->first->hide();
@@ -207,7 +206,7 @@ void TranslationWindow::LoadOriginalAlone(const std::string& path) {
 void TranslationWindow::LoadTranslated(const std::string& path) {
   TranslationReadOutcome outcome;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     outcome = ReadSide(Side::F, path, false);
     if (outcome.kind == FormatKind::NoneRecognised) {
       for (QAction* item : sideF_->LoadItems()) item->setEnabled(false);

@@ -29,7 +29,7 @@ bool TranslationWindow::CheckSide(Side side, bool showResult) {
   SideView& s = View(side);
   SideCheck check;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     DetachGrid(side);
     s.ShowEditRow(false);
     s.gauge->setValue(0);
@@ -73,7 +73,7 @@ bool TranslationWindow::SaveSide(Side side) {
   }
   WriteOutcome outcome;
   {
-    const BusyScope busy(ctx_.state);
+    const BusyScope busy(*this);
     DetachGrid(side);
     s.gauge->setValue(0);
     s.gauge->show();

@@ -1,68 +1,60 @@
 #pragma once
-// The shared state through which the windows route the user and hand work to each other.
-// One instance, owned by the application object and handed to every window.
-#include <optional>
+// What the windows of the program's route share. One instance, owned by the application object
+// and handed to every window. Results between windows are return values, not fields here; each
+// field names its one writer.
 #include <string>
 
 #include "subtitle/startup_rules.h"
-#include "subtitle/timing_mode.h"
 
 namespace lumora {
 
-/// Whether closing a work window returns to the main menu or ends the program.
+/// Where the user is on the program's route.
 enum class RouteState {
-  None,     // before the main menu's set-up
-  be,       // in the main menu, or entering a work window
-  be2,      // a work window was left with its back button
-  ki,       // a work window was closed: the program ends
-  felvitt,  // a subtitle has been loaded into the editor
-  vissza,   // the translation workspace was left with its back button
-  For,      // the translation workspace is open
+  None,                 // before the main menu's set-up
+  InMainMenu,           // "be": in the main menu, or entering a work window from it
+  BackFromEditor,       // "be2": the editor (or the new-subtitle choice) was left with its back button
+  BackFromTranslation,  // "vissza": the translation workspace was left with its back button
+  InTranslation,        // "For": the translation workspace is open
+  Ending,               // "ki": a work window was closed: the program ends
 };
 
-/// Why the editor was entered.
-enum class EditorEntry {
-  None,
-  megnyitas,      // to open a file; also set after every successful load
-  uj,             // to make a new subtitle
-  mas,            // the entry has been handled
-  FromDiscMerge,  // "2cd1cd": back from the two-discs-to-one windows to the disc panel
-  InDiscMerge,    // "22": the two-discs-to-one windows are in use
-};
+/// How a work window was left: its back button returns to the main menu, closing it ends the
+/// program.
+enum class Leaving { Back, Quit };
 
-/// What the open dialog opens for.
+/// What the open dialog opens a file for.
 enum class OpenTarget {
   None,
-  Felirat,    // the editor's subtitle
-  Forditas1,  // the original chosen in the translation input window
-  Forditas2,  // the translation chosen in the translation input window
-  Eredeti,    // the original reloaded from the translation window
-  Forditott,  // the translation reloaded from the translation window
+  Subtitle,             // "Felirat": the editor's subtitle
+  ProjectOriginal,      // "Forditas1": the original chosen in the translation project window
+  ProjectTranslation,   // "Forditas2": the translation chosen in the translation project window
+  ReloadedOriginal,     // "Eredeti": the original reloaded from the translation window
+  ReloadedTranslation,  // "Forditott": the translation reloaded from the translation window
 };
 
 /// Why the AVI chooser is shown.
 enum class AviPurpose {
-  None,
-  FPS,        // take the frame rate
-  megnyitas,  // open a film
+  TakeFrameRate,  // "FPS": take the frame rate into the frame-rate list
+  OpenFilm,       // "megnyitas": open a film in the film panel
 };
 
 struct AppState {
+  // Written by the main menu alone, from what the work windows report as they close.
   lumora::RouteState RouteState = lumora::RouteState::None;
-  lumora::EditorEntry EditorEntry = lumora::EditorEntry::None;
-  lumora::OpenTarget OpenTarget = lumora::OpenTarget::None;
+  // Chosen by the main menu at start and switched only by SwitchLayout (ui/layout_switch.h).
   lumora::LayoutMode LayoutMode = lumora::LayoutMode::None;
+  // The subtitle named on the command line: set by the main menu at start, which hands it to the
+  // editor (or drops it for recovered work) and empties it then.
   std::string StartupFile;
+  // The folder of the file last opened or chosen, where the choosers start: written only by
+  // RememberFolder.
   std::string LastDirectory;
-  // The timing mode of the editor's table as last read or converted, if any.
-  std::optional<TimingMode> LoadedKind;
-  // Row-change handlers do nothing while code moves the editor's cursor in bulk.
-  bool BusyFlag = false;
-  bool StartupOk = false;
+  // The one row clipboard of the editor and the translation window (not the system's): their
+  // cut and copy put a row's text here, their loads empty it.
   std::string RowClipboard;
-  lumora::AviPurpose AviPurpose = lumora::AviPurpose::None;
-  // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" at start.
-  std::string FilmFps;
 };
+
+/// The folder the choosers start in from now on.
+void RememberFolder(AppState& state, std::string folder);
 
 }  // namespace lumora

@@ -1,19 +1,19 @@
 #pragma once
-// The busy flag held for a scope: the row-change handlers stay quiet while code moves rows
-// itself, and every way out of the scope clears the flag again.
-#include "ui/app_state.h"
+// A window busy for a scope: its row-change handlers stay quiet while code moves rows itself.
+// Scopes nest: the window is busy until the outermost one ends.
+#include "ui/form.h"
 
 namespace lumora {
 
 class BusyScope {
  public:
-  explicit BusyScope(AppState& state) : state_(state) { state_.BusyFlag = true; }
-  ~BusyScope() { state_.BusyFlag = false; }
+  explicit BusyScope(Form& window) : window_(window) { ++window_.busyDepth_; }
+  ~BusyScope() { --window_.busyDepth_; }
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
 
  private:
-  AppState& state_;
+  Form& window_;
 };
 
 }  // namespace lumora

@@ -24,6 +24,8 @@ class Form : public QWidget {
   void ShowBeside(QWidget& owner);
   /// Lets go of the owner given to ShowBeside, so that the owner never destroys this window.
   void ReleaseOwner();
+  /// While code moves rows itself (a BusyScope is open), row-change handlers do nothing.
+  bool IsBusy() const { return busyDepth_ > 0; }
   /// Closes the window: the closing query may refuse; otherwise the closing hook runs and the
   /// window hides. Returns whether it closed.
   bool Close() { return close(); }
@@ -69,6 +71,8 @@ class Form : public QWidget {
   AppContext& ctx_;
 
  private:
+  friend class BusyScope;
+  int busyDepth_ = 0;
   /// Puts the Tab order in reading order once the current event is handled (an arrangement moves
   /// many controls at once).
   void QueueTabOrder();

@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target) {
+bool SwitchLayout(AppContext& context, LayoutMode target) {
   const bool to1024 = target == LayoutMode::Layout1024x768;
   const QSize screen = context.screen.ScreenSize();
   if (to1024 && (screen.width() <= 800 || screen.height() <= 600)) {
@@ -15,7 +15,9 @@ bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target) {
   }
   const QString question = to1024 ? "Biztos át akar térni a 1024x768-as programbéli felbontásra?"
                                   : "Biztos át akar térni a 800x600-as programbéli felbontásra?";
-  return context.messages->AskYesNo("Felbontás átállítása!", question, QString());
+  if (!context.messages->AskYesNo("Felbontás átállítása!", question, QString())) return false;
+  context.state.LayoutMode = target;
+  return true;
 }
 
 }  // namespace lumora

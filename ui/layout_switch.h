@@ -5,8 +5,9 @@
 
 namespace lumora {
 
-/// Asks whether to switch to the arrangement; the 1024x768 one is refused with a message on a
-/// screen of at most 800 x 600. True when the user said yes.
-bool ConfirmLayoutSwitch(AppContext& context, LayoutMode target);
+/// Asks whether to switch to the arrangement, and switches the program's LayoutMode when the user
+/// says yes (its one writer after the start); the 1024x768 one is refused with a message on a
+/// screen of at most 800 x 600. True when switched.
+bool SwitchLayout(AppContext& context, LayoutMode target);
 
 }  // namespace lumora

@@ -59,6 +59,16 @@ void OpenDialog::FormActivate() {
   e1->setFocus();
 }
 
+void OpenDialog::ShowFor(OpenTarget target) {
+  target_ = target;
+  ShowModal();
+}
+
+void OpenDialog::ShowBesideFor(OpenTarget target, QWidget& owner) {
+  target_ = target;
+  ShowBeside(owner);
+}
+
 void OpenDialog::ShowChosenName(const QString& name) { e1->setText(name); }
 
 void OpenDialog::DirectoryClick() {
@@ -95,14 +105,12 @@ void OpenDialog::megnyitasClick() {
   AppState& state = ctx_.state;
   const std::optional<QString> path = FileToOpen();
   if (!path) return;
-  if (state.OpenTarget == OpenTarget::Felirat) {
-    state.LastDirectory = ExtractDirOnly(ToStd(*path));
+  if (target_ == OpenTarget::Subtitle) {
+    RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     openedForEditor_ = ToStd(*path);
-    state.BusyFlag = false;
     Close();
-  } else if (state.OpenTarget != OpenTarget::None && takeTranslation_ &&
-             takeTranslation_(state.OpenTarget, ToStd(*path))) {
-    state.LastDirectory = ExtractDirOnly(ToStd(*path));
+  } else if (target_ != OpenTarget::None && takeTranslation_ && takeTranslation_(target_, ToStd(*path))) {
+    RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     Close();
   }
 }

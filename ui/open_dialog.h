@@ -32,6 +32,10 @@ class OpenDialog : public Form {
   void SetTranslationChoice(std::function<bool(OpenTarget target, const std::string& path)> take) {
     takeTranslation_ = std::move(take);
   }
+  /// Shows the dialog modally to open a file for `target`.
+  void ShowFor(OpenTarget target);
+  /// Shows the dialog beside `owner`, which stays usable, to open a file for `target`.
+  void ShowBesideFor(OpenTarget target, QWidget& owner);
   /// Shows a name chosen elsewhere (the command-line file) in the name field.
   void ShowChosenName(const QString& name);
 
@@ -58,6 +62,7 @@ class OpenDialog : public Form {
   /// the file clicked last. A typed folder is shown instead, and gives nothing to open.
   std::optional<QString> FileToOpen();
 
+  OpenTarget target_ = OpenTarget::None;
   // The file clicked last; kept between showings, so "Megnyitás" opens it again.
   QString clickedPath_;
   // The file opened for the editor, read when the dialog has closed.

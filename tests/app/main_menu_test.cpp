@@ -18,8 +18,7 @@ TEST_F(MainMenu, set_up_fixes_size_route_and_startup_file) {
   EXPECT_EQ(menu.windowTitle(), "Lumora v3.20");
   EXPECT_EQ(State().LayoutMode, LayoutMode::Layout1024x768);
   EXPECT_EQ(State().StartupFile, "/film/a b.srt");
-  EXPECT_EQ(State().RouteState, RouteState::be);
-  EXPECT_TRUE(State().StartupOk);
+  EXPECT_EQ(State().RouteState, RouteState::InMainMenu);
   EXPECT_EQ(Control<QPushButton>(menu, "BitBtn3")->text(), "Megnyitás");
   EXPECT_EQ(Control<QPushButton>(menu, "BitBtn2")->text(), "Új felirat készítése");
   EXPECT_EQ(Control<QPushButton>(menu, "BitBtn4")->text(), "Fordítás");
@@ -36,7 +35,6 @@ TEST_F(MainMenu, too_small_screen_says_so_and_ends) {
 
 TEST_F(MainMenu, missing_film_player_shows_the_plain_message_and_ends_at_activation) {
   Build({1024, 768}, {}, /*filmPlayerWorks=*/false);
-  EXPECT_FALSE(State().StartupOk);
   ASSERT_EQ(modal_.Shown().size(), 1u);
   EXPECT_EQ(modal_.Shown()[0].name, "PlainMessage");
   EXPECT_TRUE(modal_.Shown()[0].texts[0].startsWith("A program hibával leáll!\r\n"));

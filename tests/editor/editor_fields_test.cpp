@@ -157,7 +157,7 @@ TEST_F(EditorFields, escape_closes_the_editor) {
   EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
   QTest::keyClick(Control<QLineEdit>(editor, "kezdes"), Qt::Key_Escape);
   EXPECT_FALSE(editor.isVisible());
-  EXPECT_EQ(State().RouteState, RouteState::ki);
+  EXPECT_EQ(State().RouteState, RouteState::Ending);
 }
 
 TEST_F(EditorFields, escape_in_an_open_menu_or_list_closes_only_that) {

@@ -75,7 +75,6 @@ TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
   Control<QAction>(editor, "Visszavonas")->trigger();
   EXPECT_EQ(editor.cds.At(0).Kezdes, "35");
   EXPECT_EQ(mode->currentText(), "Frame");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   Control<QAction>(editor, "Visszavonas")->trigger();
   EXPECT_EQ(editor.cds.At(1).Kezdes, "100");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());

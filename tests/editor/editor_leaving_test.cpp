@@ -95,11 +95,10 @@ TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
   if (GoesBack(c.exit)) {
     EXPECT_FALSE(programEnded_);
     EXPECT_TRUE(Windows().mainMenu->isVisible());
-    // The new-subtitle road hands "be2" back to the main menu, which makes it "be".
-    EXPECT_EQ(State().RouteState, IsNew(c.entry) ? RouteState::be : RouteState::be2);
+    EXPECT_EQ(State().RouteState, RouteState::BackFromEditor);
   } else {
     EXPECT_TRUE(programEnded_);
-    EXPECT_EQ(State().RouteState, RouteState::ki);
+    EXPECT_EQ(State().RouteState, RouteState::Ending);
   }
   if (c.changed) {
     EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);  // "Nem" writes nothing
@@ -216,7 +215,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   Control<QPushButton>(editor, "Bki")->click();
   EXPECT_EQ(modal_.Messages().count(kClosingQuestion), 2);
   EXPECT_FALSE(editor.isVisible());
-  EXPECT_EQ(State().RouteState, RouteState::ki);
+  EXPECT_EQ(State().RouteState, RouteState::Ending);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadOnlyOrCancelled, SaveOnCloseFails,

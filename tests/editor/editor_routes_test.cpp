@@ -46,7 +46,6 @@ TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "BMMN")->isEnabled());
-  EXPECT_EQ(State().RouteState, RouteState::felvitt);
 
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,000");
@@ -82,7 +81,6 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "10");
   EXPECT_EQ(editor.cds.Current().Sorszam, 1);
@@ -125,7 +123,7 @@ TEST_F(EditorRoutes, closing_with_changes_and_answering_nem_ends_without_writing
   Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?"});
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kThreeBlocks);
-  EXPECT_EQ(State().RouteState, RouteState::ki);
+  EXPECT_EQ(State().RouteState, RouteState::Ending);
   EXPECT_TRUE(programEnded_);
 }
 
@@ -250,7 +248,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   LeaveOpen("TFelirat");
   Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   Control<QPushButton>(Editor(), "Bvissza")->click();
-  EXPECT_EQ(State().RouteState, RouteState::be2);
+  EXPECT_EQ(State().RouteState, RouteState::BackFromEditor);
   EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(Editor().isVisible());
   EXPECT_FALSE(programEnded_);
@@ -262,7 +260,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
   });
   Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);  // the open dialog was shown again
-  EXPECT_EQ(State().RouteState, RouteState::ki);
+  EXPECT_EQ(State().RouteState, RouteState::Ending);
   EXPECT_TRUE(programEnded_);
 }
 
@@ -320,7 +318,7 @@ TEST_F(EditorRoutes, escape_in_the_new_subtitle_window_returns_to_the_main_menu)
   Start();
   modal_.Then("TUjFelirat", [](Form& form) { QTest::keyClick(Control<QPushButton>(form, "Button1"), Qt::Key_Escape); });
   Control<QPushButton>(*Windows().mainMenu, "BitBtn2")->click();
-  EXPECT_EQ(State().RouteState, RouteState::be);
+  EXPECT_EQ(State().RouteState, RouteState::BackFromEditor);
   EXPECT_TRUE(Windows().mainMenu->isVisible());
   EXPECT_FALSE(programEnded_);
 }

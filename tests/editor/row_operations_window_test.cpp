@@ -190,7 +190,6 @@ TEST_F(EditorRows, detailed_search_runs_beside_the_editor_with_its_options) {
 TEST_F(EditorRows, a_new_subtitle_leaves_the_grid_pop_up_disabled) {
   Start();
   EditorWindow& editor = *Windows().editor;
-  State().EditorEntry = EditorEntry::uj;
   modal_.Then("TFelirat", [&editor](Form&) {
     for (QAction* item : {Control<QAction>(editor, "dolt"), Control<QAction>(editor, "soreleRacs"),
                           Control<QAction>(editor, "Kivagas"), Control<QAction>(editor, "Beillesztes")}) {

@@ -1,6 +1,7 @@
 // The film panel with the real player (Qt Multimedia over GStreamer), offscreen: a tiny AVI that
 // the test writes itself is opened, plays, and gives its position to a row.
 #include <QAction>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -31,7 +32,7 @@ TEST_F(RealPlayer, plays_a_written_avi_and_takes_its_position_as_the_start) {
   });
   Control<QPushButton>(editor, "Bfilm")->click();
   ASSERT_TRUE(Control<QAction>(editor, "Filminfo")->isEnabled()) << modal_.Shown().back().texts.join("|").toStdString();
-  EXPECT_EQ(State().FilmFps, "25");
+  EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->currentText(), "25");
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return player_.Duration() > 0; }, 10'000));
   EXPECT_NEAR(player_.Duration(), 3'000, 50);

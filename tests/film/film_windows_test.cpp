@@ -58,7 +58,7 @@ TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
   EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
   EXPECT_EQ(player_.Source(), PathOf("film.avi"));
   EXPECT_TRUE(player_.playing);
-  EXPECT_EQ(State().FilmFps, "25");
+  EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->currentText(), "25");
   player_.position = 10'500;
   EXPECT_EQ(Counter(editor), "262 / 1500");
   Control<QPushButton>(editor, "SBkezdo")->click();

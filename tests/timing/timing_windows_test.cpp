@@ -138,8 +138,10 @@ TEST_F(TimingWindows, detailed_shift_upwards_changes_the_rows_up_to_the_current_
   EXPECT_EQ(editor.cds.At(10).Kezdes, "110");
   EXPECT_EQ(editor.cds.RecNo(), 10u);
   EXPECT_TRUE(editor.isVisible());
-  EXPECT_FALSE(State().BusyFlag);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  // The fields follow the grid again: nothing of the pass keeps them quiet.
+  ClickGridRow(Control<QTableView>(editor, "racs"), 2);
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::fromStdString(editor.cds.At(2).Kezdes.str()));
 }
 
 TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
@@ -229,11 +231,9 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
 
 TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fitting_name) {
   EditorWindow& editor = Open("{25}{50}a\r\n{}{50}b\r\n", "film.sub");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
   Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
   Control<QComboBox>(editor, "beosztas")->setCurrentIndex(1);
   emit Control<QComboBox>(editor, "beosztas")->textActivated("Time");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Time);
   EXPECT_EQ(editor.cds.At(0).Kezdes, "00:00:01,000");
   EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:02,000");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
@@ -255,9 +255,10 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
       QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\n2\r\n00:00:02,000 --> 00:00:02,000\r\nb\r\n\r\n"));
 
   // Back to frames: 25 -> 00:00:01,000 -> 25.
+  Control<QComboBox>(editor, "beosztas")->setCurrentIndex(0);
   emit Control<QComboBox>(editor, "beosztas")->textActivated("Frame");
   EXPECT_EQ(editor.cds.At(0).Kezdes, "25");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Frame);
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->maxLength(), 6);
 }
 
 TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {

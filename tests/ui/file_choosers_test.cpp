@@ -45,8 +45,7 @@ class FileChoosers : public AppFixture {
 
 TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   OpenDialog& dialog = *Windows().openDialog;
-  State().OpenTarget = OpenTarget::Felirat;
-  dialog.Show();
+  dialog.ShowBesideFor(OpenTarget::Subtitle, *Windows().editor);
   dialog.browser->SetDirectory(dir_.path());
   EXPECT_EQ(Listed(Control<QListWidget>(dialog, "filelistbox")), (QStringList{"a.srt", "b.sub", "film.srt"}));
   EXPECT_EQ(Control<QComboBox>(dialog, "FilterComboBox1")->count(), 3);
@@ -67,7 +66,7 @@ TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   Control<QPushButton>(dialog, "megnyitas")->click();
   // The file chosen last time was read: a lone counter line is an SRT with no block yet.
   EXPECT_EQ(Control<QLineEdit>(*Windows().editor, "Efilenev")->text(), "b.sub");
-  EXPECT_EQ(State().LoadedKind, TimingMode::Time);
+  EXPECT_EQ(Control<QComboBox>(*Windows().editor, "beosztas")->currentText(), "Time");
   EXPECT_TRUE(modal_.Messages().isEmpty());
 }
 
@@ -86,10 +85,9 @@ TEST_F(FileChoosers, a_click_on_a_folder_clears_the_choice) {
 
 TEST_F(FileChoosers, a_typed_name_or_path_opens_and_a_typed_folder_is_shown) {
   OpenDialog& dialog = *Windows().openDialog;
-  State().OpenTarget = OpenTarget::Felirat;
   QDir(dir_.path()).mkdir("alma");
   WriteBytes(PathOf("alma/belso.srt"), "1\r\n");
-  dialog.Show();
+  dialog.ShowBesideFor(OpenTarget::Subtitle, *Windows().editor);
   dialog.browser->SetDirectory(dir_.path());
   QLineEdit* name = Control<QLineEdit>(dialog, "e1");
   EXPECT_EQ(dialog.focusWidget(), name);  // a name can be typed at once
@@ -181,8 +179,7 @@ TEST_F(FileNameChooser, a_file_of_the_other_mode_does_not_count_and_escape_cance
 
 TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highlighted_file) {
   OpenDialog& dialog = *Windows().openDialog;
-  State().OpenTarget = OpenTarget::Felirat;
-  dialog.Show();
+  dialog.ShowBesideFor(OpenTarget::Subtitle, *Windows().editor);
   dialog.browser->SetDirectory(dir_.path());
   ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "a.srt");
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Down);
