@@ -61,6 +61,8 @@ EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(ed
 EditorWindow::BulkPass::~BulkPass() {
   editor_.Fszazalek->hide();
   editor_.AttachGrid();
+  // A pass may be run by another window (a shift) between the user's own commands.
+  editor_.UpdateHistoryCommands();
 }
 
 ProgressCallback EditorWindow::BulkPass::Progress() const {
@@ -84,6 +86,7 @@ EditorWindow::EditorWindow(AppContext& context)
   PutLastInTabOrder({Bvissza, Bki});
   cds.AddObserver(rowObserver_.get());
   cds.SetJournal(&history_);
+  history_.OnStepOpened([this] { UpdateHistoryCommands(); });
   wheelHook_ = std::make_unique<WheelToArrowKeys>();
   qApp->installEventFilter(wheelHook_.get());
   FormCreate();
@@ -209,7 +212,6 @@ void EditorWindow::BuildControls() {
   Bertek->setEnabled(false);
   Bmentes = MakeButton(GB1, "Bmentes", "Mentés");
   Bmentes->setToolTip("A feliratot itt elmenthetjük");
-  Bmentes->setEnabled(false);
   BMMN = MakeButton(GB1, "BMMN", "Mentés Más Néven");
   BMMN->setToolTip("A feliratot egy másik néven itt elmenthetjük");
   BMMN->setEnabled(false);
@@ -251,7 +253,6 @@ void EditorWindow::BuildMenus() {
   QMenu* file = menu->addMenu("File");
   Megnyit1 = MakeAction(file, "Megnyit1", "Felirat megnyitása");
   Mentes1 = MakeAction(file, "Mentes1", "Felirat mentése");
-  Mentes1->setEnabled(false);
   MentM1 = MakeAction(file, "MentM1", "Felirat mentése más néven");
   MentM1->setEnabled(false);
   VisszaaFmenbe1 = MakeAction(file, "VisszaaFmenbe1", "Vissza a Főmenübe");
@@ -339,8 +340,9 @@ void EditorWindow::ClearEditorWindow() {
     return;
   }
   cds.Empty();
+  saveNeeded_ = false;
   history_.Clear();
-  UpdateUndoItems();
+  UpdateHistoryCommands();
   for (QWidget* w :
        std::initializer_list<QWidget*>{beosztas, BFPS,     Batvaltas, Bujra,      Emodositas,  Bbeszuras, Belemoge,
                                        Bmodok,   Ekereses, Bkeresok,  Breszletes, BKreszletes, RB1,       cburessor,
@@ -452,12 +454,13 @@ void EditorWindow::StartNewSubtitle() {
     w->setEnabled(true);
   }
   MentM1->setEnabled(true);
-  Mentes1->setEnabled(true);
   RefreshRowFields();
   GB12->hide();
   szoveg->setFocus();
   history_.Clear();
-  UpdateUndoItems();
+  // A new subtitle is in no file until it is saved.
+  saveNeeded_ = true;
+  UpdateHistoryCommands();
 }
 
 void EditorWindow::BvisszaClick() {

@@ -97,6 +97,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
                                         const ProgressCallback& progress) override;
   void ShowAgain() override { Show(); }
 
+  /// The table differs from its file: changed since the last load or save (undoing back to it
+  /// counts as unchanged), or a subtitle no file holds yet.
+  bool HasUnsavedChanges() const;
+
   // Unsaved work kept for a restart after a crash.
   bool HasUnsavedWork() const override;
   std::uint64_t WorkStamp() const override { return cds.Revision(); }
@@ -122,7 +126,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   void UpdateDifference();
   void UpdateFormatMarks();
   void EnableRowEditing();
-  void MarkSubtitleChanged();
   /// Which messages a save shows besides its errors.
   enum class SaveNotice {
     All,            // the name question's reason and "A file-t elmentettem!"
@@ -369,7 +372,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   void UjraClick();
   /// Shows what an undo or a redo did: the row, the fields, the mode and whether it is saved.
   void ShowHistoryStep(const UndoResult& result);
-  void UpdateUndoItems();
+  /// The undo and redo items and "Mentés" (button and menu item) as the table's history stands.
+  void UpdateHistoryCommands();
   bool ShiftFieldKeyPress(QKeyEvent* event);
   void ToggleTags(TagPair tags);
   void FormCreate();
@@ -459,6 +463,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   std::string filmFps_;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
+  // The table is work that no file holds (a new subtitle, a merge not saved), changed or not.
+  bool saveNeeded_ = false;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop
   // the rest of the file, so it asks first.
   std::optional<std::size_t> partialRows_;
@@ -467,7 +473,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   // Typing in the text field is one step per row.
   CommandSteps commandSteps_{*this, [this](bool typing) {
                                history_.EndStep(typing);
-                               UpdateUndoItems();
+                               UpdateHistoryCommands();
                              }};
   FilmPlayer* player_ = nullptr;
   std::unique_ptr<SubtitleOverlay> overlay_;

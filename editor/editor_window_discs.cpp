@@ -256,7 +256,8 @@ void EditorWindow::MergeDiscsIntoEditor() {
   EnterLoadedState();
   MentM1->setEnabled(true);
   // A result that could not be saved is unsaved work: the closing question must still ask.
-  if (!saved) MarkSubtitleChanged();
+  if (!saved) saveNeeded_ = true;
+  UpdateHistoryCommands();
   UpdateEditorScrollBar();
 }
 

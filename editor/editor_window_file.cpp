@@ -114,7 +114,8 @@ void EditorWindow::LoadIntoEditor() {
   // The file as read is what "unchanged" means.
   cds.SetJournal(&history_);
   history_.Clear();
-  UpdateUndoItems();
+  saveNeeded_ = false;
+  UpdateHistoryCommands();
 }
 
 void EditorWindow::EnterLoadedState() {
@@ -149,7 +150,6 @@ bool EditorWindow::RunWriter(TimingMode mode, const std::string& path) {
   }
   if (!outcome.ok) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
-    Bmentes->setEnabled(true);
   }
   return outcome.ok;
 }
@@ -163,10 +163,7 @@ bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {
   std::optional<std::string> target = askName ? AskFileName() : std::optional<std::string>(filePath_);
   bool saved = false;
   if (target) {
-    Bmentes->setEnabled(false);
-    if (NameFitsMode(*target, mode)) {
-      if (mode == TimingMode::Frame) Mentes1->setEnabled(false);
-    } else {
+    if (!NameFitsMode(*target, mode)) {
       if (notice != SaveNotice::ErrorsOnly) {
         ShowMessage("Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                     "Következmény: filenév bekérés");
@@ -185,13 +182,13 @@ bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {
     partialRows_.reset();
     history_.EndStep();
     history_.MarkSaved();
+    saveNeeded_ = false;
     if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
     if (notice == SaveNotice::All) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
-    Mentes1->setEnabled(false);
     Bertek->setEnabled(false);
   }
   RefreshRowFields();
-  if (!target) Bmentes->setEnabled(true);
+  UpdateHistoryCommands();
   return saved;
 }
 
@@ -212,15 +209,8 @@ void EditorWindow::Mentes1Click() {
 
 void EditorWindow::BmentesClick() { SaveSubtitle(true, SaveNotice::All); }
 
-void EditorWindow::MarkSubtitleChanged() {
-  Bmentes->setEnabled(true);
-  Mentes1->setEnabled(true);
-  BMMN->setEnabled(true);
-  MentM1->setEnabled(true);
-}
-
 bool EditorWindow::FormCloseQuery() {
-  if (!Bmentes->isEnabled()) return true;
+  if (!HasUnsavedChanges()) return true;
   switch (ctx_.messages->AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?")) {
     case MessageAnswer::Yes:
       // A save that failed or was cancelled would lose the changes: the editor then stays.

@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include "editor/editor_window.h"
+#include "editor/row_operations.h"
 #include "film/film_values.h"
 #include "film/fps_match.h"
 #include "film/subtitle_overlay.h"
@@ -200,7 +201,7 @@ void EditorWindow::CentreCounter() {
   IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, (GBAdatok->height() - IdoFrame->height()) / 2);
 }
 
-bool EditorWindow::FilmOpen() const { return Filminfo && Filminfo->isEnabled(); }
+bool EditorWindow::FilmOpen() const { return player_ && !player_->Source().isEmpty(); }
 
 FrameRate EditorWindow::FilmRate() const {
   if (const std::optional<FrameRate> taken = ParseFrameRate(filmFps_)) return *taken;
@@ -409,7 +410,6 @@ void EditorWindow::TakeFilmValue(bool end) {
     }
     cds.Post();
   }
-  MarkSubtitleChanged();
   RefreshRowFields();
 }
 
@@ -418,18 +418,8 @@ void EditorWindow::SBkezdbefejezClick() {
   TakeFilmValue(true);
   {
     const BusyScope busy(*this);
-    const std::string end = cds.Current().Befejezes.str();
-    if (cds.CurrentIndex() + 1 == cds.RecordCount()) {
-      const std::optional<std::int32_t> last = cds.Current().Sorszam;
-      cds.Append();
-      cds.SetSorszam(last.value_or(static_cast<std::int32_t>(cds.RecordCount()) - 1) + 1);
-    } else {
-      cds.Next();
-    }
-    cds.SetKezdes(end);
-    cds.Post();
+    StartNextRowAtEnd(cds);
   }
-  MarkSubtitleChanged();
   RefreshRowFields();
   UpdateEditorScrollBar();
 }

@@ -22,12 +22,18 @@ void EditorWindow::BuildEditMenu() {
   Ujra->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(Visszavonas, &QAction::triggered, this, &EditorWindow::VisszavonasClick);
   connect(Ujra, &QAction::triggered, this, &EditorWindow::UjraClick);
-  UpdateUndoItems();
+  UpdateHistoryCommands();
 }
 
-void EditorWindow::UpdateUndoItems() {
+bool EditorWindow::HasUnsavedChanges() const { return cds.IsOpen() && (saveNeeded_ || !history_.AtSavedState()); }
+
+void EditorWindow::UpdateHistoryCommands() {
   Visszavonas->setEnabled(history_.CanUndo());
   Ujra->setEnabled(history_.CanRedo());
+  // "Mentés" shows whether the table differs from its file; nothing else enables it.
+  const bool unsaved = HasUnsavedChanges();
+  Bmentes->setEnabled(unsaved);
+  Mentes1->setEnabled(unsaved);
 }
 
 void EditorWindow::VisszavonasClick() {
@@ -50,7 +56,6 @@ void EditorWindow::UjraClick() {
 
 void EditorWindow::ShowHistoryStep(const UndoResult& result) {
   if (result.done) {
-    AppState& state = ctx_.state;
     if (result.mode) {
       loadedMode_ = *result.mode;
       if (*result.mode) {
@@ -63,14 +68,8 @@ void EditorWindow::ShowHistoryStep(const UndoResult& result) {
     RefreshRowFields();
     UpdateFormatMarks();
     UpdateEditorScrollBar();
-    if (history_.AtSavedState()) {
-      Bmentes->setEnabled(false);
-      Mentes1->setEnabled(false);
-    } else {
-      MarkSubtitleChanged();
-    }
   }
-  UpdateUndoItems();
+  UpdateHistoryCommands();
 }
 
 }  // namespace lumora

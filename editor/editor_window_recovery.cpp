@@ -11,7 +11,7 @@
 
 namespace lumora {
 
-bool EditorWindow::HasUnsavedWork() const { return isVisible() && cds.IsOpen() && Bmentes->isEnabled(); }
+bool EditorWindow::HasUnsavedWork() const { return isVisible() && HasUnsavedChanges(); }
 
 std::string EditorWindow::RecoveryBytes() const {
   return EncodeRecovery(RecoveryWindow::Editor,
@@ -42,9 +42,9 @@ void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
   UpdateEditorScrollBar();
   cds.SetJournal(&history_);
   history_.Clear();
+  saveNeeded_ = false;
   history_.ForgetSavedState();
-  MarkSubtitleChanged();
-  UpdateUndoItems();
+  UpdateHistoryCommands();
 }
 
 }  // namespace lumora

@@ -47,7 +47,6 @@ void EditorWindow::BbeszurasClick() {
   Btorles->setEnabled(true);
   if (cds.RecordCount() == 1) EnableRowEditing();
   // After EnableRowEditing, which would otherwise leave the new row unsaved without a way to save.
-  Bmentes->setEnabled(true);
   RefreshRowFields();
   UpdateEditorScrollBar();
   // The new row is there to be written: typing goes straight into its text.
@@ -58,7 +57,6 @@ void EditorWindow::BelemogeMouseDown() { PopupMenuEM->popup(QCursor::pos()); }
 
 void EditorWindow::pmsoreleClick() {
   if (!InsertRowBefore(cds, CurrentTimingMode(), cburessor->isChecked())) return;
-  Bmentes->setEnabled(true);
   RefreshRowFields();
 }
 
@@ -69,7 +67,6 @@ void EditorWindow::pmsormogeClick() {
     inserted = InsertRowAfter(cds, CurrentTimingMode(), cburessor->isChecked());
   }
   if (!inserted) return;
-  Bmentes->setEnabled(true);
   RefreshRowFields();
 }
 
@@ -78,7 +75,6 @@ void EditorWindow::BtorlesClick() {
     const BusyScope busy(*this);
     const std::optional<Message> refusal = DeleteCurrentRow(cds);
     if (refusal) ctx_.messages->ShowMessage(*refusal);
-    Bmentes->setEnabled(true);
     if (cds.IsEmpty()) {
       Btorles->setEnabled(false);
       Belemoge->setEnabled(false);
@@ -89,9 +85,12 @@ void EditorWindow::BtorlesClick() {
 
 void EditorWindow::BujraClick() {
   szoveg->clear();
+  // The numbers are written anew at every save, so renumbering a saved table leaves it saved.
+  const bool wasSaved = !HasUnsavedChanges();
   {
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     RenumberRows(cds);
+    if (wasSaved) history_.MarkSaved();
   }
   Bertek->setEnabled(false);
   RefreshRowFields();
@@ -103,20 +102,17 @@ void EditorWindow::ToggleTags(TagPair tags) {
   if (result.refusal) ctx_.messages->ShowMessage(*result.refusal);
   RefreshRowFields();
   UpdateFormatMarks();
-  if (result.changed) Bmentes->setEnabled(true);
 }
 
 void EditorWindow::osszeselClick() {
   StripAllTags(cds);
   RefreshRowFields();
   UpdateFormatMarks();
-  Bmentes->setEnabled(true);
 }
 
 void EditorWindow::KivagasClick() {
   if (!CutRowText(cds, ctx_.state.RowClipboard)) return;
   Beillesztes->setEnabled(true);
-  Bmentes->setEnabled(true);
   RefreshRowFields();
 }
 
@@ -126,7 +122,6 @@ void EditorWindow::MasolasClick() {
 
 void EditorWindow::BeillesztesClick() {
   if (!PasteRowText(cds, ctx_.state.RowClipboard)) return;
-  Bmentes->setEnabled(true);
   RefreshRowFields();
 }
 

@@ -82,7 +82,6 @@ void EditorWindow::BertekClick() {
     cds.SetBefejezes(fields.Befejezes);
     cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
     cds.Post();
-    Bmentes->setEnabled(true);
     Bertek->setEnabled(false);
   }
   UpdateDifference();
@@ -100,8 +99,6 @@ void EditorWindow::EnableRowEditing() {
                                                     Breszletes, BKreszletes, Batvaltas, BFPS, beosztas}) {
     w->setEnabled(true);
   }
-  Bmentes->setEnabled(false);
-  Mentes1->setEnabled(false);
   RB1->setChecked(true);
   Belso->show();
   Butolso->show();
@@ -160,8 +157,6 @@ void EditorWindow::szovegKeyRelease() {
   // A key that changed nothing (an arrow, or the Z of an undo) makes no step of the history.
   const std::string text = MemoToRowText(ToStd(szoveg->toPlainText()));
   if (text == cds.Current().Szoveg) return;
-  Bmentes->setEnabled(true);
-  Mentes1->setEnabled(true);
   cds.SetSzoveg(text);
   cds.Post();
   const BusyScope busy(*this);
@@ -265,8 +260,6 @@ void EditorWindow::BugrasClick() {
 
 void EditorWindow::BvegelsoClick() {
   if (!CarryEndToNextRow(cds)) return;
-  Bmentes->setEnabled(true);
-  Mentes1->setEnabled(true);
   // The fields follow the row that became current, so a later apply never writes into the wrong row.
   RefreshRowFields();
 }

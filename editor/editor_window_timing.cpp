@@ -61,8 +61,6 @@ ShiftAllResult EditorWindow::ShiftAllRowsInEditor(const ProgressCallback& progre
     ctx_.messages->ShowMessage(result.message);
   } else {
     RefreshRowFields();
-    Bmentes->setEnabled(true);
-    Mentes1->setEnabled(true);
   }
   Emodositas->setText(ToQt(ZeroValue(mode)));
   return result;
@@ -77,7 +75,6 @@ void EditorWindow::ShiftRun(const RowRun& runFromCurrent, TimingMode mode, std::
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     ShiftFromCurrentRow(cds, run, mode, amount, sign, progress);
   }
-  Bmentes->setEnabled(true);
   // The fields show the shifted values, so that a later apply cannot write the old ones back.
   RefreshRowFields();
 }
@@ -91,7 +88,6 @@ void EditorWindow::BreszletesClick() {
 SubtitleRow EditorWindow::CurrentRow() const { return cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow(); }
 
 void EditorWindow::beosztasChange(const QString& newMode) {
-  AppState& state = ctx_.state;
   const std::optional<TimingMode> chosen = ParseTimingMode(ToStd(newMode));
   if (!chosen || chosen == loadedMode_) return;
   for (QLineEdit* field : {kezdes, befejezes, kulonbseg}) field->clear();
@@ -109,7 +105,6 @@ void EditorWindow::beosztasChange(const QString& newMode) {
     history_.NoteMode(loadedMode_, chosen);
     loadedMode_ = chosen;
     ApplyTimingModeToEditor(*chosen);
-    Bmentes->setEnabled(true);
     Btorles->setEnabled(true);
     ResetCounter();  // the film's counter now counts in the new mode
   }
@@ -124,10 +119,6 @@ FrameRateChangeResult EditorWindow::ChangeFrameRate(const std::string& fromRate,
     result = ConvertFrameRate(cds, CurrentTimingMode(), fromRate, toRate, progress);
   }
   cds.First();
-  if (result.converted) {
-    Bmentes->setEnabled(true);
-    Mentes1->setEnabled(true);
-  }
   RefreshRowFields();
   return result;
 }

@@ -113,6 +113,20 @@ bool CarryEndToNextRow(SubtitleTable& table) {
   return true;
 }
 
+void StartNextRowAtEnd(SubtitleTable& table) {
+  if (table.IsEmpty()) return;
+  const std::string end = table.Current().Befejezes.str();
+  if (table.CurrentIndex() + 1 == table.RecordCount()) {
+    const std::optional<std::int32_t> last = table.Current().Sorszam;
+    table.Append();
+    table.SetSorszam(last.value_or(static_cast<std::int32_t>(table.RecordCount()) - 1) + 1);
+  } else {
+    table.Next();
+  }
+  table.SetKezdes(end);
+  table.Post();
+}
+
 bool JumpToRow(SubtitleTable& table, std::string_view positionText) {
   const auto position = ParseFrameNumber(positionText);
   if (!position || table.IsEmpty()) return false;

@@ -51,6 +51,11 @@ void RenumberRows(SubtitleTable& table);
 /// becomes current. On the last row, or in an empty table, nothing changes and it returns false.
 bool CarryEndToNextRow(SubtitleTable& table);
 
+/// The film panel's "B+K" after the end value was taken: the row after the current one becomes
+/// current (on the last row a new row is appended, numbered one past it) and starts where the
+/// current row ends. Nothing in an empty table.
+void StartNextRowAtEnd(SubtitleTable& table);
+
 /// The jump: makes position n current (1-based; beyond the last row the last row, 0 the first)
 /// and renumbers the table when that row's number is not n. False, and nothing done, for a text
 /// that is not made of digits only or an empty table.

@@ -32,6 +32,7 @@ UndoHistory::Step& UndoHistory::Open() {
   step_ = Step{};
   open_ = true;
   NewGeneration();
+  if (stepOpened_) stepOpened_();
   return step_;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ class UndoHistory : public TableJournal {
   void ForgetSavedState();
   /// The table is as at the last save or load (also after undoing back to it).
   bool AtSavedState() const { return !open_ && savedState_ == State(); }
+
+  /// Called when a change opens a new step, so that what shows the unsaved state follows the
+  /// table at once, not only when the command ends.
+  void OnStepOpened(std::function<void()> opened) { stepOpened_ = std::move(opened); }
 
   std::size_t Bytes() const { return bytes_; }
   std::size_t UndoSteps() const { return undo_.size(); }
@@ -111,6 +116,7 @@ class UndoHistory : public TableJournal {
   Step step_;  // the open step, or the reverse of a replayed one
   bool open_ = false;
   bool replaying_ = false;
+  std::function<void()> stepOpened_;
   std::optional<std::size_t> typingRow_;  // the newest step was typing in this row
   std::uint64_t lastState_ = 0;           // the newest state given out
   std::uint64_t baseState_;               // the state below the oldest undo step

@@ -61,7 +61,8 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 1, 2, 3, 3}));
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
-  Control<QPushButton>(editor, "Bmentes")->setEnabled(false);
+  Control<QPushButton>(editor, "Bmentes")->click();
+  ASSERT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QPushButton>(editor, "Bujra")->click();
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(editor.cds.RecNo(), 4u);
