@@ -340,7 +340,6 @@ void EditorWindow::ClearEditorWindow() {
     return;
   }
   cds.Empty();
-  saveNeeded_ = false;
   history_.Clear();
   UpdateHistoryCommands();
   for (QWidget* w :
@@ -459,7 +458,7 @@ void EditorWindow::StartNewSubtitle() {
   szoveg->setFocus();
   history_.Clear();
   // A new subtitle is in no file until it is saved.
-  saveNeeded_ = true;
+  history_.ForgetSavedState();
   UpdateHistoryCommands();
 }
 

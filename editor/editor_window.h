@@ -463,8 +463,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   std::string filmFps_;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
-  // The table is work that no file holds (a new subtitle, a merge not saved), changed or not.
-  bool saveNeeded_ = false;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop
   // the rest of the file, so it asks first.
   std::optional<std::size_t> partialRows_;

@@ -144,7 +144,6 @@ bool EditorWindow::E4kezdoujKeyPress(QKeyEvent* event) {
 }
 
 void EditorWindow::SplitSubtitle() {
-  AppState& state = ctx_.state;
   const BusyScope busy(*this);
   Bvegrehajt->setEnabled(false);
   Efilenev->hide();
@@ -256,7 +255,7 @@ void EditorWindow::MergeDiscsIntoEditor() {
   EnterLoadedState();
   MentM1->setEnabled(true);
   // A result that could not be saved is unsaved work: the closing question must still ask.
-  if (!saved) saveNeeded_ = true;
+  if (!saved) history_.ForgetSavedState();
   UpdateHistoryCommands();
   UpdateEditorScrollBar();
 }

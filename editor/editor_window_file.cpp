@@ -114,12 +114,10 @@ void EditorWindow::LoadIntoEditor() {
   // The file as read is what "unchanged" means.
   cds.SetJournal(&history_);
   history_.Clear();
-  saveNeeded_ = false;
   UpdateHistoryCommands();
 }
 
 void EditorWindow::EnterLoadedState() {
-  AppState& state = ctx_.state;
   RefreshRowFields();
   UpdateFormatMarks();
   EnableRowEditing();
@@ -182,7 +180,6 @@ bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {
     partialRows_.reset();
     history_.EndStep();
     history_.MarkSaved();
-    saveNeeded_ = false;
     if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
     if (notice == SaveNotice::All) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
     Bertek->setEnabled(false);

@@ -25,7 +25,7 @@ void EditorWindow::BuildEditMenu() {
   UpdateHistoryCommands();
 }
 
-bool EditorWindow::HasUnsavedChanges() const { return cds.IsOpen() && (saveNeeded_ || !history_.AtSavedState()); }
+bool EditorWindow::HasUnsavedChanges() const { return cds.IsOpen() && !history_.AtSavedState(); }
 
 void EditorWindow::UpdateHistoryCommands() {
   Visszavonas->setEnabled(history_.CanUndo());

@@ -19,7 +19,6 @@ std::string EditorWindow::RecoveryBytes() const {
 }
 
 void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
-  AppState& state = ctx_.state;
   ResetForOpening();
   cds.SetJournal(nullptr);
   {
@@ -42,7 +41,6 @@ void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
   UpdateEditorScrollBar();
   cds.SetJournal(&history_);
   history_.Clear();
-  saveNeeded_ = false;
   history_.ForgetSavedState();
   UpdateHistoryCommands();
 }

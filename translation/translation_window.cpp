@@ -152,7 +152,7 @@ TranslationWindow::TranslationWindow(AppContext& context)
   auto* save = new QShortcut(QKeySequence::Save, this);
   connect(save, &QShortcut::activated, this, [this] {
     const std::optional<Side> side = FocusedSide();
-    if (side && View(*side).save->isEnabled()) SaveSide(*side);
+    if (side && View(*side).loaded) SaveSide(*side);
   });
   BuildHistoryKeys();
   connect(felbonts11, &QAction::triggered, this, [this] { SwitchTo(LayoutMode::Layout800x600); });
@@ -363,7 +363,7 @@ void TranslationWindow::ResetForEntry() {
     s->ShowEditRow(false);
     s->SetTiming(std::nullopt);
     s->encoding = TextEncoding::Windows1250;
-    s->changed = false;
+    s->loaded = false;
     s->partialRows.reset();
   }
   StartHistory(Side::E);
@@ -378,6 +378,7 @@ void TranslationWindow::FormActivate() {
     s->gauge->hide();
   }
   ctx_.state.RowClipboard.clear();
+  clipboardUsed_ = false;
   ido1->setText(ctx_.clock.NowText());
   Timer1.start();
   if (pendingRestore_) {

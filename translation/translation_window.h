@@ -130,7 +130,6 @@ class TranslationWindow : public Form, public RecoverySource {
   void CopyText(Side side);
   void PasteText(Side side);
   void Search(Side side);
-  void MarkChanged(Side side);
   // History: each side's own undo and redo.
   void BuildHistoryKeys();
   std::optional<Side> FocusedSide() const;
@@ -180,6 +179,8 @@ class TranslationWindow : public Form, public RecoverySource {
   TranslationLinks links_;
   // The file the open dialog handed over for one side, read once the dialog has closed.
   std::optional<std::string> takenPath_;
+  // A row text was cut or copied since the window opened: a side loaded later can paste it.
+  bool clipboardUsed_ = false;
   // Side whose grid had Escape and then an arrow key: its scroll bar is checked once more.
   int EscapeState = 0;
   // The grid column last clicked: 0 start, 1 end, 2 text; 4 while an edit field stores its value.

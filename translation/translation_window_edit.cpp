@@ -37,8 +37,6 @@ bool SeedsValue(std::optional<TimingMode> mode, char32_t key) {
 
 std::optional<TimingMode> TranslationWindow::SideMode(Side side) const { return View(side).timing; }
 
-void TranslationWindow::MarkChanged(Side side) { View(side).changed = true; }
-
 QLineEdit* TranslationWindow::EditField(Side side, int column) {
   SideView& s = View(side);
   return column == 0 ? s.start : column == 1 ? s.end : s.text;
@@ -130,7 +128,6 @@ void TranslationWindow::ApplyValueField(Side side, QLineEdit* field) {
     }
     s.table.Post();
   }
-  MarkChanged(side);
   (field == s.start ? s.end : s.text)->setFocus();
 }
 
@@ -141,8 +138,7 @@ void TranslationWindow::ApplyTextField(Side side) {
     const BusyScope busy(*this);
     s.table.SetSzoveg(ToStd(s.text->text()));
     s.table.Post();
-    MarkChanged(side);
-  }
+    }
   s.grid->setFocus();
   if (!s.table.IsEmpty()) s.grid->setCurrentIndex(s.grid->model()->index(static_cast<int>(s.table.CurrentIndex()), 2));
 }
@@ -216,13 +212,11 @@ void TranslationWindow::InsertRow(Side side, bool after, bool fromGridMenu) {
     InsertEmptyRowBefore(s.table);
   }
   if (fromGridMenu) s.save->setEnabled(true);
-  MarkChanged(side);
   UpdateGridScrollBar(side);
 }
 
 void TranslationWindow::DeleteRow(Side side) {
   if (!DeleteTranslationRow(View(side).table)) return;
-  MarkChanged(side);
   UpdateGridScrollBar(side);
 }
 
@@ -236,7 +230,6 @@ void TranslationWindow::AfterRowCommand(Side side) {
 
 void TranslationWindow::LineBreak(Side side) {
   if (!AppendLineBreak(View(side).table)) return;
-  MarkChanged(side);
   AfterRowCommand(side);
 }
 
@@ -246,7 +239,6 @@ void TranslationWindow::ToggleTag(Side side, QAction* item, TagPair tags) {
   const TagToggle toggle = ToggleTranslationTag(View(side).table, tags, wasChecked);
   item->setChecked(toggle.checked);
   if (!toggle.changed) return;
-  MarkChanged(side);
   AfterRowCommand(side);
 }
 
@@ -254,15 +246,14 @@ void TranslationWindow::StripAll(Side side) {
   SideView& s = View(side);
   for (QAction* item : {s.italic, s.bold, s.underline}) item->setChecked(false);
   if (!StripAllTags(s.table)) return;
-  MarkChanged(side);
   AfterRowCommand(side);
 }
 
 void TranslationWindow::CutText(Side side) {
   SideView& s = View(side);
   s.paste->setEnabled(true);
+  clipboardUsed_ = true;
   if (!CutRowText(s.table, ctx_.state.RowClipboard)) return;
-  MarkChanged(side);
   AfterRowCommand(side);
 }
 
@@ -270,11 +261,11 @@ void TranslationWindow::CopyText(Side side) {
   // Both sides copy the text to translate: side F pastes it over its own row.
   CopyRowText(sideE_->table, ctx_.state.RowClipboard);
   View(side).paste->setEnabled(true);
+  clipboardUsed_ = true;
 }
 
 void TranslationWindow::PasteText(Side side) {
   if (!PasteRowText(View(side).table, ctx_.state.RowClipboard)) return;
-  MarkChanged(side);
   AfterRowCommand(side);
 }
 

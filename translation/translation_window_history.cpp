@@ -45,7 +45,6 @@ void TranslationWindow::StepHistory(Side side, bool undo) {
   const UndoResult result = undo ? s.history.Undo(s.table) : s.history.Redo(s.table);
   if (!s.table.IsEmpty()) s.table.SetRecNo(std::min(result.row, s.table.RecordCount() - 1) + 1);
   AttachGrid(side);
-  s.changed = !s.history.AtSavedState();
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
   FollowRowNumber(side);

@@ -116,12 +116,8 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
         s.gauge->setValue(value);
         s.gauge->repaint();
       });
-  s.changed = false;
   StartHistory(side);
-  if (withEmptyTranslation) {
-    sideF_->changed = false;
-    StartHistory(Side::F);
-  }
+  if (withEmptyTranslation) StartHistory(Side::F);
   s.name->setText(ToQt(path));
   s.SetTiming(outcome.mode);
   s.encoding = outcome.encoding;
@@ -192,7 +188,7 @@ void TranslationWindow::LoadOriginalAlone(const std::string& path) {
       SideLoadFailed(Side::E);
     } else {
       OriginalLoaded();
-      if (sideF_->paste->isEnabled()) sideE_->paste->setEnabled(true);
+      if (clipboardUsed_) sideE_->paste->setEnabled(true);
       UpdateGridScrollBar(Side::E);
       sideE_->grid->setFocus();
     }
@@ -216,10 +212,10 @@ void TranslationWindow::LoadTranslated(const std::string& path) {
       f.EnableLoaded();
       AttachGrid(Side::F);
       UpdateGridScrollBar(Side::F);
-      if (!f.table.IsEmpty() && sideE_->paste->isEnabled()) f.paste->setEnabled(true);
+      if (!f.table.IsEmpty() && clipboardUsed_) f.paste->setEnabled(true);
       f.grid->setFocus();
       for (QAction* item : {Pfm, kff}) item->setEnabled(true);
-      if (Pem->isEnabled()) Pmm->setEnabled(true);
+      if (sideE_->loaded) Pmm->setEnabled(true);
     }
     sideF_->gauge->hide();
   }
@@ -232,7 +228,7 @@ void TranslationWindow::OriginalLoaded() {
   sideE_->EnableLoaded();
   AttachGrid(Side::E);
   for (QAction* item : {Pem, Kef}) item->setEnabled(true);
-  if (Pfm->isEnabled()) Pmm->setEnabled(true);
+  if (sideF_->loaded) Pmm->setEnabled(true);
 }
 
 void TranslationWindow::SideLoadFailed(Side side) {

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <array>
 
 #include "translation/translation_window.h"
 #include "translation/translation_window_side.h"
@@ -11,12 +12,12 @@
 
 namespace lumora {
 
-bool TranslationWindow::HasUnsavedWork() const { return isVisible() && (sideE_->changed || sideF_->changed); }
+bool TranslationWindow::HasUnsavedWork() const { return isVisible() && (sideE_->Unsaved() || sideF_->Unsaved()); }
 
 std::uint64_t TranslationWindow::WorkStamp() const {
   // Saving one side changes what the file must say of it, not its rows.
-  return sideE_->table.Revision() * 31 + sideF_->table.Revision() * 7 + (sideE_->changed ? 2 : 0) +
-         (sideF_->changed ? 1 : 0);
+  return sideE_->table.Revision() * 31 + sideF_->table.Revision() * 7 + (sideE_->Unsaved() ? 2 : 0) +
+         (sideF_->Unsaved() ? 1 : 0);
 }
 
 std::string TranslationWindow::RecoveryBytes() const {
@@ -26,7 +27,7 @@ std::string TranslationWindow::RecoveryBytes() const {
   for (Side side : {Side::E, Side::F}) {
     const SideView& s = View(side);
     paths.push_back(ToStd(s.name->text()));
-    sides.push_back({paths.back(), s.encoding, SideMode(side), s.changed, &s.table});
+    sides.push_back({paths.back(), s.encoding, SideMode(side), s.Unsaved(), &s.table});
   }
   return EncodeRecovery(RecoveryWindow::Translation, sides);
 }
@@ -40,7 +41,6 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   s.table.ReplaceRows(work.rows);
   StartHistory(side);
   if (work.changed) s.history.ForgetSavedState();
-  s.changed = work.changed;
   s.encoding = work.encoding;
   s.name->setText(ToQt(work.path));
   s.SetTiming(work.mode);
@@ -49,12 +49,9 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);
   AttachGrid(side);
   s.ShowEditRow(true);
-  const bool bothLoaded = sideE_->save->isEnabled() && sideF_->save->isEnabled();
-  for (QAction* item :
-       side == Side::E ? std::initializer_list<QAction*>{Pem, Kef} : std::initializer_list<QAction*>{Pfm, kff}) {
-    item->setEnabled(true);
-  }
-  Pmm->setEnabled(bothLoaded);
+  const std::array<QAction*, 2> sideItems = side == Side::E ? std::array<QAction*, 2>{Pem, Kef} : std::array<QAction*, 2>{Pfm, kff};
+  for (QAction* item : sideItems) item->setEnabled(true);
+  Pmm->setEnabled(sideE_->loaded && sideF_->loaded);
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
 }

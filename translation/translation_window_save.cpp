@@ -87,17 +87,16 @@ bool TranslationWindow::SaveSide(Side side) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     return false;
   }
-  s.changed = false;
   s.partialRows.reset();
   s.history.EndStep();
   s.history.MarkSaved();
-  if (ctx_.recovery && !sideE_->changed && !sideF_->changed) ctx_.recovery->Forget(RecoveryWindow::Translation);
+  if (ctx_.recovery && !sideE_->Unsaved() && !sideF_->Unsaved()) ctx_.recovery->Forget(RecoveryWindow::Translation);
   ctx_.messages->ShowMessage(TranslationSavedMessage());
   return true;
 }
 
 bool TranslationWindow::SaveChangedSide(Side side) {
-  if (!View(side).changed) return true;
+  if (!View(side).Unsaved()) return true;
   const QString line = side == Side::E ? "Az eredeti felirat módosítva lett!" : "A fordított felirat módosítva lett!";
   switch (ctx_.messages->AskSaveFirst("A felirat mentése!", line, "Elmenti?")) {
     case MessageAnswer::Yes: return SaveSide(side);

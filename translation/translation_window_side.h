@@ -53,13 +53,16 @@ struct TranslationWindow::SideView {
   QAbstractItemModel* emptyModel = nullptr;
   std::unique_ptr<SideObserver> observer;
   bool selectingFromTable = false;
-  // Changed since its last load or save: leaving or replacing it asks first.
-  bool changed = false;
+  // A file (or recovered work) is on the side: it can be saved and its rows pasted into.
+  bool loaded = false;
   // The rows read when the side's file was read only in part: a save over it asks first.
   std::optional<std::size_t> partialRows;
   // How the side's values count time; none before a load that recognised them.
   std::optional<TimingMode> timing;
 
+  /// Changed since its last load or save (undoing back to it counts as unchanged), or recovered
+  /// work that no file holds: leaving or replacing the side asks first.
+  bool Unsaved() const { return table.IsOpen() && !history.AtSavedState(); }
   /// Whether the control is one of the side's own: its keys act on this side.
   bool Holds(const QWidget* control) const {
     for (const QWidget* own :
@@ -73,6 +76,7 @@ struct TranslationWindow::SideView {
   std::array<QAction*, 6> LoadItems() const { return {italic, bold, underline, insertBefore, insertAfter, stripAll}; }
   /// A successful load: the side's commands are on and its table is on its first row.
   void EnableLoaded() {
+    loaded = true;
     save->setEnabled(true);
     table.First();
     if (!table.IsEmpty()) {

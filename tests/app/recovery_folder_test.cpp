@@ -106,7 +106,9 @@ TEST(RecoveryFolderCheck, a_folder_open_to_others_a_link_or_no_folder_is_said_on
     watched.WriteNew();
     EXPECT_EQ(watched.told, QStringList{"Helyreállítás|" + c.why.arg(folder)}) << c.what;
     EXPECT_TRUE(WorkFilesUnder(top.path().toStdString()).empty()) << c.what;
-    if (QDir(top.path() + "/elsewhere").exists()) EXPECT_EQ(ModeOf(top.path() + "/elsewhere"), 0755u) << c.what;
+    if (QDir(top.path() + "/elsewhere").exists()) {
+      EXPECT_EQ(ModeOf(top.path() + "/elsewhere"), 0755u) << c.what;
+    }
   }
 }
 
