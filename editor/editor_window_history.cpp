@@ -56,11 +56,11 @@ void EditorWindow::UjraClick() {
 
 void EditorWindow::ShowHistoryStep(const UndoResult& result) {
   if (result.done) {
-    if (result.mode) {
-      loadedMode_ = *result.mode;
-      if (*result.mode) {
-        beosztas->setCurrentText(ToQt(TimingModeText(**result.mode)));
-        ApplyTimingModeToEditor(**result.mode);
+    if (result.modeSwitched) {
+      loadedMode_ = result.mode;
+      if (result.mode) {
+        beosztas->setCurrentText(ToQt(TimingModeText(*result.mode)));
+        ApplyTimingModeToEditor(*result.mode);
       }
       ResetCounter();
     }

@@ -31,13 +31,6 @@ Millis FramesToMillis(Frames frames, FrameRate rate) {
   return ScaleExactly(frames, 1000 * rate.denominator, rate.numerator);
 }
 
-std::optional<std::string> TimeCodeToFrameText(std::string_view timeCode, FrameRate rate) {
-  if (timeCode.empty() || timeCode == kZeroTimeCode) return std::string("0");
-  const auto ms = TimeCodeToMillis(timeCode);
-  if (!ms) return std::nullopt;
-  return std::to_string(MillisToFrames(*ms, rate));
-}
-
 std::optional<Frames> ParseFrameNumber(std::string_view text) {
   if (text.empty() || text.size() > 18) return std::nullopt;
   Frames value = 0;

@@ -32,10 +32,6 @@ Frames MillisToFrames(Millis millis, FrameRate rate);
 /// Whole milliseconds of a frame count ≥ 0: frames / rate, truncated.
 Millis FramesToMillis(Frames frames, FrameRate rate);
 
-/// Frame-number text of a TimeCode at the rate: "" and the zero TimeCode give "0";
-/// nothing when the text is not a TimeCode.
-std::optional<std::string> TimeCodeToFrameText(std::string_view timeCode, FrameRate rate);
-
 /// Reads a frame-number text made of decimal digits only (no sign, no blanks); nothing for
 /// anything else or a value beyond 64 bits.
 std::optional<Frames> ParseFrameNumber(std::string_view text);

@@ -11,23 +11,6 @@ namespace lumora {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
-}
-
-enum class Field { Sorszam, Kezdes, Befejezes, Szoveg, Unknown };
-
-Field FieldByName(std::string_view name, bool hasSorszam) {
-  if (hasSorszam && EqualsIgnoringCase(name, "Sorszam")) return Field::Sorszam;
-  if (EqualsIgnoringCase(name, "Kezdes")) return Field::Kezdes;
-  if (EqualsIgnoringCase(name, "Befejezes")) return Field::Befejezes;
-  if (EqualsIgnoringCase(name, "Szoveg")) return Field::Szoveg;
-  return Field::Unknown;
-}
-
 std::atomic<std::uint64_t> lastRevision{0};
 
 }  // namespace
@@ -40,8 +23,6 @@ SubtitleTable::SubtitleTable(const SubtitleTable& other)
     : shape_(other.shape_),
       current_(other.current_),
       open_(other.open_),
-      eof_(other.eof_),
-      bof_(other.bof_),
       revision_(other.revision_) {
   rows_.reserve(other.rows_.size());
   std::size_t textRoom = 0;
@@ -82,7 +63,6 @@ void SubtitleTable::Empty() {
   texts_.Clear();
   revision_.Renew();
   current_ = 0;
-  eof_ = bof_ = true;
   ResetEnds();
 }
 
@@ -98,11 +78,7 @@ void SubtitleTable::ResetEnds() {
 }
 
 void SubtitleTable::MoveTo(std::size_t index) {
-  eof_ = bof_ = false;
-  if (rows_.empty()) {
-    eof_ = bof_ = true;
-    return;
-  }
+  if (rows_.empty()) return;
   const std::size_t target = std::min(index, rows_.size() - 1);
   const bool moved = target != current_;
   current_ = target;
@@ -113,27 +89,19 @@ void SubtitleTable::SetRecNo(std::size_t recNo) { MoveTo(recNo == 0 ? 0 : recNo 
 
 void SubtitleTable::First() {
   MoveTo(0);
-  bof_ = true;
 }
 
 void SubtitleTable::Last() {
   MoveTo(rows_.empty() ? 0 : rows_.size() - 1);
-  eof_ = true;
 }
 
 void SubtitleTable::Next() {
-  if (rows_.empty() || current_ + 1 >= rows_.size()) {
-    eof_ = true;
-    return;
-  }
+  if (rows_.empty() || current_ + 1 >= rows_.size()) return;
   MoveTo(current_ + 1);
 }
 
 void SubtitleTable::Prior() {
-  if (rows_.empty() || current_ == 0) {
-    bof_ = true;
-    return;
-  }
+  if (rows_.empty() || current_ == 0) return;
   MoveTo(current_ - 1);
 }
 
@@ -144,7 +112,6 @@ void SubtitleTable::Append() {
   if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
   current_ = index;
-  eof_ = bof_ = false;
   Notify([&](TableObserver& o) { o.RowInserted(index); });
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
@@ -156,7 +123,6 @@ void SubtitleTable::Insert() {
   if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
   current_ = index;
-  eof_ = bof_ = false;
   Notify([&](TableObserver& o) { o.RowInserted(index); });
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
@@ -169,10 +135,7 @@ void SubtitleTable::Delete() {
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   revision_.Renew();
   if (current_ >= rows_.size() && !rows_.empty()) current_ = rows_.size() - 1;
-  if (rows_.empty()) {
-    current_ = 0;
-    eof_ = bof_ = true;
-  }
+  if (rows_.empty()) current_ = 0;
   Notify([&](TableObserver& o) { o.RowRemoved(index); });
   Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
@@ -183,7 +146,6 @@ void SubtitleTable::InsertRowAt(std::size_t index, const SubtitleRow& row) {
   rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), StoredRow(row));
   if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
-  if (rows_.size() == 1) eof_ = bof_ = false;
   if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowInserted(index); });
 }
 
@@ -193,7 +155,6 @@ void SubtitleTable::RemoveRowAt(std::size_t index) {
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
   revision_.Renew();
   if (current_ >= rows_.size()) current_ = rows_.empty() ? 0 : rows_.size() - 1;
-  if (rows_.empty()) eof_ = bof_ = true;
   if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowRemoved(index); });
 }
 
@@ -265,57 +226,11 @@ SubtitleTable::BulkChange::~BulkChange() {
   table_.Notify([](TableObserver& o) { o.CurrentRowMoved(); });
 }
 
-std::string SubtitleTable::FieldText(std::string_view name) const {
-  if (rows_.empty()) return {};
-  const TableRow& row = Current();
-  switch (FieldByName(name, shape_.hasSorszam)) {
-    case Field::Sorszam: return row.Sorszam ? std::to_string(*row.Sorszam) : std::string();
-    case Field::Kezdes: return row.Kezdes.str();
-    case Field::Befejezes: return row.Befejezes.str();
-    case Field::Szoveg: return std::string(row.Szoveg);
-    case Field::Unknown: break;
-  }
-  return {};
-}
-
-std::optional<std::int32_t> SubtitleTable::FieldInt(std::string_view name) const {
-  const std::string text = FieldText(name);
-  std::int32_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
-bool SubtitleTable::SetFieldText(std::string_view name, std::string_view value) {
-  if (rows_.empty()) return false;
-  switch (FieldByName(name, shape_.hasSorszam)) {
-    case Field::Sorszam: {
-      if (value.empty()) {
-        SetSorszam(std::nullopt);
-        return true;
-      }
-      std::int32_t number = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-      if (ec != std::errc() || end != value.data() + value.size()) return false;
-      SetSorszam(number);
-      return true;
-    }
-    case Field::Kezdes: SetKezdes(value); return true;
-    case Field::Befejezes: SetBefejezes(value); return true;
-    case Field::Szoveg: SetSzoveg(value); return true;
-    case Field::Unknown: break;
-  }
-  return false;
-}
-
 void SubtitleTable::AppendRow(const SubtitleRow& row) {
   rows_.push_back(StoredRow(row));
   if (journal_ != nullptr) journal_->AfterInsert(rows_.size() - 1);
   revision_.Renew();
-  if (rows_.size() == 1) {
-    current_ = 0;
-    eof_ = bof_ = false;
-  }
+  if (rows_.size() == 1) current_ = 0;
 }
 
 void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
@@ -327,7 +242,6 @@ void SubtitleTable::ReplaceRows(const std::vector<SubtitleRow>& rows) {
   for (const SubtitleRow& row : rows) rows_.push_back(StoredRow(row));
   revision_.Renew();
   current_ = 0;
-  eof_ = bof_ = rows_.empty();
   ResetEnds();
 }
 
@@ -344,7 +258,6 @@ void SubtitleTable::TakeRows(RowVector rows, TextStore texts) {
   rows_ = std::move(rows);
   texts_ = std::move(texts);
   current_ = 0;
-  eof_ = bof_ = rows_.empty();
   ResetEnds();
 }
 
@@ -357,9 +270,7 @@ void SubtitleTable::TakeRowsOf(SubtitleTable&& other) {
   other.revision_.Renew();
   revision_.Renew();
   other.current_ = 0;
-  other.eof_ = other.bof_ = true;
   current_ = 0;
-  eof_ = bof_ = rows_.empty();
   ResetEnds();
 }
 

@@ -91,8 +91,6 @@ class SubtitleTable {
   /// Moves to the 1-based position (clamped to the table).
   void SetRecNo(std::size_t recNo);
   std::size_t CurrentIndex() const { return current_; }
-  bool Eof() const { return eof_; }
-  bool Bof() const { return bof_; }
   void First();
   void Last();
   void Next();
@@ -117,14 +115,6 @@ class SubtitleTable {
   void SetKezdes(std::string_view value);
   void SetBefejezes(std::string_view value);
   void SetSzoveg(std::string_view value);
-
-  /// A field of the current row by name, ignoring case ("sorszam", "KEZDES"...); empty for an
-  /// unknown name or a row without a number.
-  std::string FieldText(std::string_view name) const;
-  /// Stores a field of the current row by name, cut to its width; false for an unknown name or a
-  /// Sorszam that is not a whole number.
-  bool SetFieldText(std::string_view name, std::string_view value);
-  std::optional<std::int32_t> FieldInt(std::string_view name) const;
 
   // Direct access by 0-based index. Each store tells the observers of its row, unless a
   // BulkChange is held: then the whole pass ends with one reset.
@@ -192,8 +182,6 @@ class SubtitleTable {
   TextStore texts_;
   std::size_t current_ = 0;
   bool open_ = false;
-  bool eof_ = true;
-  bool bof_ = true;
   std::vector<TableObserver*> observers_;
   TableJournal* journal_ = nullptr;
   int bulkDepth_ = 0;  // open BulkChange scopes; never copied

@@ -40,23 +40,8 @@ inline std::optional<Millis> StrictTimeCodeToMillis(std::string_view text) {
   return ((hours * 60 + minutes) * 60 + seconds) * 1000 + millis;
 }
 
-/// Seconds of a TimeCode (milliseconds as the fraction); nothing as for TimeCodeToMillis.
-std::optional<double> TimeCodeToSeconds(std::string_view timeCode);
-
 /// TimeCode of a non-negative number of milliseconds; hours past 99 are written in full.
 std::string MillisToTimeCode(Millis millis);
-
-/// TimeCode of a non-negative number of seconds, taken from the value's decimal text with
-/// 15 significant digits: the milliseconds are the first three fraction digits, cut, never rounded
-/// (1.04 gives 040, 2.3 gives 300). A negative value gives the zero TimeCode.
-std::string SecondsToTimeCode(double seconds);
-
-/// TimeCode of a film position in seconds, the milliseconds taken from the binary fraction
-/// (so 2.3 s gives 00:00:02,299); used for the film panel's position display.
-std::string SecondsToTimeCodeMs(double seconds);
-
-/// The three millisecond digits of SecondsToTimeCodeMs.
-std::string SecondsToMillisText(double seconds);
 
 /// The TimeCode moved earlier by offsetMillis (a negative offset moves it later), clamped to
 /// 00:00:00,000 and 24:00:00,000; nothing when the value is not a TimeCode.

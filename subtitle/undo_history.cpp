@@ -210,7 +210,8 @@ UndoResult UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Subti
   const Step step = std::move(from.back());
   from.pop_back();
   bytes_ -= step.Bytes();
-  UndoResult result{true, 0, std::nullopt};
+  UndoResult result;
+  result.done = true;
   Step reverse = Replay(step, table, result.row);
   // Undone or redone, the cursor goes where the command itself left it.
   if (!table.IsEmpty()) {
@@ -223,7 +224,10 @@ UndoResult UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Subti
   reverse.modeNoted = step.modeNoted;
   reverse.modeBefore = step.modeBefore;
   reverse.modeAfter = step.modeAfter;
-  if (step.modeNoted) result.mode = undo ? step.modeBefore : step.modeAfter;
+  if (step.modeNoted) {
+    result.modeSwitched = true;
+    result.mode = undo ? step.modeBefore : step.modeAfter;
+  }
   bytes_ += reverse.Bytes();
   to.push_back(std::move(reverse));
   Trim();

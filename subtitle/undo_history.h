@@ -20,8 +20,9 @@ struct UndoResult {
   bool done = false;
   /// Where the command left the cursor, for undo and redo alike (the table's cursor is there).
   std::size_t row = 0;
-  /// Set when the step switched the timing mode: the mode to restore (nullopt: none loaded).
-  std::optional<std::optional<TimingMode>> mode;
+  /// The step switched the timing mode: mode is the one to restore (nullopt: none loaded).
+  bool modeSwitched = false;
+  std::optional<TimingMode> mode;
 };
 
 class UndoHistory : public TableJournal {

@@ -181,8 +181,8 @@ class TranslationWindow : public Form, public RecoverySource {
   std::optional<std::string> takenPath_;
   // A row text was cut or copied since the window opened: a side loaded later can paste it.
   bool clipboardUsed_ = false;
-  // Side whose grid had Escape and then an arrow key: its scroll bar is checked once more.
-  int EscapeState = 0;
+  // Escape was pressed in a grid or an edit field: the next arrow key checks the scroll bar once more.
+  bool escapeBeforeArrow_ = false;
   // The grid column last clicked: 0 start, 1 end, 2 text; 4 while an edit field stores its value.
   int SelectedColumn = 0;
   // The grid column last chosen (0 to 2), kept while SelectedColumn is 4: a row command gives

@@ -84,7 +84,7 @@ bool TranslationWindow::EditFieldKey(Side side, QLineEdit* field, QKeyEvent* eve
     return true;
   }
   if (key == Qt::Key_Escape) {
-    EscapeState = 27;
+    escapeBeforeArrow_ = true;
     s.grid->setFocus();
     RefreshEditRow(side);
     field->setText(column == 0   ? ToQt(s.table.IsEmpty() ? std::string() : s.table.Current().Kezdes.str())
@@ -147,12 +147,12 @@ bool TranslationWindow::GridKey(Side side, QKeyEvent* event) {
   SideView& s = View(side);
   const int key = event->key();
   if (key == Qt::Key_Escape) {
-    EscapeState = 27;
+    escapeBeforeArrow_ = true;
     return true;
   }
   if (key == Qt::Key_Up || key == Qt::Key_Down) {
-    if (EscapeState == 27) {
-      EscapeState = 0;
+    if (escapeBeforeArrow_) {
+      escapeBeforeArrow_ = false;
       UpdateGridScrollBar(side);
     }
     return false;

@@ -99,7 +99,7 @@ void TranslationWindow::LoadProject(const QString& original, const QString& tran
 
 TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string& path, bool withEmptyTranslation) {
   SideView& s = View(side);
-  EscapeState = 0;
+  escapeBeforeArrow_ = false;
   s.ShowEditRow(false);
   s.gauge->setValue(0);
   s.gauge->show();

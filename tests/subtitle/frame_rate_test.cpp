@@ -20,19 +20,14 @@ TEST(ParseFrameRate, refuses_what_is_not_a_rate) {
   }
 }
 
-TEST(TimeCodeToFrameText, truncates_toward_zero) {
-  EXPECT_EQ(TimeCodeToFrameText("00:00:01,999", Rate("25")), "49");
-  EXPECT_EQ(TimeCodeToFrameText("00:00:10,000", Rate("23,976")), "239");
-  EXPECT_EQ(TimeCodeToFrameText("00:00:01,000", Rate("23,976")), "23");
-  EXPECT_EQ(TimeCodeToFrameText("00:00:00,500", Rate("25")), "12");
-  EXPECT_EQ(TimeCodeToFrameText("", Rate("25")), "0");
-  EXPECT_EQ(TimeCodeToFrameText("00:00:00,000", Rate("25")), "0");
-  EXPECT_EQ(TimeCodeToFrameText("xx:00:00,000", Rate("25")), std::nullopt);
-}
-
-TEST(TimeCodeToFrameText, does_not_lose_a_frame_to_floating_point) {
+TEST(MillisToFrames, truncates_toward_zero_without_losing_a_frame_to_floating_point) {
+  EXPECT_EQ(MillisToFrames(1999, Rate("25")), 49);
+  EXPECT_EQ(MillisToFrames(10'000, Rate("23,976")), 239);
+  EXPECT_EQ(MillisToFrames(1000, Rate("23,976")), 23);
+  EXPECT_EQ(MillisToFrames(500, Rate("25")), 12);
+  EXPECT_EQ(MillisToFrames(0, Rate("25")), 0);
   // 16.4 s x 15 is 245.99999... in binary floating point; exactly it is 246.
-  EXPECT_EQ(TimeCodeToFrameText("00:00:16,400", Rate("15")), "246");
+  EXPECT_EQ(MillisToFrames(16'400, Rate("15")), 246);
 }
 
 TEST(FramesToMillis, converts_frames_to_time) {

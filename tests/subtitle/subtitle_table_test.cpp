@@ -35,22 +35,18 @@ struct Recorder : TableObserver {
   void TableReset() override { ++resets; }
 };
 
-TEST(SubtitleTable, cursor_moves_and_marks_the_ends) {
+TEST(SubtitleTable, cursor_moves_and_stops_at_the_ends) {
   SubtitleTable table = TableOf(3);
   EXPECT_EQ(table.RecordCount(), 3u);
   EXPECT_EQ(table.RecNo(), 3u);
   table.First();
-  EXPECT_TRUE(table.Bof());
   table.Prior();
   EXPECT_EQ(table.RecNo(), 1u);
-  EXPECT_TRUE(table.Bof());
   table.Next();
   EXPECT_EQ(table.RecNo(), 2u);
-  EXPECT_FALSE(table.Eof());
   table.Next();
   table.Next();
   EXPECT_EQ(table.RecNo(), 3u);
-  EXPECT_TRUE(table.Eof());
   table.SetRecNo(2);
   EXPECT_EQ(table.Current().Szoveg, "sor 2");
   table.SetRecNo(99);
@@ -80,16 +76,12 @@ TEST(SubtitleTable, insert_goes_before_the_current_row_and_delete_moves_on) {
   EXPECT_EQ(table.RecordCount(), 1u);
 }
 
-TEST(SubtitleTable, fields_by_name_ignore_case_and_cut_to_width) {
+TEST(SubtitleTable, fields_are_cut_to_their_width) {
   SubtitleTable table = TableOf(1);
-  EXPECT_TRUE(table.SetFieldText("KEZDES", "00:00:01,000999"));
-  EXPECT_EQ(table.FieldText("kezdes"), "00:00:01,000");
-  EXPECT_TRUE(table.SetFieldText("Szoveg", std::string(160, 'x')));
-  EXPECT_EQ(table.FieldText("SZOVEG").size(), 150u);
-  EXPECT_TRUE(table.SetFieldText("sorszam", "42"));
-  EXPECT_EQ(table.FieldInt("Sorszam"), 42);
-  EXPECT_FALSE(table.SetFieldText("sorszam", "4x"));
-  EXPECT_FALSE(table.SetFieldText("nincs", "x"));
+  table.SetKezdes("00:00:01,000999");
+  EXPECT_EQ(table.Current().Kezdes.str(), "00:00:01,000");
+  table.SetSzoveg(std::string(160, 'x'));
+  EXPECT_EQ(table.Current().Szoveg.size(), 150u);
   // Widths count characters: 150 two-byte letters fit whole.
   std::string accents;
   for (int i = 0; i < 151; ++i) accents += "ő";
@@ -105,7 +97,6 @@ TEST(SubtitleTable, translation_shape_has_no_number_and_a_narrow_text) {
   table.SetSzoveg(std::string(80, 'y'));
   EXPECT_FALSE(table.Current().Sorszam);
   EXPECT_EQ(table.Current().Szoveg.size(), 73u);
-  EXPECT_EQ(table.FieldText("Sorszam"), "");
 }
 
 TEST(SubtitleTable, tells_observers_of_moves_and_posts) {

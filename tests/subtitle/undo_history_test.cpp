@@ -131,7 +131,7 @@ TEST(UndoHistory, each_kind_of_step_undoes_and_redoes_exactly) {
     EXPECT_EQ(f.table.CopyRows(), FourRows());
     EXPECT_EQ(undone.row, c.cursorRow);
     EXPECT_EQ(f.table.CurrentIndex(), c.cursorRow);
-    EXPECT_FALSE(undone.mode.has_value());
+    EXPECT_FALSE(undone.modeSwitched);
     EXPECT_FALSE(f.history.CanUndo());
 
     EXPECT_TRUE(f.history.Redo(f.table).done);
@@ -194,9 +194,14 @@ TEST(UndoHistory, the_mode_switch_is_given_back_to_restore) {
   f.table.SetKezdesAt(0, "00:00:00,040");
   f.history.NoteMode(TimingMode::Time, std::nullopt);  // a second note keeps the first "before"
   f.history.EndStep();
-  EXPECT_EQ(f.history.Undo(f.table).mode, std::optional<std::optional<TimingMode>>(TimingMode::Frame));
-  EXPECT_EQ(f.history.Redo(f.table).mode, std::optional<std::optional<TimingMode>>(std::in_place, std::nullopt));
-  EXPECT_EQ(f.history.Undo(f.table).mode, std::optional<std::optional<TimingMode>>(TimingMode::Frame));
+  // The mode a step gives back to restore; nothing when it switched none.
+  const auto switchedTo = [](const UndoResult& result) -> std::optional<std::optional<TimingMode>> {
+    if (!result.modeSwitched) return std::nullopt;
+    return std::optional<std::optional<TimingMode>>(std::in_place, result.mode);
+  };
+  EXPECT_EQ(switchedTo(f.history.Undo(f.table)), std::optional(std::optional(TimingMode::Frame)));
+  EXPECT_EQ(switchedTo(f.history.Redo(f.table)), std::optional<std::optional<TimingMode>>(std::in_place, std::nullopt));
+  EXPECT_EQ(switchedTo(f.history.Undo(f.table)), std::optional(std::optional(TimingMode::Frame)));
 }
 
 TEST(UndoHistory, typing_in_one_row_is_one_step_until_it_is_broken) {
