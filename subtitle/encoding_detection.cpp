@@ -60,9 +60,38 @@ struct DetectorDeleter {
   void operator()(uchardet* detector) const { uchardet_delete(detector); }
 };
 
+bool HasByteAbove7F(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+// The detector is given the sample's lines that hold a byte above 0x7F, at most kDetectorBytes of
+// them, kDetectorPiece at a time. Its time grows with what it is given: the whole 64 KiB of a
+// French file took 8-12 ms, a third of reading a 100,000-entry file, where these 8 KiB take 1.2 ms.
+// Numbers, time codes and lines without an accented letter tell it little of the code page: over
+// the corpus its answers led to the same code pages as on the whole sample. Given in one piece,
+// 64 KiB took twice as long as in 4 KiB pieces.
+constexpr std::size_t kDetectorBytes = 8 * 1024;
+constexpr std::size_t kDetectorPiece = 4 * 1024;
+
+std::string DetectorInput(std::string_view sample) {
+  std::string input;
+  for (std::size_t at = 0; at < sample.size() && input.size() < kDetectorBytes;) {
+    const std::size_t end = std::min(sample.find('\n', at), sample.size() - 1) + 1;
+    const std::string_view line = sample.substr(at, end - at);
+    if (HasByteAbove7F(line)) input.append(line.substr(0, kDetectorBytes - input.size()));
+    at = end;
+  }
+  return input;
+}
+
 std::string AskDetector(std::string_view sample) {
   const std::unique_ptr<uchardet, DetectorDeleter> detector(uchardet_new());
-  if (!detector || uchardet_handle_data(detector.get(), sample.data(), sample.size()) != 0) return {};
+  if (!detector) return {};
+  const std::string input = DetectorInput(sample);
+  for (std::size_t at = 0; at < input.size(); at += kDetectorPiece) {
+    const std::string_view piece = std::string_view(input).substr(at, kDetectorPiece);
+    if (uchardet_handle_data(detector.get(), piece.data(), piece.size()) != 0) return {};
+  }
   uchardet_data_end(detector.get());
   const char* answer = uchardet_get_charset(detector.get());
   return answer != nullptr ? answer : "";

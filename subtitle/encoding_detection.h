@@ -49,7 +49,7 @@ struct DetectedCodePage {
 /// (only ASCII and signs such as „ ” – … that Windows-1252 has at the same bytes; the default), or
 /// when its accented letters all read as Hungarian ones in Windows-1250 (ReadsAsHungarian);
 /// otherwise the detector's answer as EncodingOfDetectorAnswer maps it, or Windows-1250 when it
-/// maps to nothing.
+/// maps to nothing. The detector is given the sample's first 8 KiB of lines with a byte above 0x7F.
 DetectedCodePage DetectCodePage(std::string_view sample);
 
 /// True when every byte above 0x7F of the sample, read as Windows-1250, is a Hungarian letter

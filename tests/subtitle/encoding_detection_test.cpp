@@ -134,6 +134,13 @@ TEST(EncodingDetection, asks_the_detector_about_other_texts) {
   EXPECT_EQ(DetectCodePage(french).origin.source, EncodingSource::Detector);
   EXPECT_EQ(DetectCodePage(russian).encoding, TextEncoding::Windows1250);  // not read: kept as it was
   EXPECT_EQ(DetectCodePage(russian).origin, Answered(EncodingSource::Default, "WINDOWS-1251"));
+  // Lines without an accented letter before the French ones do not crowd them out of what the
+  // detector is given.
+  std::string plainFirst;
+  while (plainFirst.size() < kDetectionSampleBytes / 2)
+    plainFirst += "7\r\n00:00:07,000 --> 00:00:08,000\r\nOK.\r\n\r\n";
+  EXPECT_EQ(DetectCodePage(plainFirst + french).origin.source, EncodingSource::Detector);
+  EXPECT_EQ(DetectCodePage(plainFirst + french).encoding, TextEncoding::Windows1252);
   // Only the start of a long file is looked at.
   EXPECT_EQ(DetectCodePage(std::string(kDetectionSampleBytes, 'a') + french).origin, From(EncodingSource::Default));
 }
