@@ -44,27 +44,15 @@ std::size_t CodePage::ToUtf8(std::string_view bytes, char* out) const {
 }
 
 const CodePage* CodePageOf(TextEncoding encoding) {
+  // Built together on the first use of any: a few microseconds for all five.
+  static const CodePage windows1250(kWindows1250), iso8859_2(kIso8859_2), windows1252(kWindows1252),
+      iso8859_1(kIso8859_1), iso8859_15(kIso8859_15);
   switch (encoding) {
-    case TextEncoding::Windows1250: {
-      static const CodePage page(kWindows1250);
-      return &page;
-    }
-    case TextEncoding::Iso8859_2: {
-      static const CodePage page(kIso8859_2);
-      return &page;
-    }
-    case TextEncoding::Windows1252: {
-      static const CodePage page(kWindows1252);
-      return &page;
-    }
-    case TextEncoding::Iso8859_1: {
-      static const CodePage page(kIso8859_1);
-      return &page;
-    }
-    case TextEncoding::Iso8859_15: {
-      static const CodePage page(kIso8859_15);
-      return &page;
-    }
+    case TextEncoding::Windows1250: return &windows1250;
+    case TextEncoding::Iso8859_2: return &iso8859_2;
+    case TextEncoding::Windows1252: return &windows1252;
+    case TextEncoding::Iso8859_1: return &iso8859_1;
+    case TextEncoding::Iso8859_15: return &iso8859_15;
     case TextEncoding::Utf8:
     case TextEncoding::Utf8Bom:
     case TextEncoding::Utf16LE:

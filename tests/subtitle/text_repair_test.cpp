@@ -7,19 +7,17 @@
 #include <vector>
 
 #include "subtitle/undo_history.h"
+#include "tests/support/test_tables.h"
 
 namespace lumora {
 namespace {
 
 SubtitleTable TableOf(const std::vector<std::string>& texts) {
-  SubtitleTable table;
-  table.Create();
   std::vector<SubtitleRow> rows;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     rows.push_back({static_cast<std::int32_t>(i + 1), std::to_string(10 * i), std::to_string(10 * i + 5), texts[i]});
   }
-  table.ReplaceRows(rows);
-  return table;
+  return TableWith(std::move(rows));
 }
 
 std::vector<std::string> TextsOf(const SubtitleTable& table) {

@@ -6,22 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_tables.h"
+
 namespace lumora {
 namespace {
 
-SubtitleTable TableOf(const std::vector<SubtitleRow>& rows) {
-  SubtitleTable table;
-  table.Create();
-  table.ReplaceRows(rows);
-  return table;
-}
-
 TEST(UnwritableText, names_the_rows_and_each_character_once_in_order) {
-  const SubtitleTable table = TableOf({{1, "1", "2", "Árvíztűrő „tükör”"},
-                                       {2, "3", "4", "Voilà, très bien… Mañana"},
-                                       {3, "5", "6", "ok"},
-                                       {4, "7", "8", "à la carte"},
-                                       {5, "9{ñ}", "10", ""}});  // a value a SUB line gave
+  const SubtitleTable table = TableWith({{1, "1", "2", "Árvíztűrő „tükör”"},
+                                         {2, "3", "4", "Voilà, très bien… Mañana"},
+                                         {3, "5", "6", "ok"},
+                                         {4, "7", "8", "à la carte"},
+                                         {5, "9{ñ}", "10", ""}});  // a value a SUB line gave
   const std::optional<UnwritableText> found = FindUnwritableText(table, TextEncoding::Windows1250);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->rows.rows, 3u);
@@ -43,7 +38,7 @@ TEST(UnwritableText, names_the_rows_and_each_character_once_in_order) {
 }
 
 TEST(UnwritableText, lists_ten_characters_and_counts_the_rest) {
-  const SubtitleTable table = TableOf({{1, "1", "2", "ok"}, {2, "3", "4", "αβγδεζηθικλμ\u200B"}});
+  const SubtitleTable table = TableWith({{1, "1", "2", "ok"}, {2, "3", "4", "αβγδεζηθικλμ\u200B"}});
   const std::optional<UnwritableText> found = FindUnwritableText(table, TextEncoding::Iso8859_2);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->characters.size(), 13u);
@@ -55,9 +50,9 @@ TEST(UnwritableText, lists_ten_characters_and_counts_the_rest) {
 }
 
 TEST(UnwritableText, a_table_the_code_page_holds_gives_nothing) {
-  EXPECT_FALSE(FindUnwritableText(TableOf({}), TextEncoding::Windows1252));
-  EXPECT_FALSE(FindUnwritableText(TableOf({{1, "1", "2", "Árvíztűrő „tükör” – €"}}), TextEncoding::Windows1250));
-  EXPECT_FALSE(FindUnwritableText(TableOf({{1, "1", "2", "Voilà, très bien… €"}}), TextEncoding::Windows1252));
+  EXPECT_FALSE(FindUnwritableText(TableWith({}), TextEncoding::Windows1252));
+  EXPECT_FALSE(FindUnwritableText(TableWith({{1, "1", "2", "Árvíztűrő „tükör” – €"}}), TextEncoding::Windows1250));
+  EXPECT_FALSE(FindUnwritableText(TableWith({{1, "1", "2", "Voilà, très bien… €"}}), TextEncoding::Windows1252));
 }
 
 }  // namespace
