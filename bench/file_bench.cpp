@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "bench/bench_main.h"
 #include "bench/subtitle_generator.h"
+#include "subtitle/encoding_detection.h"
 #include "subtitle/recovery_file.h"
 #include "subtitle/safe_file.h"
 #include "subtitle/subtitle_reader.h"
@@ -31,7 +33,7 @@ struct FileShape {
   TextEncoding encoding;
 };
 
-enum FileId { kSrt1250, kSrtUtf8, kSub1250, kRanges1250, kSrt1250Million, kSub1250Million };
+enum FileId { kSrt1250, kSrtUtf8, kSub1250, kRanges1250, kSrt1250Million, kSub1250Million, kSrt1252 };
 const std::map<int, FileShape> kFiles = {
     {kSrt1250, {FormatKind::SrtBlocks, 100'000, TextEncoding::Windows1250}},
     {kSrtUtf8, {FormatKind::SrtBlocks, 100'000, TextEncoding::Utf8}},
@@ -39,6 +41,7 @@ const std::map<int, FileShape> kFiles = {
     {kRanges1250, {FormatKind::TimeRanges, 100'000, TextEncoding::Windows1250}},
     {kSrt1250Million, {FormatKind::SrtBlocks, 1'000'000, TextEncoding::Windows1250}},
     {kSub1250Million, {FormatKind::SubFrames, 1'000'000, TextEncoding::Windows1250}},
+    {kSrt1252, {FormatKind::SrtBlocks, 100'000, TextEncoding::Windows1252}},
 };
 
 const std::string& FileFor(int id) {
@@ -78,12 +81,15 @@ void BM_PlainRead(benchmark::State& state) {
 }
 
 void BM_ReadIntoTable(benchmark::State& state) {
-  const std::string& path = FileFor(static_cast<int>(state.range(0)));
+  const int id = static_cast<int>(state.range(0));
+  const std::string& path = FileFor(id);
   std::size_t rows = 0;
   for (auto _ : state) {
     auto table = std::make_unique<SubtitleTable>();
     const ReadOutcome outcome = ReadSubtitleFile(path, *table);
     if (outcome.status != ReadStatus::Complete) state.SkipWithError("the read stopped");
+    // A file found in another encoding would time another path than the one meant.
+    if (outcome.encoding != kFiles.at(id).encoding) state.SkipWithError("read in another encoding");
     rows = table->RecordCount();
     state.PauseTiming();  // freeing the table is not part of reading it
     table.reset();
@@ -91,6 +97,53 @@ void BM_ReadIntoTable(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
   SetBytes(state, path);
+}
+
+// What finding the encoding adds to a read: the file read with its encoding found (the UTF-8 check,
+// the letters, the detector) and with it given, as a reopen in a chosen encoding does, by turns in
+// one loop and each first every other time, so that the machine's changing load and the caches
+// the first read leaves fall on both alike. Counters: each read's mean and their ratio.
+void BM_FindingTheEncoding(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const std::string& path = FileFor(id);
+  ReadOptions given;
+  given.encoding = kFiles.at(id).encoding;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration found{}, known{};
+  bool foundFirst = true;
+  for (auto _ : state) {
+    Clock::duration both{};
+    for (const bool find : {foundFirst, !foundFirst}) {
+      auto table = std::make_unique<SubtitleTable>();
+      const Clock::time_point start = Clock::now();
+      const ReadOutcome outcome = ReadSubtitleFile(path, *table, find ? ReadOptions{} : given);
+      const Clock::duration took = Clock::now() - start;
+      (find ? found : known) += took;
+      both += took;
+      if (outcome.status != ReadStatus::Complete || outcome.encoding != kFiles.at(id).encoding) {
+        state.SkipWithError("the read stopped or found another encoding");
+      }
+      table.reset();  // freeing the table is not part of reading it
+    }
+    state.SetIterationTime(std::chrono::duration<double>(both).count());
+    foundFirst = !foundFirst;
+  }
+  const auto meanMs = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["found_ms"] = meanMs(found);
+  state.counters["given_ms"] = meanMs(known);
+  state.counters["ratio"] = meanMs(found) / meanMs(known);
+}
+
+// The finding of the code page alone, on the sample the reader gives it: the letters' look, and for
+// the French file the detector.
+void BM_DetectCodePage(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const std::string sample = PlainRead(FileFor(id)).substr(0, kDetectionSampleBytes);
+  for (auto _ : state) {
+    if (DetectCodePage(sample).encoding != kFiles.at(id).encoding) state.SkipWithError("another code page");
+  }
 }
 
 void BM_Write(benchmark::State& state) {
@@ -127,8 +180,15 @@ void BM_RecoveryWrite(benchmark::State& state) {
 #define FILE_ARGS ->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kRanges1250)
 // Wall time: what a user waits for, whatever runs on other threads.
 #define WALL_MS ->Unit(benchmark::kMillisecond)->UseRealTime()
-BENCHMARK(BM_PlainRead) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
-BENCHMARK(BM_ReadIntoTable) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million) WALL_MS;
+BENCHMARK(BM_PlainRead) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million)->Arg(kSrt1252) WALL_MS;
+BENCHMARK(BM_ReadIntoTable) FILE_ARGS->Arg(kSrt1250Million)->Arg(kSub1250Million)->Arg(kSrt1252) WALL_MS;
+BENCHMARK(BM_FindingTheEncoding)
+    ->Arg(kSrt1250)
+    ->Arg(kSrtUtf8)
+    ->Arg(kSrt1252)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_DetectCodePage)->Arg(kSrt1250)->Arg(kSrt1252) WALL_MS;
 BENCHMARK(BM_Write)->Arg(kSrt1250)->Arg(kSrtUtf8)->Arg(kSub1250)->Arg(kSrt1250Million) WALL_MS;
 BENCHMARK(BM_RecoveryWrite)->Arg(kSrt1250)->Arg(kSub1250) WALL_MS;
 

@@ -18,6 +18,11 @@ constexpr std::array<std::string_view, 16> kWords = {
     "a",      "film",  "őrült", "tükör", "nem",  "látod",  "hogy",  "árvíz",
     "mindig", "ember", "szép",  "idő",   "fúró", "gépünk", "éjjel", "úgy",
 };
+// For a Windows-1252 file: a French text, which the detector has to be asked about.
+constexpr std::array<std::string_view, 16> kFrenchWords = {
+    "la",     "film", "très",      "bien", "où",    "déjà",    "voilà", "ça",
+    "garçon", "été",  "peut-être", "mer",  "chère", "fenêtre", "à",     "noël",
+};
 
 // A small linear congruential generator: the same seed, the same file, on every machine.
 struct Random {
@@ -28,11 +33,11 @@ struct Random {
   }
 };
 
-void AppendLine(std::string& out, Random& random) {
-  const std::uint32_t words = 4 + random.Next() % 5;
-  for (std::uint32_t w = 0; w < words; ++w) {
+void AppendLine(std::string& out, Random& random, const std::array<std::string_view, 16>& words) {
+  const std::uint32_t count = 4 + random.Next() % 5;
+  for (std::uint32_t w = 0; w < count; ++w) {
     if (w > 0) out += ' ';
-    out.append(kWords[random.Next() % kWords.size()]);
+    out.append(words[random.Next() % words.size()]);
   }
 }
 
@@ -46,6 +51,7 @@ std::string Hundredths(Millis ms) {
 
 std::string GenerateSubtitleFile(FormatKind layout, std::size_t entries, TextEncoding encoding) {
   Random random;
+  const auto& words = encoding == TextEncoding::Windows1252 ? kFrenchWords : kWords;
   std::string utf8;
   utf8.reserve(entries * 110);
   Millis start = 1000;
@@ -55,7 +61,7 @@ std::string GenerateSubtitleFile(FormatKind layout, std::size_t entries, TextEnc
     std::string text;
     for (std::uint32_t l = 0; l < lines; ++l) {
       if (l > 0) text += layout == FormatKind::SrtBlocks ? "\r\n" : layout == FormatKind::TimeRanges ? "[br]" : "|";
-      AppendLine(text, random);
+      AppendLine(text, random, words);
     }
     switch (layout) {
       case FormatKind::SubFrames:

@@ -14,7 +14,7 @@
 namespace lumora::bench {
 
 /// A file of `entries` subtitles in the layout (SubFrames, SrtBlocks or TimeRanges), encoded as
-/// Windows-1250 or UTF-8.
+/// Windows-1250 or UTF-8 (Hungarian words), or Windows-1252 (French words).
 std::string GenerateSubtitleFile(FormatKind layout, std::size_t entries, TextEncoding encoding);
 
 /// A table of `rows` entries two to four seconds long, three seconds apart, each with a two-line

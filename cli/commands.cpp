@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include "cli/encoding_names.h"
 #include "subtitle/visible_text.h"
 
 namespace lumora::cli {
@@ -13,26 +14,32 @@ namespace {
 // One command a block, its help text beneath.
 // clang-format off
 const std::array kCommands = {
-    Command{"dump", "FILE", 1, {}, {}, {}, "a felirat sorai, soronként: Sorszám, Kezdés, Befejezés, Szöveg",
+    Command{"dump", "FILE [--encoding NÉV]", 1, {}, {"--encoding"}, {},
+            "a felirat sorai, soronként: Sorszám, Kezdés, Befejezés, Szöveg",
             "Beolvassa a feliratot úgy, ahogy a szerkesztő, és soronként kiírja a táblázatát:\n"
             "Sorszám TAB Kezdés TAB Befejezés TAB Szöveg (UTF-8, a sortörés \"|\").\n"
             "Ha a beolvasás hibás sornál megáll, az addig beolvasott sorok megjelennek, az üzenet\n"
             "pedig a hibakimenetre kerül.\n",
             Dump},
-    Command{"check", "FILE", 1, {}, {}, {}, "a felirat formátuma, időalapja, kódolása és sorainak száma",
+    Command{"check", "FILE [--encoding NÉV]", 1, {}, {"--encoding"}, {},
+            "a felirat formátuma, időalapja, kódolása és sorainak száma",
             "Beolvassa a feliratot, és kiírja a felismert formátumot, az időalapot (Frame vagy Time),\n"
-            "a file kódolását és a beolvasott sorok számát; megálláskor a hiba üzenetét is.\n",
+            "a file kódolását és azt, mi alapján dőlt el (bájtsorrend-jel, érvényes UTF-8, magyar\n"
+            "ékezetes betűk, az uchardet felismerő válasza, alapértelmezés vagy megadott kódolás),\n"
+            "és a beolvasott sorok számát; megálláskor a hiba üzenetét is.\n",
             Check},
-    Command{"convert", "BE KI [--fps FPS]", 2, {}, {"--fps"}, {}, "a BE felirat mentése a KI file-ba (SRT vagy SUB)",
+    Command{"convert", "BE KI [--fps FPS] [--encoding NÉV] [--to-encoding NÉV [--lossy]]", 2, {},
+            {"--fps", "--encoding", "--to-encoding"}, {"--lossy"}, "a BE felirat mentése a KI file-ba (SRT vagy SUB)",
             "Beolvassa a BE feliratot, és a KI file-ba menti: .srt nevű file-ba idő alapú (Time),\n"
-            ".sub nevű file-ba képkocka alapú (Frame) feliratként, a BE file kódolásával. Ha a KI\n"
-            "kiterjesztése a másik időalapot kéri, minden értéket átvált az --fps képkockasebességgel\n"
-            "(pl. 25 vagy 23,976). A mentés biztonságos: hiba esetén a KI file változatlan marad.\n"
-            "Hibás sornál megálló beolvasás után nem ment semmit.\n"
+            ".sub nevű file-ba képkocka alapú (Frame) feliratként, a BE file kódolásával, vagy a\n"
+            "--to-encoding kódolással. Ha a KI kiterjesztése a másik időalapot kéri, minden értéket\n"
+            "átvált az --fps képkockasebességgel (pl. 25 vagy 23,976). A mentés biztonságos: hiba\n"
+            "esetén a KI file változatlan marad. Hibás sornál megálló beolvasás után nem ment semmit.\n"
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Convert},
-    Command{"shift", "BE KI --by ÉRTÉK", 2, {"--by"}, {}, {}, "minden kezdő és befejező érték eltolása",
+    Command{"shift", "BE KI --by ÉRTÉK [--encoding NÉV]", 2, {"--by"}, {"--encoding"}, {},
+            "minden kezdő és befejező érték eltolása",
             "Beolvassa a BE feliratot, minden sor kezdő és befejező értékét eltolja, és a KI file-ba\n"
             "menti. Az ÉRTÉK képkocka alapú feliratnál képkockaszám (pl. 25), idő alapúnál\n"
             "ÓÓ:PP:MM,EEE alakú idő (pl. 00:00:01,500); egy \"-\" elöl korábbra tol, egy \"+\"\n"
@@ -41,14 +48,15 @@ const std::array kCommands = {
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Shift},
-    Command{"fps", "BE KI --from FPS --to FPS", 2, {"--from", "--to"}, {}, {},
+    Command{"fps", "BE KI --from FPS --to FPS [--encoding NÉV]", 2, {"--from", "--to"}, {"--encoding"}, {},
             "átváltás egyik képkockasebességről a másikra",
             "Beolvassa a BE feliratot, minden értékét átszámolja a --from sebességről a --to\n"
             "sebességre (pl. 25 és 23,976), az időalapot megtartva, és a KI file-ba menti.\n"
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
-    Command{"split", "BE --row K --start ÉRTÉK [--force]", 1, {"--row", "--start"}, {}, {"--force"},
+    Command{"split", "BE --row K --start ÉRTÉK [--force] [--encoding NÉV]", 1, {"--row", "--start"}, {"--encoding"},
+            {"--force"},
             "a felirat szétválasztása két cd file-jára (\"NÉV cd1\" és \"NÉV cd2\")",
             "Beolvassa a BE feliratot, és a táblázat K. sora előtti sorokat változatlanul a \"NÉV cd1\",\n"
             "a K. sort és az utána következőket a \"NÉV cd2\" file-ba írja a BE mellé, úgy eltolva,\n"
@@ -60,9 +68,10 @@ const std::array kCommands = {
             "vagy .sub) cseréli; kiterjesztés nélküli név után az időalaphoz illőt teszi (\"nox cd1.srt\").\n"
             "A név kis- és nagybetűi megmaradnak (\"FILM.SRT\": \"FILM cd1.SRT\"). Kiírja a két file nevét.\n"
             "Létező file-t csak --force esetén ír felül. A nem tolható, illetve 0-nál vagy\n"
-            "24:00:00,000-nál megállított értékekre figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
+            "24:00:00,000-nál megállított értékekre figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n"
+            "A két file a BE kódolásával készül.\n",
             Split},
-    Command{"merge", "ELSŐ MÁSODIK KI --start ÉRTÉK", 3, {"--start"}, {}, {},
+    Command{"merge", "ELSŐ MÁSODIK KI --start ÉRTÉK [--encoding NÉV]", 3, {"--start"}, {"--encoding"}, {},
             "két cd feliratának egyesítése egy file-ba",
             "Beolvassa az ELSŐ, majd a MÁSODIK feliratot, és együtt a KI file-ba menti: a MÁSODIK\n"
             "sorai folytatólagos sorszámot kapnak, és úgy tolódnak el, hogy az első sora az ÉRTÉK-nél\n"
@@ -70,13 +79,26 @@ const std::array kCommands = {
             "kis- és nagybetű mindegy), és nem lehet ugyanaz a file. Az ÉRTÉK a file-ok tartalmához\n"
             "igazodik: SUB soroknál képkockaszám, SRT és időtartományos blokkoknál ÓÓ:PP:MM,EEE.\n"
             "Az eredményt az ELSŐ file kódolásával menti, kivéve ha az ELSŐ egybájtos kódlapú\n"
-            "(Windows-1250), a MÁSODIK pedig Unicode: akkor a MÁSODIK kódolásával, hogy egy betű se\n"
-            "vesszen el. A KI neve az időalaphoz illő .srt vagy .sub legyen (időtartományos\n"
-            "blokkokból idő alapú, .srt felirat lesz).\n"
+            "(pl. Windows-1250), a MÁSODIK pedig Unicode: akkor a MÁSODIK kódolásával; két különböző\n"
+            "kódlap közül azzal, amelyik minden betűt tárol, ha egyik sem, UTF-8-ban, hogy egy betű\n"
+            "se vesszen el. A KI neve az időalaphoz illő .srt vagy .sub legyen (időtartományos\n"
+            "blokkokból idő alapú, .srt felirat lesz). Az --encoding mindkét file-ra érvényes.\n"
             "Ha valamelyik file beolvasása hibás sornál megáll, az addig beolvasott sorokat menti, és\n"
             "a kilépési kód 3. A nem tolható, illetve 0-nál vagy 24:00:00,000-nál megállított értékekre\n"
             "figyelmeztet a hibakimeneten.\n",
             Merge},
+    Command{"repair", "BE KI [--encoding NÉV] [--to-encoding NÉV [--lossy]]", 2, {},
+            {"--encoding", "--to-encoding"}, {"--lossy"},
+            "sérült ékezetek javítása: kétszer kódolt UTF-8, õ/û helyett ő/ű",
+            "Beolvassa a BE feliratot, a szövegekben visszaalakítja a kétszer kódolt UTF-8-at (pl.\n"
+            "\"Ã¡\" helyett \"á\", \"Å‘\" helyett \"ő\", \"â€ž\" helyett \"„\"), majd magyar szövegben az\n"
+            "õ, û, Õ, Û betűket ő, ű, Ő, Ű betűre cseréli, és a KI file-ba menti, a BE kódolásával\n"
+            "vagy a --to-encoding kódolással. Magyarnak az a szöveg számít, amelyben a többi magyar\n"
+            "ékezetes betű (á, é, í, ó, ö, ú, ü) legalább tízszer annyi, mint a magyarban nem\n"
+            "használt ékezetes betű (à, ç, ñ, ã...), és abban is csak az ilyen betű nélküli sor\n"
+            "változik: francia vagy portugál szöveg valódi õ-je, û-je megmarad. Kiírja, hány sor\n"
+            "változott.\n",
+            Repair},
     Command{"avi-fps", "FILE", 1, {}, {}, {}, "egy AVI file képkockasebessége és a hozzá választott FPS érték",
             "Kiolvassa az AVI file fejlécéből a képkockasebességet (a file többi részét nem olvassa), és\n"
             "két sort ír ki: a sebességet 15 értékes jegyig (pl. 23,976023976024), majd azt az FPS\n"
@@ -93,6 +115,30 @@ const std::array kCommands = {
 }  // namespace
 
 std::span<const Command> AllCommands() { return kCommands; }
+
+std::string EncodingOptionsHelp(const Command& command) {
+  const auto takes = [&command](std::string_view option) {
+    return std::find(command.optional.begin(), command.optional.end(), option) != command.optional.end();
+  };
+  std::string help;
+  if (takes("--to-encoding")) {
+    help +=
+        "--to-encoding NÉV: a KI file kódolása. Ha ez nem tudja tárolni valamelyik karaktert (pl. \"à\"\n"
+        "Windows-1250-ben), nem ment semmit, kiírja az első ilyen sort és a karaktereket, és a kilépési\n"
+        "kód 2; --lossy esetén a helyükre \"?\" kerül.\n";
+  }
+  if (takes("--encoding")) {
+    help +=
+        "--encoding NÉV: a file-t ebben a kódolásban olvassa, a felismerés helyett (a név kis- és\n"
+        "nagybetűje mindegy): " +
+        KnownEncodingNames() +
+        ".\n"
+        "Felismeréskor a bájtsorrend-jel dönt, aztán az érvényes UTF-8, aztán a magyar ékezetes\n"
+        "betűk, aztán az uchardet felismerő (ISO-8859-2: Windows-1250, ISO-8859-1 és -15:\n"
+        "Windows-1252), végül a Windows-1250.\n";
+  }
+  return help;
+}
 
 const std::string* Arguments::Option(std::string_view name) const {
   for (const auto& [option, value] : options) {

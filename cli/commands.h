@@ -48,6 +48,9 @@ struct Command {
 
 std::span<const Command> AllCommands();
 
+/// What a command's --help says of the encoding options it takes (--encoding, --to-encoding).
+std::string EncodingOptionsHelp(const Command& command);
+
 /// A message of the core on the error stream: caption, first and second line, one per line.
 void PrintMessage(std::ostream& err, const Message& message);
 
@@ -64,6 +67,7 @@ int Shift(const Arguments& arguments, Streams streams);
 int Fps(const Arguments& arguments, Streams streams);
 int Split(const Arguments& arguments, Streams streams);
 int Merge(const Arguments& arguments, Streams streams);
+int Repair(const Arguments& arguments, Streams streams);
 int AviFps(const Arguments& arguments, Streams streams);
 
 }  // namespace lumora::cli

@@ -34,6 +34,7 @@ int Split(const Arguments& arguments, Streams streams) {
     return kWrongUsage;
   }
   Rewrite rewrite;
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   const SubtitleTable& table = rewrite.table;
   if (row > table.RecordCount()) {
@@ -110,7 +111,9 @@ int Merge(const Arguments& arguments, Streams streams) {
   }
   // The start value is checked in the mode of what the files hold, once the first is read.
   Rewrite rewrite;
-  const MergeOutcome outcome = MergeDiscs(first, second, *arguments.Option("--start"), rewrite.table);
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
+  const MergeOutcome outcome =
+      MergeDiscs(first, second, *arguments.Option("--start"), rewrite.table, {}, rewrite.readEncoding);
   for (const Message& message : outcome.messages) PrintMessage(streams.err, message);
   switch (outcome.status) {
     case MergeStatus::Merged: break;

@@ -1,11 +1,14 @@
-// dump, check and convert: a subtitle read exactly as the editor reads it.
+// dump, check, convert and repair: a subtitle read exactly as the editor reads it.
 #include <ostream>
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/encoding_names.h"
 #include "cli/rewrite.h"
+#include "subtitle/encoding_detection.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
+#include "subtitle/text_repair.h"
 #include "subtitle/timing_mode.h"
 #include "subtitle/visible_text.h"
 #include "timing/mode_switch.h"
@@ -24,11 +27,21 @@ std::string_view LayoutName(FormatKind kind) {
   return "";
 }
 
+// The read options of dump and check: the encoding --encoding names. False, with the refusal on
+// the error stream, for a name no encoding has.
+bool TakeReadOptions(const Arguments& arguments, Streams streams, ReadOptions& options) {
+  bool ok = true;
+  options.encoding = EncodingOption(arguments, "--encoding", streams, ok);
+  return ok;
+}
+
 }  // namespace
 
 int Dump(const Arguments& arguments, Streams streams) {
+  ReadOptions options;
+  if (!TakeReadOptions(arguments, streams, options)) return kWrongUsage;
   SubtitleTable table;
-  const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table);
+  const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table, options);
   std::string line;
   for (const TableRow& row : table.Rows()) {
     if (!streams.out) break;  // a full disk or a closed stream: the rest would not arrive either
@@ -46,12 +59,15 @@ int Dump(const Arguments& arguments, Streams streams) {
 }
 
 int Check(const Arguments& arguments, Streams streams) {
+  ReadOptions options;
+  if (!TakeReadOptions(arguments, streams, options)) return kWrongUsage;
   SubtitleTable table;
-  const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table);
+  const ReadOutcome outcome = ReadSubtitleFile(arguments.files[0], table, options);
   if (outcome.status != ReadStatus::Unreadable) {
     streams.out << "Formátum: " << ToText(outcome.kind) << " (" << LayoutName(outcome.kind) << ")\n"
                 << "Időalap: " << (outcome.loadedKind ? TimingModeText(*outcome.loadedKind) : "-") << '\n'
                 << "Kódolás: " << EncodingName(outcome.encoding) << '\n'
+                << "Kódolás alapja: " << VisibleText(EncodingOriginText(outcome.encodingOrigin)) << '\n'
                 << "Sorok száma: " << table.RecordCount() << '\n';
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.out << "A beolvasás hibás sornál megállt.\n";
     streams.out.flush();
@@ -64,6 +80,7 @@ int Convert(const Arguments& arguments, Streams streams) {
   // A wrong rate is refused even where no conversion needs it: it was meant for something.
   if (!CheckRateOption(arguments, "--fps", streams)) return kWrongUsage;
   Rewrite rewrite;
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   const std::optional<TimingMode> wanted = ModeForFileName(arguments.files[1]);
   if (wanted && *wanted != rewrite.mode) {
@@ -78,6 +95,26 @@ int Convert(const Arguments& arguments, Streams streams) {
     rewrite.mode = *wanted;
   }
   return rewrite.Write(arguments.files[1], streams);
+}
+
+int Repair(const Arguments& arguments, Streams streams) {
+  Rewrite rewrite;
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
+  if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
+  const SubtitleTable read = rewrite.table;
+  // The double encoding first: undone, it may show letters that a Latin-1 detour damaged before.
+  const RowTally doubled = RepairDoubleEncodedRows(rewrite.table);
+  const RowTally letters = RepairDamagedHungarianLetters(rewrite.table);
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < read.RecordCount(); ++i) {
+    if (read.At(i).Szoveg != rewrite.table.At(i).Szoveg) ++changed;
+  }
+  const int status = rewrite.Write(arguments.files[1], streams);
+  if (status == kDone) {
+    streams.out << "Javított sorok: " << changed << " (kétszer kódolt UTF-8: " << doubled.rows
+                << ", õ/û helyett ő/ű: " << letters.rows << ")\n";
+  }
+  return status;
 }
 
 }  // namespace lumora::cli

@@ -59,7 +59,7 @@ int Run(const std::vector<std::string>& args) {
     for (const std::string& a : rest) {
       if (a == "--help" || a == "-h") {
         PrintUsage(std::cout, c);
-        std::cout << '\n' << c.help << '\n' << kExitStatuses;
+        std::cout << '\n' << c.help << lumora::cli::EncodingOptionsHelp(c) << '\n' << kExitStatuses;
         return lumora::cli::kDone;
       }
     }

@@ -2,10 +2,12 @@
 
 #include <ostream>
 
+#include "cli/encoding_names.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
+#include "subtitle/unwritable_text.h"
 #include "timing/timing_values.h"
 
 namespace lumora::cli {
@@ -48,8 +50,23 @@ std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode
   return lines;
 }
 
+bool Rewrite::TakeEncodingOptions(const Arguments& arguments, Streams streams) {
+  bool ok = true;
+  readEncoding = EncodingOption(arguments, "--encoding", streams, ok);
+  if (ok) writeEncoding = EncodingOption(arguments, "--to-encoding", streams, ok);
+  if (!ok) return false;
+  lossy = arguments.Option("--lossy") != nullptr;
+  if (lossy && !writeEncoding) {
+    streams.err << "Hibás használat: a --lossy csak a --to-encoding kapcsolóval együtt adható meg.\n";
+    return false;
+  }
+  return true;
+}
+
 int Rewrite::Read(const std::string& path, Streams streams) {
-  const ReadOutcome outcome = ReadSubtitleFile(path, table);
+  ReadOptions options;
+  options.encoding = readEncoding;
+  const ReadOutcome outcome = ReadSubtitleFile(path, table, options);
   if (outcome.status != ReadStatus::Complete) {
     if (outcome.message) PrintMessage(streams.err, *outcome.message);
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.err << "Nem mentettem semmit.\n";
@@ -57,7 +74,7 @@ int Rewrite::Read(const std::string& path, Streams streams) {
   }
   // A complete read has always recognised its layout, and with it the mode.
   mode = outcome.loadedKind.value_or(TimingMode::Frame);
-  encoding = outcome.encoding;
+  encoding = writeEncoding.value_or(outcome.encoding);
   NoteRead(outcome.cutTexts, outcome.zeroedTimes);
   return kDone;
 }
@@ -92,6 +109,14 @@ int Rewrite::Write(const std::string& path, Streams streams) {
                                std::string(frames ? "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető."
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
     return kWrongUsage;
+  }
+  if (!lossy) {
+    if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
+      PrintMessage(streams.err, UnwritableTextMessage(*unwritable, encoding));
+      streams.err << "Nem mentettem semmit. Más kódolásba: --to-encoding NÉV (pl. utf-8); a karakterek helyén "
+                     "„?”-lel: --to-encoding NÉV --lossy\n";
+      return kWrongUsage;
+    }
   }
   // Counted before the save, which moves the cursor but changes no value.
   RowTally leftOut;

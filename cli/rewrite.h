@@ -2,6 +2,7 @@
 // What the commands that write a new file share: a read that must reach the end of the file,
 // a save in the layout of the timing mode, under a name that fits it, and word of every row
 // that the read, a pass or the save changed or left out without a message of its own.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +29,20 @@ std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode
 struct Rewrite {
   SubtitleTable table;
   TimingMode mode = TimingMode::Frame;  // as read or converted
+  /// The encoding the file is written in: the one it was read in, or the one --to-encoding names.
   TextEncoding encoding = TextEncoding::Windows1250;
+  /// The encoding the file is read in (--encoding); nothing: found from the file.
+  std::optional<TextEncoding> readEncoding;
+  /// The encoding the file is written in (--to-encoding); nothing: the one it was read in.
+  std::optional<TextEncoding> writeEncoding;
+  /// The write puts "?" in place of what the encoding cannot hold (--lossy, with --to-encoding).
+  bool lossy = false;
 
-  /// Reads the file as the editor does. Anything short of a complete read prints the message and
-  /// gives the exit status; kDone otherwise.
+  /// Takes --encoding, and --to-encoding and --lossy where the command has them. False, with the
+  /// refusal on the error stream, for a name no encoding has or --lossy without --to-encoding.
+  bool TakeEncodingOptions(const Arguments& arguments, Streams streams);
+  /// Reads the file as the editor does, in readEncoding when one is given. Anything short of a
+  /// complete read prints the message and gives the exit status; kDone otherwise.
   int Read(const std::string& path, Streams streams);
   /// Notes the rows whose texts a read cut to the table's width and whose times it read as zero.
   void NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes);
@@ -41,8 +52,10 @@ struct Rewrite {
   /// leave as it is; `left` says what was not done to it ("nem toltam el"). Empty values are not
   /// counted: their rows are left out of the file and noted then.
   void NoteUnreadableValues(std::string_view left);
-  /// Saves the table in the layout of its mode, in the encoding it came in, when the name fits the
-  /// mode; the exit status. After a save the notes go to the error stream, one line per kind.
+  /// Saves the table in the layout of its mode, in `encoding`, when the name fits the mode and,
+  /// unless lossy, the encoding holds every character (otherwise the row and the characters go
+  /// to the error stream, and the status is 2); the exit status. After a save the notes go to
+  /// the error stream, one line per kind.
   int Write(const std::string& path, Streams streams);
 
  private:

@@ -10,6 +10,7 @@ namespace lumora::cli {
 
 int Shift(const Arguments& arguments, Streams streams) {
   Rewrite rewrite;
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   // A leading "-" or "+" gives the direction; the rest is checked as a shift value.
   std::string_view value = *arguments.Option("--by");
@@ -29,6 +30,7 @@ int Fps(const Arguments& arguments, Streams streams) {
   if (!CheckRateOption(arguments, "--from", streams) || !CheckRateOption(arguments, "--to", streams))
     return kWrongUsage;
   Rewrite rewrite;
+  if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
   rewrite.NoteUnreadableValues("nem számoltam át");
   // Both rates were checked above, so the conversion runs.

@@ -6,6 +6,7 @@
 
 #include "subtitle/file_io.h"
 #include "subtitle/subtitle_reader.h"
+#include "subtitle/unwritable_text.h"
 #include "subtitle/value_checks.h"
 #include "timing/timing_values.h"
 
@@ -14,6 +15,14 @@ namespace lumora {
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A code page of the first file would turn the second disc's other letters into "?": it gives way
+// to the second's Unicode, and to another code page that holds them all, or else to UTF-8.
+TextEncoding MergedEncoding(TextEncoding first, TextEncoding second, const SubtitleTable& merged) {
+  if (IsSingleByte(first) && !IsSingleByte(second)) return second;
+  if (!FindUnwritableText(merged, first)) return first;
+  return !FindUnwritableText(merged, second) ? second : TextEncoding::Utf8;
+}
 
 }  // namespace
 
@@ -63,7 +72,7 @@ CheckResult CheckDiscStartValue(TimingMode mode, std::string_view value) {
 }
 
 MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondPath, std::string_view target,
-                        SubtitleTable& table, const ProgressCallback& progress) {
+                        SubtitleTable& table, const ProgressCallback& progress, std::optional<TextEncoding> encoding) {
   MergeOutcome outcome;
   // Both files go into a table of their own, so that any failure leaves the caller's as it was.
   SubtitleTable merged(table.Shape());
@@ -81,6 +90,7 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
 
   ReadOptions options;
   options.progress = progress;
+  options.encoding = encoding;
   const ReadOutcome first = ReadSubtitleFile(firstPath, merged, options);
   if (const auto failure = readFailure(first)) return refused(*failure, first);
   const Message differentLayouts{"Stílushiba!", MessageKind::hiba, "A két file eltérő stílusú/Frame,Time/!", ""};
@@ -110,9 +120,7 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
   }
   outcome.kind = first.kind;
   outcome.mode = *first.loadedKind;  // a recognised layout always has its mode
-  // The first file's encoding, unless it is the single-byte code page and the second file is in
-  // a Unicode one: the code page would turn the second disc's other letters into "?".
-  outcome.encoding = first.encoding == TextEncoding::Windows1250 ? second.encoding : first.encoding;
+  outcome.encoding = MergedEncoding(first.encoding, second.encoding, merged);
   for (const ReadOutcome* read : {&first, &second}) {
     if (read->status == ReadStatus::StoppedAtBadLine && read->message) outcome.messages.push_back(*read->message);
   }

@@ -66,8 +66,9 @@ struct MergeOutcome {
   /// SRT and time-range blocks (which are saved as SRT).
   FormatKind kind = FormatKind::NoneRecognised;
   TimingMode mode = TimingMode::Time;
-  /// The encoding the result is saved in: the first file's, or the second's when the first is in
-  /// the single-byte code page and the second is not (the code page cannot hold every letter).
+  /// The encoding the result is saved in: the first file's, or the second's when the first is in a
+  /// single-byte code page and the second is not; of two code pages, the first's when it holds
+  /// every character of the result, else the second's when that does, else UTF-8.
   TextEncoding encoding = TextEncoding::Windows1250;
   /// Merged: the reader's messages for a file that stopped at a bad line (first file first); the
   /// rows read before the stop are kept. Otherwise the one message that says why nothing changed:
@@ -88,7 +89,9 @@ struct MergeOutcome {
 /// target is checked with CheckDiscStartValue for the mode of what the first file holds (a frame
 /// number for SUB lines, a TimeCode for SRT and time-range blocks), whatever the names say. The
 /// table changes only when the outcome is Merged, then in one reset with the cursor on the first row.
+/// Both files are read in `encoding` when one is given, otherwise each in the one found from it.
 MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondPath, std::string_view target,
-                        SubtitleTable& table, const ProgressCallback& progress = {});
+                        SubtitleTable& table, const ProgressCallback& progress = {},
+                        std::optional<TextEncoding> encoding = std::nullopt);
 
 }  // namespace lumora

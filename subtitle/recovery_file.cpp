@@ -143,7 +143,7 @@ class Reader {
   int error_ = 0;
 };
 
-constexpr std::uint8_t kLastEncoding = static_cast<std::uint8_t>(TextEncoding::Utf16BE);
+constexpr std::uint8_t kLastEncoding = static_cast<std::uint8_t>(TextEncoding::Iso8859_15);
 constexpr std::uint8_t kLastMode = static_cast<std::uint8_t>(TimingMode::Time);
 constexpr std::uint8_t kLastWindow = static_cast<std::uint8_t>(RecoveryWindow::Translation);
 // The fewest bytes a row takes: its flags, number and three empty texts.

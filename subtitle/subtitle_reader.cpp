@@ -381,13 +381,14 @@ void ReadLayout(const DetectedFormat& detected, std::string_view firstLine, Text
 ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTable& table, const ReadOptions& options) {
   ReadOutcome outcome;
   try {
-    if (!reader.Scan()) {
+    if (!reader.Scan(options.encoding)) {
       outcome.status = ReadStatus::Unreadable;
       outcome.message = UnreadableMessage(name, reader.Error());
       return outcome;
     }
     const TextScan& scan = reader.Result();
     outcome.encoding = scan.encoding;
+    outcome.encodingOrigin = scan.encodingOrigin;
     ProgressGauge gauge(scan.lineCount, options.progress);
 
     // Lines before the first recognised one are skipped.
@@ -416,9 +417,10 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
     outcome.rowsRead = rows->Count();
     rows->HandOver(table, outcome);
   } catch (const std::bad_alloc&) {
-    const TextEncoding encoding = outcome.encoding;
-    outcome = ReadOutcome{};
-    outcome.encoding = encoding;
+    ReadOutcome failed;
+    failed.encoding = outcome.encoding;
+    failed.encodingOrigin = std::move(outcome.encodingOrigin);
+    outcome = std::move(failed);
     outcome.status = ReadStatus::Unreadable;
     outcome.message = UnreadableMessage(name, ENOMEM);
   }

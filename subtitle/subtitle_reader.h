@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "subtitle/encoding_detection.h"
 #include "subtitle/format_detect.h"
 #include "subtitle/message.h"
 #include "subtitle/progress_gauge.h"
@@ -28,6 +29,9 @@ struct ReadOptions {
   std::string mergeTarget;
   /// Hears the gauge (0-100) when its value changes.
   ProgressCallback progress;
+  /// The encoding to read the file in (reopened in an encoding the user chose); nothing: found
+  /// from the file (see encoding_detection.h).
+  std::optional<TextEncoding> encoding;
 };
 
 enum class ReadStatus {
@@ -42,7 +46,9 @@ struct ReadOutcome {
   FormatKind kind = FormatKind::NoneRecognised;
   /// The timing mode of the rows read; nothing when no layout was recognised.
   std::optional<TimingMode> loadedKind;
+  /// The encoding the file was read in, and how it was found.
   TextEncoding encoding = TextEncoding::Windows1250;
+  EncodingOrigin encodingOrigin;
   /// The message the window shows for a stop, an unrecognised file or an unreadable one.
   std::optional<Message> message;
   /// The reason of an SRT or time-range stop (the SRT message's second line).

@@ -1,10 +1,9 @@
 #include "subtitle/text_encoding.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstring>
 
+#include "subtitle/code_pages.h"
 #include "subtitle/row_text.h"
 #include "subtitle/simd/byte_blocks.h"
 #include "subtitle/utf8.h"
@@ -12,101 +11,6 @@
 namespace lumora {
 
 namespace {
-
-// Code points of the bytes 0x80-0xFF. The undefined bytes keep their own value (U+0081...),
-// which makes the table a bijection: any byte read is written back unchanged.
-// Eight code points a row, as the code page charts print them.
-// clang-format off
-constexpr std::array<char16_t, 128> kWindows1250High = {
-    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
-};
-// clang-format on
-
-// The UTF-8 form of every byte, ASCII included, so decoding needs no branch per byte: four bytes
-// copied whole (only the first `length` count), the lengths apart so that each form is one
-// aligned load.
-struct Utf8Forms {
-  std::array<std::array<char, 4>, 256> bytes{};
-  std::array<std::uint8_t, 256> length{};
-};
-
-Utf8Forms BuildForms() {
-  Utf8Forms forms;
-  for (std::size_t b = 0; b < 256; ++b) {
-    std::string s;
-    AppendUtf8(s, b < 0x80 ? static_cast<char32_t>(b) : kWindows1250High[b - 0x80]);
-    forms.length[b] = static_cast<std::uint8_t>(s.size());
-    std::memcpy(forms.bytes[b].data(), s.data(), s.size());
-  }
-  return forms;
-}
-
-const Utf8Forms& Forms() {
-  static const Utf8Forms forms = BuildForms();
-  return forms;
-}
-
-// The byte of each character the code page holds. Its letters and accents all lie below U+0300
-// and are found directly; above that it holds only some punctuation, the euro and the trade
-// mark sign, looked up in a short sorted list.
-class Windows1250Bytes {
- public:
-  Windows1250Bytes() {
-    direct_.fill('?');
-    for (std::size_t c = 0; c < 0x80; ++c) direct_[c] = static_cast<char>(c);
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < 128; ++i) {
-      const char byte = static_cast<char>(0x80 + i);
-      if (kWindows1250High[i] < kDirectLimit) {
-        direct_[kWindows1250High[i]] = byte;
-      } else {
-        punctuation_[n++] = {kWindows1250High[i], byte};
-      }
-    }
-    std::sort(punctuation_.begin(), punctuation_.end(),
-              [](const Coded& a, const Coded& b) { return a.codePoint < b.codePoint; });
-  }
-
-  /// The byte of a character; '?' when the code page has none.
-  char Of(char32_t codePoint) const {
-    if (codePoint < kDirectLimit) return direct_[codePoint];
-    const auto found = std::lower_bound(punctuation_.begin(), punctuation_.end(), codePoint,
-                                        [](const Coded& c, char32_t cp) { return c.codePoint < cp; });
-    return found != punctuation_.end() && found->codePoint == codePoint ? found->byte : '?';
-  }
-
- private:
-  static constexpr char32_t kDirectLimit = 0x0300;
-  static constexpr std::size_t kPunctuationCount = static_cast<std::size_t>(
-      std::count_if(kWindows1250High.begin(), kWindows1250High.end(), [](char16_t c) { return c >= kDirectLimit; }));
-  struct Coded {
-    char32_t codePoint;
-    char byte;
-  };
-
-  std::array<char, kDirectLimit> direct_;
-  std::array<Coded, kPunctuationCount> punctuation_;
-};
-
-const Windows1250Bytes& ByteTable1250() {
-  static const Windows1250Bytes table;
-  return table;
-}
 
 constexpr char32_t kReplacement = U'\uFFFD';
 
@@ -158,7 +62,7 @@ void ForEachCodePoint(std::string_view utf8, F&& f) {
   }
 }
 
-// The frame of the UTF-8 and Windows-1250 encoders: ASCII goes out in runs, a "|" that ends a
+// The frame of the UTF-8 and code page encoders: ASCII goes out in runs, a "|" that ends a
 // line as CR LF; writeChar(d, i, p) writes the other character at bytes[i] to p and steps both
 // past it.
 template <Bars bars, typename WriteChar>
@@ -195,12 +99,18 @@ void SanitizeChar(std::string_view utf8, std::size_t& i, char*& p) {
   }
 }
 
-// Writes the character at bytes[i] in Windows-1250 and steps both past it: "?" for each byte of
+// The byte of a character in the code page, "?" when it has none.
+char ByteOrQuestionMark(const CodePage& page, char32_t codePoint) {
+  const int byte = page.ByteOf(codePoint);
+  return byte < 0 ? '?' : static_cast<char>(byte);
+}
+
+// Writes the character at bytes[i] in the code page and steps both past it: "?" for each byte of
 // malformed input.
-void EncodeCharWindows1250(const Windows1250Bytes& bytes, std::string_view utf8, std::size_t& i, char*& p) {
+void EncodeCharInCodePage(const CodePage& page, std::string_view utf8, std::size_t& i, char*& p) {
   const int length = Utf8SequenceLength(utf8, i);
   if (length > 0) {
-    *p++ = bytes.Of(DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length));
+    *p++ = ByteOrQuestionMark(page, DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length));
     i += static_cast<std::size_t>(length);
   } else {
     *p++ = '?';
@@ -215,17 +125,16 @@ std::size_t SanitizeUtf8(std::string_view utf8, char* out) {
 }
 
 template <Bars bars>
-std::size_t EncodeWindows1250(std::string_view utf8, char* out) {
-  const Windows1250Bytes& bytes = ByteTable1250();
+std::size_t EncodeInCodePage(std::string_view utf8, const CodePage& page, char* out) {
   const std::size_t n = utf8.size();
   return EncodeRuns<bars>(utf8, out, [&](const unsigned char* d, std::size_t& i, char*& p) {
     // Accented letters take two bytes: take them without the general check.
     if (d[i] >= 0xC2 && d[i] <= 0xDF && i + 1 < n && (d[i + 1] & 0xC0) == 0x80) {
-      *p++ = bytes.Of((char32_t(d[i] & 0x1F) << 6) | (d[i + 1] & 0x3F));
+      *p++ = ByteOrQuestionMark(page, (char32_t(d[i] & 0x1F) << 6) | (d[i + 1] & 0x3F));
       i += 2;
       return;
     }
-    EncodeCharWindows1250(bytes, utf8, i, p);
+    EncodeCharInCodePage(page, utf8, i, p);
   });
 }
 
@@ -255,17 +164,17 @@ std::size_t EncodeUtf16(std::string_view utf8, bool bigEndian, char* out) {
 
 template <Bars bars>
 std::size_t Encode(std::string_view utf8, TextEncoding encoding, char* out) {
+  if (const CodePage* page = CodePageOf(encoding)) return EncodeInCodePage<bars>(utf8, *page, out);
   switch (encoding) {
-    case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom: return SanitizeUtf8<bars>(utf8, out);
-    case TextEncoding::Windows1250: return EncodeWindows1250<bars>(utf8, out);
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: return EncodeUtf16<bars>(utf8, encoding == TextEncoding::Utf16BE, out);
+    default: return SanitizeUtf8<bars>(utf8, out);
   }
-  return 0;
 }
 
 }  // namespace
+
+bool IsSingleByte(TextEncoding encoding) { return CodePageOf(encoding) != nullptr; }
 
 std::string_view EncodingName(TextEncoding encoding) {
   switch (encoding) {
@@ -274,6 +183,10 @@ std::string_view EncodingName(TextEncoding encoding) {
     case TextEncoding::Utf8Bom: return "UTF-8 BOM";
     case TextEncoding::Utf16LE: return "UTF-16LE";
     case TextEncoding::Utf16BE: return "UTF-16BE";
+    case TextEncoding::Iso8859_2: return "ISO-8859-2";
+    case TextEncoding::Windows1252: return "Windows-1252";
+    case TextEncoding::Iso8859_1: return "ISO-8859-1";
+    case TextEncoding::Iso8859_15: return "ISO-8859-15";
   }
   return "";
 }
@@ -347,48 +260,10 @@ bool IsAscii(std::string_view bytes) {
   return true;
 }
 
-TextEncoding DetectEncoding(std::string_view bytes) {
-  const MarkedEncoding marked = EncodingFromMark(bytes);
-  if (marked.markLength > 0) return marked.encoding;
-  bool multiByte = false;
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-      ++i;
-      continue;
-    }
-    const int length = Utf8SequenceLength(bytes, i);
-    if (length <= 0) return TextEncoding::Windows1250;
-    multiByte = true;
-    i += static_cast<std::size_t>(length);
-  }
-  return multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1250;
-}
-
-namespace {
-
-// One table copy per byte, no branch (a vector copy of ASCII runs loses to it when every few
-// letters carry an accent).
-char* DecodeWindows1250Bytes(const Utf8Forms& forms, const unsigned char* d, std::size_t n, char* p) {
-  for (std::size_t i = 0; i < n; ++i) {
-    std::memcpy(p, forms.bytes[d[i]].data(), 4);
-    p += forms.length[d[i]];
-  }
-  return p;
-}
-
-}  // namespace
-
-std::size_t Windows1250ToUtf8(std::string_view bytes, char* out) {
-  const char* end =
-      DecodeWindows1250Bytes(Forms(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
-  return static_cast<std::size_t>(end - out);
-}
-
-void AppendWindows1250AsUtf8(std::string& out, std::string_view bytes) {
+void AppendSingleByteAsUtf8(std::string& out, std::string_view bytes, TextEncoding codePage) {
   const std::size_t start = out.size();
   out.resize(start + bytes.size() * 3 + 16);
-  out.resize(start + Windows1250ToUtf8(bytes, out.data() + start));
+  out.resize(start + CodePageOf(codePage)->ToUtf8(bytes, out.data() + start));
 }
 
 void AppendSanitizedUtf8(std::string& out, std::string_view bytes) {
@@ -418,6 +293,11 @@ void AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian)
     AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
   }
   if (i < bytes.size()) AppendUtf8(out, kReplacement);
+}
+
+bool CanEncode(char32_t codePoint, TextEncoding encoding) {
+  const CodePage* page = CodePageOf(encoding);
+  return page == nullptr || page->ByteOf(codePoint) >= 0;
 }
 
 std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out) {

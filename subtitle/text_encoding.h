@@ -1,6 +1,7 @@
 #pragma once
 // The encodings a subtitle file may come in. The core holds UTF-8; a document remembers the
 // encoding of its file and is written back in it, so nothing changes that the user did not change.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,12 +14,29 @@ enum class TextEncoding {
   Utf8Bom,      // UTF-8 after the mark EF BB BF
   Utf16LE,      // after the mark FF FE
   Utf16BE,      // after the mark FE FF
+  // Further single-byte code pages, as lossless as Windows-1250. They come last so that a
+  // recovery file's number of an encoding keeps its meaning.
+  Iso8859_2,    // Latin-2: the Hungarian letters as in Windows-1250, without its quotes and dashes
+  Windows1252,  // Western European: French, German, Spanish, Portuguese...
+  Iso8859_1,    // Latin-1: Windows-1252 without its quotes, dashes and euro sign
+  Iso8859_15,   // Latin-9: Latin-1 with the euro sign, Œ, Š and Ž
 };
 
-/// A short name for messages and lumora-cli: "Windows-1250", "UTF-8", "UTF-8 BOM", "UTF-16LE", "UTF-16BE".
+/// Every encoding, in the order a chooser lists them.
+inline constexpr std::array<TextEncoding, 9> kAllEncodings = {
+    TextEncoding::Utf8,        TextEncoding::Utf8Bom,     TextEncoding::Utf16LE,
+    TextEncoding::Utf16BE,     TextEncoding::Windows1250, TextEncoding::Iso8859_2,
+    TextEncoding::Windows1252, TextEncoding::Iso8859_1,   TextEncoding::Iso8859_15,
+};
+
+/// True for the code pages, whose every byte is one character; false for UTF-8 and UTF-16.
+bool IsSingleByte(TextEncoding encoding);
+
+/// A short name for messages and lumora-cli: "Windows-1250", "UTF-8", "UTF-8 BOM", "UTF-16LE",
+/// "UTF-16BE", "ISO-8859-2", "Windows-1252", "ISO-8859-1", "ISO-8859-15".
 std::string_view EncodingName(TextEncoding encoding);
 
-/// The byte-order mark a file in this encoding starts with ("" for Windows-1250 and UTF-8).
+/// The byte-order mark a file in this encoding starts with ("" for the code pages and UTF-8).
 std::string_view ByteOrderMark(TextEncoding encoding);
 
 /// The encoding named by a file's leading bytes, when they are a byte-order mark, and the mark's length.
@@ -35,17 +53,9 @@ int Utf8SequenceLength(std::string_view text, std::size_t pos);
 /// True when every byte is below 0x80.
 bool IsAscii(std::string_view bytes);
 
-/// The encoding of a whole file's bytes: a byte-order mark decides; otherwise UTF-8 when the
-/// bytes are valid UTF-8 holding a multi-byte character, else Windows-1250.
-TextEncoding DetectEncoding(std::string_view bytes);
-
-/// Appends the UTF-8 form of Windows-1250 bytes. Each byte maps to its own character; the five
-/// bytes the code page leaves undefined map to U+0081, U+0083, U+0088, U+0090, U+0098.
-void AppendWindows1250AsUtf8(std::string& out, std::string_view bytes);
-
-/// The same into room the caller made: out must hold 3 x bytes.size() + 16 bytes. Returns the
-/// number of bytes written.
-std::size_t Windows1250ToUtf8(std::string_view bytes, char* out);
+/// Appends the UTF-8 form of bytes in a single-byte encoding. Each byte maps to its own character;
+/// a byte the code page leaves undefined maps to the control character of its value (U+0081...).
+void AppendSingleByteAsUtf8(std::string& out, std::string_view bytes, TextEncoding codePage);
 
 /// Appends bytes as valid UTF-8: each malformed byte becomes U+FFFD.
 void AppendSanitizedUtf8(std::string& out, std::string_view bytes);
@@ -58,9 +68,14 @@ void AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian)
 /// UTF-16 (see EncodeTextLines).
 inline constexpr std::size_t kMaxEncodedBytesPerByte = 4;
 
+/// True when the encoding can hold the character: UTF-8 and UTF-16 any, a code page those of its
+/// table.
+bool CanEncode(char32_t codePoint, TextEncoding encoding);
+
 /// Writes a UTF-8 text in the encoding (without its mark) to out, which must have room for
 /// kMaxEncodedBytesPerByte x utf8.size() bytes; returns the number of bytes written. A character
-/// Windows-1250 cannot hold is written as "?"; malformed UTF-8 input is written as U+FFFD (or "?").
+/// a code page cannot hold is written as "?" (see FindUnwritableText to ask first); malformed
+/// UTF-8 input is written as U+FFFD (or "?").
 std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out);
 
 /// The same with each "|", the table's line separator, written as a CR LF line end.

@@ -185,26 +185,45 @@ bool TextLineReader::Fill() {
   return true;
 }
 
-bool TextLineReader::Scan() {
+bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
   if (error_ != 0) return false;
   Rewind();
   while (end_ - begin_ < 4 && Fill()) {
   }
   if (error_ != 0) return false;
-  // FF FE 00 00 would otherwise pass for a UTF-16LE mark followed by a NUL character.
   const std::string_view lead(data_ + begin_, std::min<std::size_t>(end_ - begin_, 4));
-  if (lead == std::string_view("\xFF\xFE\0\0", 4) || lead == std::string_view("\0\0\xFE\xFF", 4)) {
-    error_ = kUtf32Text;
-    return false;
+  const MarkedEncoding marked = EncodingFromMark(lead);
+  if (chosen) {
+    scan_.encoding = *chosen;
+    scan_.encodingOrigin = {EncodingSource::Chosen, std::nullopt};
+    // UTF-8 chosen without a mark still steps over one the file has.
+    const std::string_view ownMark = ByteOrderMark(*chosen == TextEncoding::Utf8 ? TextEncoding::Utf8Bom : *chosen);
+    markLength_ = !ownMark.empty() && lead.starts_with(ownMark) ? ownMark.size() : 0;
+  } else {
+    // FF FE 00 00 would otherwise pass for a UTF-16LE mark followed by a NUL character.
+    if (lead == std::string_view("\xFF\xFE\0\0", 4) || lead == std::string_view("\0\0\xFE\xFF", 4)) {
+      error_ = kUtf32Text;
+      return false;
+    }
+    scan_.encoding = marked.encoding;
+    scan_.encodingOrigin = {marked.markLength > 0 ? EncodingSource::ByteOrderMark : EncodingSource::Default,
+                            std::nullopt};
+    markLength_ = marked.markLength;
   }
-  const MarkedEncoding marked = EncodingFromMark(std::string_view(data_ + begin_, end_ - begin_));
-  if (marked.encoding == TextEncoding::Utf16LE || marked.encoding == TextEncoding::Utf16BE) {
-    return ScanUtf16(marked.markLength, marked.encoding == TextEncoding::Utf16BE);
+  if (scan_.encoding == TextEncoding::Utf16LE || scan_.encoding == TextEncoding::Utf16BE) {
+    return ScanUtf16(scan_.encoding == TextEncoding::Utf16BE);
   }
-  begin_ += marked.markLength;
+  begin_ += markLength_;
+
+  // Without a choice or a mark, the start of the file is what the code page is found from, should
+  // the file turn out not to be UTF-8.
+  const bool detect = !chosen && marked.markLength == 0;
+  std::string sample;
+  if (detect) sample.assign(data_ + begin_, std::min(end_ - begin_, kDetectionSampleBytes));
 
   LineCounts counts;
-  bool valid = true;
+  // A code page needs no check: every byte is a character of it.
+  bool valid = !chosen || !IsSingleByte(*chosen);
   bool multiByte = false;
   std::size_t fresh = begin_;  // bytes before this one are counted already
   while (true) {
@@ -228,34 +247,38 @@ bool TextLineReader::Scan() {
   if (end_ > begin_) valid = false;  // the file ends inside a sequence
 
   fileIsValidUtf8_ = valid;
-  if (marked.markLength > 0) {
-    scan_.encoding = TextEncoding::Utf8Bom;
-  } else {
-    scan_.encoding = valid && multiByte ? TextEncoding::Utf8 : TextEncoding::Windows1250;
+  if (detect && valid && multiByte) {
+    scan_.encoding = TextEncoding::Utf8;
+    scan_.encodingOrigin = {EncodingSource::Utf8, std::nullopt};
+  } else if (detect) {
+    const DetectedCodePage found = DetectCodePage(sample);
+    scan_.encoding = found.encoding;
+    scan_.encodingOrigin = found.origin;
   }
+  codePage_ = CodePageOf(scan_.encoding);
   counts.FillScan(scan_);
   scanned_ = true;
   return true;
 }
 
-bool TextLineReader::ScanUtf16(std::size_t markLength, bool bigEndian) {
+bool TextLineReader::ScanUtf16(bool bigEndian) {
   // UTF-16 files are small and rare: read whole, turn into UTF-8, and read that from memory.
   std::string raw;
   if (fd_ >= 0) {
-    begin_ += markLength;
+    begin_ += markLength_;
     do {
       raw.append(data_ + begin_, end_ - begin_);
       begin_ = end_;
     } while (Fill());
     if (error_ != 0) return false;
   } else {
-    raw.assign(text_.substr(markLength));
+    raw.assign(text_.substr(markLength_));
   }
   utf16Text_.reserve(raw.size() * 3 / 2);
   AppendUtf16AsUtf8(utf16Text_, raw, bigEndian);
   inMemory_ = true;
   text_ = utf16Text_;
-  scan_.encoding = bigEndian ? TextEncoding::Utf16BE : TextEncoding::Utf16LE;
+  markLength_ = 0;  // the text in memory has none
   LineCounts counts;
   counts.Count(utf16Text_.data(), utf16Text_.size());
   counts.FillScan(scan_);
@@ -264,21 +287,20 @@ bool TextLineReader::ScanUtf16(std::size_t markLength, bool bigEndian) {
 }
 
 std::string_view TextLineReader::Decode(std::string_view raw) {
+  if (codePage_ != nullptr) {
+    // line_ only grows, so a line costs no clearing of the room it is decoded into.
+    if (line_.size() < raw.size() * 3 + 16) line_.resize(raw.size() * 3 + 16);
+    return std::string_view(line_.data(), codePage_->ToUtf8(raw, line_.data()));
+  }
   switch (scan_.encoding) {
-    case TextEncoding::Windows1250:
-      // line_ only grows, so a line costs no clearing of the room it is decoded into.
-      if (line_.size() < raw.size() * 3 + 16) line_.resize(raw.size() * 3 + 16);
-      return std::string_view(line_.data(), Windows1250ToUtf8(raw, line_.data()));
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: return raw;  // made valid when it was turned into UTF-8
-    case TextEncoding::Utf8:
-    case TextEncoding::Utf8Bom:
+    default:
       if (fileIsValidUtf8_ || IsValidUtf8(raw)) return raw;
       line_.clear();
       AppendSanitizedUtf8(line_, raw);
       return line_;
   }
-  return raw;
 }
 
 bool TextLineReader::Next(std::string_view& line) {
@@ -286,11 +308,11 @@ bool TextLineReader::Next(std::string_view& line) {
   if (!secondPass_) {
     secondPass_ = true;
     Rewind();
-    if (scan_.encoding == TextEncoding::Utf8Bom) {
-      while (end_ - begin_ < 3 && Fill()) {
+    if (markLength_ > 0) {
+      while (end_ - begin_ < markLength_ && Fill()) {
       }
       if (error_ != 0) return false;
-      begin_ += std::min<std::size_t>(3, end_ - begin_);
+      begin_ += std::min(markLength_, end_ - begin_);
     }
   }
   // One scan finds the line's end, the CR that ends its text, and whether it is all ASCII.

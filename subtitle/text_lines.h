@@ -1,12 +1,16 @@
 #pragma once
 // A subtitle file as UTF-8 lines. The file is read twice in chunks, never held whole: the first
-// pass finds the encoding and counts the lines, the second hands out the lines one by one.
+// pass finds the encoding (or takes the one chosen) and counts the lines, the second hands out
+// the lines one by one.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "subtitle/code_pages.h"
+#include "subtitle/encoding_detection.h"
 #include "subtitle/file_io.h"
 #include "subtitle/text_encoding.h"
 
@@ -15,10 +19,11 @@ namespace lumora {
 /// What the first pass learnt about a file.
 struct TextScan {
   TextEncoding encoding = TextEncoding::Windows1250;
-  std::int64_t byteCount = 0;   // the text's bytes (in UTF-8 for a UTF-16 file), without a mark
-  std::int64_t lineCount = 0;   // lines, the last one counted even without a line end
-  std::int64_t blankLines = 0;  // lines with no text: a rough count of SRT blocks
-  bool crEnds = false;          // CR is the line end (an old Mac file): CR, LF and CR LF each end a line
+  EncodingOrigin encodingOrigin;  // how the encoding was found
+  std::int64_t byteCount = 0;     // the text's bytes (in UTF-8 for a UTF-16 file), without a mark
+  std::int64_t lineCount = 0;     // lines, the last one counted even without a line end
+  std::int64_t blankLines = 0;    // lines with no text: a rough count of SRT blocks
+  bool crEnds = false;            // CR is the line end (an old Mac file): CR, LF and CR LF each end a line
 };
 
 /// Error code for a path that names something other than a regular file (a device, a pipe).
@@ -36,8 +41,10 @@ class TextLineReader {
   TextLineReader(const TextLineReader&) = delete;
   TextLineReader& operator=(const TextLineReader&) = delete;
 
-  /// The first pass. False when the file cannot be read (see Error()).
-  bool Scan();
+  /// The first pass: with an encoding chosen, the file is read in it (skipping only its own
+  /// byte-order mark); otherwise the encoding is found as encoding_detection.h says. False when
+  /// the file cannot be read, or without a choice starts with a UTF-32 mark (see Error()).
+  bool Scan(std::optional<TextEncoding> chosen = std::nullopt);
   const TextScan& Result() const { return scan_; }
 
   /// The next line in UTF-8, without its line end. A line ends at LF, and a CR and what follows
@@ -52,13 +59,15 @@ class TextLineReader {
  private:
   bool Fill();    // reads more bytes behind the unread ones; false at the end or on an error
   void Rewind();  // to the start, for the next pass
-  bool ScanUtf16(std::size_t markLength, bool bigEndian);
+  bool ScanUtf16(bool bigEndian);
   std::string_view Decode(std::string_view text);  // a line with a byte above 0x7F
 
   file_io::FileHandle fd_ = file_io::kNoFile;
   std::int64_t consumed_ = 0;  // the file offset the next read starts at
   int error_ = 0;
   TextScan scan_;
+  std::size_t markLength_ = 0;          // the byte-order mark the lines start after
+  const CodePage* codePage_ = nullptr;  // the single-byte code page of the file, if it has one
   bool scanned_ = false;
   bool secondPass_ = false;
   // The first pass found every byte valid UTF-8, so UTF-8 lines need no second look. (Should the

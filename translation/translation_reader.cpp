@@ -190,23 +190,26 @@ std::size_t ExpectedRows(FormatKind kind, const TextScan& scan) {
 }
 
 TranslationReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTable& side,
-                                 SubtitleTable* emptyTranslation, const ProgressCallback& progress) {
+                                 SubtitleTable* emptyTranslation, const ProgressCallback& progress,
+                                 std::optional<TextEncoding> encoding) {
   TranslationReadOutcome outcome;
   const auto fail = [&](int error) {
-    const TextEncoding encoding = outcome.encoding;
-    outcome = TranslationReadOutcome{};
-    outcome.encoding = encoding;
+    TranslationReadOutcome failed;
+    failed.encoding = outcome.encoding;
+    failed.encodingOrigin = std::move(outcome.encodingOrigin);
+    outcome = std::move(failed);
     outcome.status = ReadStatus::Unreadable;
     outcome.message = UnreadableMessage(name, error);
   };
   // Both tables are emptied whatever happens; the rows read replace them at the end.
   std::optional<SideRows> sideRows, twinRows;
   try {
-    if (!reader.Scan()) {
+    if (!reader.Scan(encoding)) {
       fail(reader.Error());
     } else {
       const TextScan& scan = reader.Result();
       outcome.encoding = scan.encoding;
+      outcome.encodingOrigin = scan.encodingOrigin;
       ProgressGauge gauge(scan.lineCount, progress);
 
       // Every line before the one that announces the layout is skipped.
@@ -257,15 +260,17 @@ TranslationReadOutcome ReadLines(TextLineReader& reader, std::string_view name, 
 }  // namespace
 
 TranslationReadOutcome ReadTranslationFile(const std::string& path, SubtitleTable& side,
-                                           SubtitleTable* emptyTranslation, const ProgressCallback& progress) {
+                                           SubtitleTable* emptyTranslation, const ProgressCallback& progress,
+                                           std::optional<TextEncoding> encoding) {
   TextLineReader reader(path);
-  return ReadLines(reader, ExtractNameOnly(path), side, emptyTranslation, progress);
+  return ReadLines(reader, ExtractNameOnly(path), side, emptyTranslation, progress, encoding);
 }
 
 TranslationReadOutcome ReadTranslationBytes(std::string_view bytes, SubtitleTable& side,
-                                            SubtitleTable* emptyTranslation, const ProgressCallback& progress) {
+                                            SubtitleTable* emptyTranslation, const ProgressCallback& progress,
+                                            std::optional<TextEncoding> encoding) {
   TextLineReader reader(bytes);
-  return ReadLines(reader, "", side, emptyTranslation, progress);
+  return ReadLines(reader, "", side, emptyTranslation, progress, encoding);
 }
 
 void TrimTrailingEmptyRows(SubtitleTable& table) {

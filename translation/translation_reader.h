@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "subtitle/encoding_detection.h"
 #include "subtitle/format_detect.h"
 #include "subtitle/message.h"
 #include "subtitle/progress_gauge.h"
@@ -23,6 +24,7 @@ struct TranslationReadOutcome {
   /// Frame for SUB lines, Time for SRT and time ranges; nothing when no layout was recognised.
   std::optional<TimingMode> mode;
   TextEncoding encoding = TextEncoding::Windows1250;  // the encoding the file was read in
+  EncodingOrigin encodingOrigin;                      // and how it was found
   /// The message the window shows:
   ///   a bad SUB line or time-range line: "Hiba"/hiba/"Hiba a file-ban!"/"Csak eddig tudtam betölteni a file-t!";
   ///   an SRT error: "Hiba"/hiba/"Hiba a file-ban! Csak eddig tudtam betölteni a file-t!"/<reason>;
@@ -39,16 +41,20 @@ struct TranslationReadOutcome {
 /// every row read gets its twin there: the same start and end, an empty text. Trailing all-empty
 /// rows are trimmed from the side and their twins with them, so both end with exactly as many
 /// rows (the twin of a last entry's further text line is all empty, yet stays). The gauge hears
-/// 0-100 as the file's line count divided by 100 says. The tables change in one reset each, with
-/// the cursor on the first row; an unreadable file leaves both empty.
+/// 0-100 as the file's line count divided by 100 says. The file is read in `encoding` when one is
+/// given (the side reopened in an encoding the user chose), otherwise in the one found from it.
+/// The tables change in one reset each, with the cursor on the first row; an unreadable file
+/// leaves both empty.
 TranslationReadOutcome ReadTranslationFile(const std::string& path, SubtitleTable& side,
                                            SubtitleTable* emptyTranslation = nullptr,
-                                           const ProgressCallback& progress = {});
+                                           const ProgressCallback& progress = {},
+                                           std::optional<TextEncoding> encoding = std::nullopt);
 
 /// The same over bytes in memory.
 TranslationReadOutcome ReadTranslationBytes(std::string_view bytes, SubtitleTable& side,
                                             SubtitleTable* emptyTranslation = nullptr,
-                                            const ProgressCallback& progress = {});
+                                            const ProgressCallback& progress = {},
+                                            std::optional<TextEncoding> encoding = std::nullopt);
 
 /// Deletes the table's trailing rows whose start, end and text are all empty.
 void TrimTrailingEmptyRows(SubtitleTable& table);

@@ -3,6 +3,7 @@ LUMORA_PACKAGES=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  libuchardet-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
 )

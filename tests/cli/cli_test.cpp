@@ -85,7 +85,8 @@ TEST_F(Cli, control_characters_in_texts_and_names_are_shown_as_escapes) {
   } cases[] = {
       {"dump " + Quoted(dir.File("\x1b[2Jnincs\x9b.srt")),
        "Hiba\nNem sikerült beolvasni a következő file-t: \\x1b[2Jnincs\\x9b.srt\nA file nem létezik.\n"},
-      {"dump a --x\x1b[31m", "Hibás használat: ismeretlen kapcsoló: --x\\x1b[31m\nHasználat: lumora-cli dump FILE\n"},
+      {"dump a --x\x1b[31m",
+       "Hibás használat: ismeretlen kapcsoló: --x\\x1b[31m\nHasználat: lumora-cli dump FILE [--encoding NÉV]\n"},
       {"fps a b --from 2\x07 --to 25",
        "Hiba!\nHibás FPS érték a(z) --from kapcsolónál: 2\\x07\nHelyes megadás pl: 25 vagy 23,976\n"},
   };
@@ -98,11 +99,13 @@ TEST_F(Cli, control_characters_in_texts_and_names_are_shown_as_escapes) {
 TEST_F(Cli, check_names_layout_mode_encoding_and_rows) {
   CliRun run = Call("check " + Quoted(DataFile("srt_bom_first_block.srt")));
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "Formátum: 2 (SRT, számozott blokkok)\nIdőalap: Time\nKódolás: UTF-8 BOM\nSorok száma: 2\n");
+  EXPECT_EQ(run.out,
+            "Formátum: 2 (SRT, számozott blokkok)\nIdőalap: Time\nKódolás: UTF-8 BOM\n"
+            "Kódolás alapja: bájtsorrend-jel (BOM)\nSorok száma: 2\n");
   run = Call("check " + Quoted(DataFile("sub_trailing_empty_line.sub")));
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.out.find("Formátum: 1 (SUB, képkocka alapú sorok)\nIdőalap: Frame\nKódolás: Windows-1250\n"
-                         "Sorok száma: 2\n"),
+                         "Kódolás alapja: magyar ékezetes betűk\nSorok száma: 2\n"),
             std::string::npos);
   EXPECT_EQ(run.err, "Hiba\nHiba a file-ban!\nCsak eddig tudtam betölteni a file-t!\n");
   EXPECT_EQ(Call("check " + Quoted(dir.Path().string())).status, 1);
@@ -480,7 +483,7 @@ TEST_F(Cli, usage_errors_and_help) {
   }
   EXPECT_EQ(Call("shift a b --by 1 --by 2").err,
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
-            "Használat: lumora-cli shift BE KI --by ÉRTÉK\n");
+            "Használat: lumora-cli shift BE KI --by ÉRTÉK [--encoding NÉV]\n");
   for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h",
                            "split --help", "merge -h", "avi-fps --help"}) {
     const CliRun run = Call(help);

@@ -231,5 +231,27 @@ TEST(MergeDiscs, a_code_page_first_file_gives_way_to_a_unicode_second_file) {
   EXPECT_EQ(merge.rows, (std::vector{Row(1, "1", "2", "one"), Row(2, "10", "11", "два")}));
 }
 
+// Two code pages: the first's holds the result, or the second's, or neither and UTF-8 does.
+TEST(MergeDiscs, of_two_code_pages_the_result_takes_one_that_holds_every_letter) {
+  const std::string french =  // Windows-1252, long enough for the detector
+      "{5}{6}Voil\xE0, tr\xE8s bien. \xC7"
+      "a va, mon ch\xE9ri? O\xF9 est la gare?\r\n"
+      "{7}{8}L'\xE9t\xE9 dernier, nous sommes all\xE9s \xE0 la mer, peut-\xEAtre.\r\n";
+  struct Case {
+    std::string first;
+    TextEncoding encoding;
+  };
+  const Case cases[] = {
+      {"{1}{2}one\r\n", TextEncoding::Windows1252},          // Windows-1250 cannot hold "à"
+      {"{1}{2}Ez az els\xF5 nap.\r\n", TextEncoding::Utf8},  // and Windows-1252 cannot hold "ő"
+      {"{1}{2}Voil\xE0 tout, ch\xE8re.\r\n", TextEncoding::Windows1252},
+  };
+  for (const Case& c : cases) {
+    const Merge merge = MergeFiles("cd1.sub", c.first, "cd2.sub", french, "10");
+    EXPECT_EQ(merge.outcome.encoding, c.encoding) << c.first;
+    EXPECT_EQ(merge.rows.size(), 3u) << c.first;
+  }
+}
+
 }  // namespace
 }  // namespace lumora

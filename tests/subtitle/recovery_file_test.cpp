@@ -38,6 +38,17 @@ TEST(RecoveryFile, an_editor_table_comes_back_with_its_state) {
   EXPECT_EQ(RecoveredName(*work), "film.srt");
 }
 
+// The work is saved back in the encoding its file was read in, whichever that was.
+TEST(RecoveryFile, every_encoding_comes_back) {
+  SubtitleTable table = TableWith(EditorRows());
+  for (const TextEncoding encoding : kAllEncodings) {
+    const std::optional<RecoveredWork> work =
+        DecodeRecovery(EncodeRecovery(RecoveryWindow::Editor, {{"x.srt", encoding, TimingMode::Time, true, &table}}));
+    ASSERT_TRUE(work) << EncodingName(encoding);
+    EXPECT_EQ(work->sides[0].encoding, encoding);
+  }
+}
+
 TEST(RecoveryFile, a_translation_keeps_both_sides_an_unnamed_side_and_an_empty_one) {
   SubtitleTable original = TableWith({{std::nullopt, "10", "20", "one"}});
   SubtitleTable translated = TableWith({});

@@ -378,6 +378,20 @@ TEST(ReadSubtitleFile, encodings_are_recognised_and_decoded) {
   }
 }
 
+// Reopened in an encoding the user chose: the same bytes read as that encoding has them.
+TEST(ReadSubtitleFile, reads_in_a_chosen_encoding_and_says_how_the_encoding_was_found) {
+  SubtitleTable table;
+  const ReadOutcome found = ReadSubtitleFile(DataFile("srt_windows1250.srt"), table);
+  EXPECT_EQ(found.encodingOrigin.source, EncodingSource::HungarianLetters);
+  ReadOptions options;
+  options.encoding = TextEncoding::Windows1252;
+  SubtitleTable chosen;
+  const ReadOutcome outcome = ReadSubtitleFile(DataFile("srt_windows1250.srt"), chosen, options);
+  EXPECT_EQ(outcome.encoding, TextEncoding::Windows1252);
+  EXPECT_EQ(outcome.encodingOrigin, (EncodingOrigin{EncodingSource::Chosen, std::nullopt}));
+  EXPECT_EQ(chosen.At(0).Szoveg, "Árvízt\u00FBr\u00F5|tükörfúrógép");
+}
+
 TEST(ReadSubtitleFile, malformed_bytes_in_a_utf8_file_become_replacement_characters) {
   const Read r = ReadText(
       "\xEF\xBB\xBF{1}{2}a\xFF\xC3"

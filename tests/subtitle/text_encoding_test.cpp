@@ -19,7 +19,7 @@ namespace {
 
 std::string FromWindows1250(std::string_view bytes) {
   std::string out;
-  AppendWindows1250AsUtf8(out, bytes);
+  AppendSingleByteAsUtf8(out, bytes, TextEncoding::Windows1250);
   return out;
 }
 
@@ -299,36 +299,6 @@ TEST(IsAscii, finds_a_high_byte_at_any_position) {
       EXPECT_FALSE(IsAscii(text)) << length << " " << at;
     }
   }
-}
-
-TEST(DetectEncoding, follows_the_mark_then_the_content) {
-  struct Case {
-    std::string bytes;
-    TextEncoding expected;
-  };
-  const Case cases[] = {
-      {"", TextEncoding::Windows1250},
-      {"1\r\nplain ascii\r\n", TextEncoding::Windows1250},
-      {"\xF5r\xFClt", TextEncoding::Windows1250},       // single high bytes: not UTF-8
-      {"őrült", TextEncoding::Utf8},                    // valid with a multi-byte character
-      {"őrült \xF5", TextEncoding::Windows1250},        // one bad byte: the whole file is 8-bit
-      {"\xC0\xAF", TextEncoding::Windows1250},          // overlong form
-      {"\xED\xA0\x80", TextEncoding::Windows1250},      // encoded surrogate
-      {"ends inside \xC5", TextEncoding::Windows1250},  // cut sequence at the end
-      {"\xEF\xBB\xBF"
-       "1",
-       TextEncoding::Utf8Bom},
-      {"\xEF\xBB\xBF", TextEncoding::Utf8Bom},
-      {std::string("\xFF\xFE"
-                   "1\0",
-                   4),
-       TextEncoding::Utf16LE},
-      {std::string("\xFE\xFF\0"
-                   "1",
-                   4),
-       TextEncoding::Utf16BE},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DetectEncoding(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(Utf16, round_trips_through_utf8_with_surrogate_pairs) {

@@ -281,6 +281,15 @@ TEST(TranslationReader, reads_each_encoding_and_tells_which) {
   }
 }
 
+TEST(TranslationReader, a_side_reads_in_the_encoding_chosen_for_it) {
+  SubtitleTable side(TableShape::Translation());
+  const TranslationReadOutcome outcome =
+      ReadTranslationFile(DataFile("srt_windows1250.srt"), side, nullptr, {}, TextEncoding::Iso8859_1);
+  EXPECT_EQ(outcome.encoding, TextEncoding::Iso8859_1);
+  EXPECT_EQ(outcome.encodingOrigin.source, EncodingSource::Chosen);
+  EXPECT_EQ(side.At(0).Szoveg, "Árvízt\u00FBr\u00F5");
+}
+
 TEST(TranslationReader, the_gauge_steps_by_a_hundredth_of_the_line_count) {
   std::string sub, ranges, shortSrt;
   for (int i = 0; i < 250; ++i) sub += "{" + std::to_string(i) + "}{1}x\n";

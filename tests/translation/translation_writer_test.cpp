@@ -128,6 +128,39 @@ TEST(TranslationWriters, give_back_the_bytes_of_a_well_formed_file_read_into_a_s
   for (const Case& c : cases) EXPECT_EQ(ReadAndWriteBack(c.bytes, dir), c.bytes) << c.name;
 }
 
+// The two sides of a translation window: a French original in Windows-1252 and its Hungarian
+// translation in Windows-1250, each found from its own file, read right and written back as it was.
+TEST(TranslationWriters, sides_in_different_code_pages_keep_their_own) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::string firstText;
+  } cases[] = {
+      {"French, Windows-1252",
+       "1\r\n" + kT13 +
+           "\r\nVoil\xE0, tr\xE8s bien. \xC7"
+           "a va, mon ch\xE9ri?\r\n\r\n2\r\n" +
+           kT56 + "\r\nO\xF9 est la gare? Je ne sais pas, peut-\xEAtre demain.\r\n\r\n3\r\n" + kT56 +
+           "\r\nL'\xE9t\xE9 dernier, nous sommes all\xE9s \xE0 la mer.\r\n",
+       TextEncoding::Windows1252, "Voilà, très bien. Ça va, mon chéri?"},
+      {"Hungarian, Windows-1250",
+       "1\r\n" + kT13 +
+           "\r\n\x84"
+           "Ez az\x94 \x96 mondta. Gy\xF6ny\xF6r\xFB id\xF5!\r\n\r\n2\r\n" +
+           kT56 + "\r\nHol van az \xE1llom\xE1s?\r\n",
+       TextEncoding::Windows1250, "„Ez az” – mondta. Gyönyörű idő!"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SubtitleTable side(TableShape::Translation());
+    const TranslationReadOutcome read = ReadTranslationBytes(c.bytes, side);
+    EXPECT_EQ(read.encoding, c.encoding) << c.name;
+    EXPECT_EQ(side.At(0).Szoveg, c.firstText) << c.name;
+    EXPECT_EQ(ReadAndWriteBack(c.bytes, dir), c.bytes) << c.name;
+  }
+}
+
 // A translation made from an original read line per row: the twins of its head, continuation and
 // separator rows, with any of their texts filled in. Saved and opened again, it must stand row for
 // row beside its original, and a second save must write the same bytes; where that cannot be, the

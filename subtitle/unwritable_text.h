@@ -1,0 +1,31 @@
+#pragma once
+// What a table holds that an encoding cannot: found before a save, so that the window can ask and
+// lumora-cli can refuse, and a save never turns a character into "?" without a word.
+#include <optional>
+#include <vector>
+
+#include "subtitle/message.h"
+#include "subtitle/row_tally.h"
+#include "subtitle/subtitle_table.h"
+#include "subtitle/text_encoding.h"
+
+namespace lumora {
+
+struct UnwritableText {
+  /// The rows (by 1-based position) with a character the encoding cannot hold: how many, the first.
+  RowTally rows;
+  /// Each such character once, in the order they first appear in the table.
+  std::vector<char32_t> characters;
+};
+
+/// The characters of the table's values and texts that the encoding cannot hold, every row
+/// counted (also one a writer leaves out for want of a value); nothing when it holds them all, as
+/// UTF-8 and UTF-16 always do.
+std::optional<UnwritableText> FindUnwritableText(const SubtitleTable& table, TextEncoding encoding);
+
+/// The message before such a save: "Kódolás" / "kerdes" / "A Windows-1250 kódolás nem tudja tárolni
+/// ezeket a karaktereket: à (U+00E0), ñ (U+00F1)" (at most ten, then "és még N") / "Először a 3.
+/// sorban, összesen 2 sorban; mentéskor „?” kerülne a helyükre."
+Message UnwritableTextMessage(const UnwritableText& found, TextEncoding encoding);
+
+}  // namespace lumora
