@@ -1,0 +1,174 @@
+#include "quality/quality_rules.h"
+
+#include <algorithm>
+
+#include "quality/row_text_facts.h"
+#include "subtitle/exact_scale.h"
+#include "subtitle/utf8.h"
+#include "timing/timing_values.h"
+
+namespace lumora {
+
+namespace {
+
+// A row's values in the mode's unit.
+struct RowTimes {
+  std::optional<std::int64_t> start;
+  std::optional<std::int64_t> end;
+};
+
+RowTimes ReadTimes(TimingMode mode, const TableRow& row) {
+  return {ReadQualityValue(mode, row.Kezdes), ReadQualityValue(mode, row.Befejezes)};
+}
+
+std::uint64_t NonNegative(std::int64_t value) { return static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)); }
+
+// Judges one row. A duration is kept exactly as durationNumerator / durationDenominator seconds:
+// milliseconds / 1000 in Time mode, frames × rate's denominator / rate's numerator in Frame mode.
+class RowJudge {
+ public:
+  explicit RowJudge(const QualityRules& rules)
+      : rules_(rules),
+        frames_(rules.mode == TimingMode::Frame),
+        amountUnit_(frames_ ? QualityUnit::Frames : QualityUnit::Seconds),
+        perSecond_(frames_ ? static_cast<std::uint64_t>(rules.frameRate.numerator) : 1000),
+        stepScale_(frames_ ? static_cast<std::uint64_t>(rules.frameRate.denominator) : 1) {}
+
+  void Judge(std::size_t index, const std::optional<std::int64_t>& previousStart, const RowTimes& row,
+             std::string_view text, const std::optional<std::int64_t>& nextStart, std::vector<QualityFinding>& out) {
+    index_ = index;
+    text_ = text;
+    out_ = &out;
+    if (!row.start) Add(QualityRule::BrokenStart, QualityUnit::None, 0, 0);
+    if (!row.end) Add(QualityRule::BrokenEnd, QualityUnit::None, 0, 0);
+    const bool ordered = row.start && row.end && *row.start < *row.end;
+    if (row.start && row.end && !ordered) Add(QualityRule::EndNotAfterStart, amountUnit_, *row.end - *row.start, 0);
+    const RowTextFacts facts = ExamineRowText(text);
+    if (facts.chars == 0) Add(QualityRule::EmptyText, QualityUnit::None, 0, 0);
+    if (previousStart && row.start && *row.start < *previousStart) {
+      Add(QualityRule::Order, amountUnit_, *previousStart - *row.start, 0);
+    }
+    if (nextStart && row.end) JudgeGap(*nextStart - *row.end);
+    if (ordered) JudgeDuration(static_cast<std::uint64_t>(*row.end - *row.start), facts.chars);
+    JudgeText(facts);
+  }
+
+ private:
+  void Add(QualityRule rule, QualityUnit unit, std::int64_t value, std::int64_t limit, std::uint32_t textAt = 0) {
+    out_->push_back({index_, rule, unit, textAt, value, limit});
+  }
+
+  void AddAtByte(QualityRule rule, std::size_t byteOffset, QualityUnit unit = QualityUnit::None, std::int64_t value = 0,
+                 std::int64_t limit = 0) {
+    Add(rule, unit, value, limit, static_cast<std::uint32_t>(CountChars(text_.substr(0, byteOffset))));
+  }
+
+  void JudgeGap(std::int64_t gap) {
+    if (gap < 0) {
+      Add(QualityRule::Overlap, amountUnit_, -gap, 0);
+      return;
+    }
+    const std::int64_t limit = frames_ ? rules_.settings.minGapFrames : rules_.settings.minGap;
+    if (gap < limit) Add(QualityRule::ShortGap, amountUnit_, gap, limit);
+  }
+
+  void JudgeDuration(std::uint64_t steps, std::uint32_t chars) {
+    if (perSecond_ == 0) return;  // no frame rate: a Frame-mode duration has no length in seconds
+    const QualitySettings& s = rules_.settings;
+    const std::uint64_t numerator = steps * stepScale_;  // seconds = numerator / perSecond_
+    if (CompareProducts(numerator, 1000, NonNegative(s.minDuration), perSecond_) < 0) {
+      Add(QualityRule::ShortDuration, QualityUnit::Seconds, DurationMillis(numerator, false), s.minDuration);
+    }
+    if (CompareProducts(numerator, 1000, NonNegative(s.maxDuration), perSecond_) > 0) {
+      Add(QualityRule::LongDuration, QualityUnit::Seconds, DurationMillis(numerator, true), s.maxDuration);
+    }
+    // chars ÷ seconds > limit ÷ 1000
+    if (chars > 0 &&
+        CompareProducts(std::uint64_t{chars} * 1000, perSecond_, NonNegative(s.maxReadingSpeed), numerator) > 0) {
+      const auto speed = ScaleExactlyUp(std::int64_t{chars} * 1000, static_cast<std::int64_t>(perSecond_),
+                                        static_cast<std::int64_t>(numerator));
+      Add(QualityRule::ReadingSpeed, QualityUnit::CharsPerSecond, speed, s.maxReadingSpeed);
+    }
+  }
+
+  // Milliseconds of a duration, rounded down or up (only Frame mode has a remainder).
+  std::int64_t DurationMillis(std::uint64_t numerator, bool up) const {
+    const auto value = static_cast<std::int64_t>(numerator);
+    const auto divisor = static_cast<std::int64_t>(perSecond_);
+    return up ? ScaleExactlyUp(value, 1000, divisor) : ScaleExactly(value, 1000, divisor);
+  }
+
+  void JudgeText(const RowTextFacts& facts) {
+    const QualitySettings& s = rules_.settings;
+    if (facts.longestLine > s.maxLineLength) {
+      AddAtByte(QualityRule::LineLength, facts.longestLineAt, QualityUnit::Characters, facts.longestLine,
+                s.maxLineLength);
+    }
+    if (facts.lines > s.maxLines) {
+      const std::size_t firstTooMany = static_cast<std::size_t>(std::max<std::int64_t>(s.maxLines, 0)) + 1;
+      AddAtByte(QualityRule::LineCount, ShownLineStart(text_, firstTooMany), QualityUnit::Lines, facts.lines,
+                s.maxLines);
+    }
+    const std::pair<QualityRule, std::uint32_t> places[] = {
+        {QualityRule::DashWithoutSpace, facts.dashWithoutSpaceAt},
+        {QualityRule::LoneDialogueDash, facts.loneDialogueDashAt},
+        {QualityRule::DamagedAccent, facts.damagedAccentAt},
+        {QualityRule::DoubleSpace, facts.doubleSpaceAt},
+        {QualityRule::SpaceBeforePunctuation, facts.spaceBeforePunctuationAt},
+        {QualityRule::UnbalancedItalic, facts.unbalancedItalicAt},
+        {QualityRule::ArticleAtLineEnd, facts.articleAtLineEndAt},
+    };
+    for (const auto& [rule, at] : places) {
+      if (at != RowTextFacts::kNone && s.IsOn(rule)) AddAtByte(rule, at);
+    }
+  }
+
+  const QualityRules& rules_;
+  const bool frames_;
+  const QualityUnit amountUnit_;   // of gaps, overlaps and order: the mode's own step
+  const std::uint64_t perSecond_;  // steps of a duration's numerator in one second
+  const std::uint64_t stepScale_;  // a duration's numerator per step of the mode
+  std::size_t index_ = 0;
+  std::string_view text_;
+  std::vector<QualityFinding>* out_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<std::int64_t> ReadQualityValue(TimingMode mode, std::string_view value) {
+  if (mode == TimingMode::Frame) return StrictParseFrameNumber(value);
+  const auto millis = StrictTimeCodeToMillis(value);
+  // Minutes and seconds of 60 or more are no time; hours up to 99 are, as the timing passes write.
+  if (!millis || value[3] > '5' || value[6] > '5') return std::nullopt;
+  return millis;
+}
+
+void CheckRows(const SubtitleTable& table, std::size_t first, std::size_t last, const QualityRules& rules,
+               std::vector<QualityFinding>& out) {
+  last = std::min(last, table.RecordCount());
+  if (first >= last) return;
+  RowJudge judge(rules);
+  // Each value is read once: a row's times serve as the next row's previous and this row's next.
+  std::optional<std::int64_t> previousStart;
+  if (first > 0) previousStart = ReadQualityValue(rules.mode, table.At(first - 1).Kezdes);
+  RowTimes current = ReadTimes(rules.mode, table.At(first));
+  for (std::size_t i = first; i < last; ++i) {
+    const bool hasNext = i + 1 < table.RecordCount();
+    const RowTimes next = hasNext ? ReadTimes(rules.mode, table.At(i + 1)) : RowTimes{};
+    judge.Judge(i, previousStart, current, table.At(i).Szoveg, next.start, out);
+    previousStart = current.start;
+    current = next;
+  }
+}
+
+std::vector<QualityFinding> CheckTable(const SubtitleTable& table, const QualityRules& rules) {
+  std::vector<QualityFinding> findings;
+  CheckRows(table, 0, table.RecordCount(), rules, findings);
+  return findings;
+}
+
+Frames FramesLasting(Millis millis, FrameRate rate) {
+  return ScaleExactlyUp(std::max<Millis>(millis, 0), rate.numerator, 1000 * rate.denominator);
+}
+
+}  // namespace lumora
