@@ -1,15 +1,41 @@
 #include "quality/quality_rules.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "quality/row_text_facts.h"
 #include "subtitle/exact_scale.h"
-#include "subtitle/utf8.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
 
 namespace {
+
+// Eight bytes as one word; the tests below work byte by byte, so the byte order does not matter.
+std::uint64_t Word(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// Whether a TimeCode's 12 bytes are digits, with ":" at 2 and 5, "," at 8 and the tens of minutes
+// and seconds at most 5 (hours 00-99, as the timing passes write them). Tested as two words, bytes
+// 0-7 and 4-11: each byte XOR its shape byte must be 0 where the shape has a separator and at most
+// the digit's limit where it has a digit; adding 0x7F minus that limit to the low seven bits sets
+// a byte's high bit exactly when it is above the limit, with no carry into the next byte. Two
+// values a row would otherwise cost a test a digit.
+bool HasTimeShape(std::string_view value) {
+  constexpr char kAny = 0x7F - 9, kFive = 0x7F - 5, kSeparator = 0x7F;
+  static constexpr char kShape[] = "00:00:00,000";
+  static constexpr char kLimits[] = {kAny,  kAny, kSeparator, kFive, kAny, kSeparator,
+                                     kFive, kAny, kSeparator, kAny,  kAny, kAny};
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  const auto fits = [&](std::size_t at) {
+    const std::uint64_t x = Word(value.data() + at) ^ Word(kShape + at);
+    return ((((x & kLow7) + Word(kLimits + at)) | x) & ~kLow7) == 0;
+  };
+  return fits(0) && fits(4);
+}
 
 // A row's values in the mode's unit.
 struct RowTimes {
@@ -58,11 +84,6 @@ class RowJudge {
     out_->push_back({index_, rule, unit, textAt, value, limit});
   }
 
-  void AddAtByte(QualityRule rule, std::size_t byteOffset, QualityUnit unit = QualityUnit::None, std::int64_t value = 0,
-                 std::int64_t limit = 0) {
-    Add(rule, unit, value, limit, static_cast<std::uint32_t>(CountChars(text_.substr(0, byteOffset))));
-  }
-
   void JudgeGap(std::int64_t gap) {
     if (gap < 0) {
       Add(QualityRule::Overlap, amountUnit_, -gap, 0);
@@ -101,13 +122,14 @@ class RowJudge {
   void JudgeText(const RowTextFacts& facts) {
     const QualitySettings& s = rules_.settings;
     if (facts.longestLine > s.maxLineLength) {
-      AddAtByte(QualityRule::LineLength, facts.longestLineAt, QualityUnit::Characters, facts.longestLine,
-                s.maxLineLength);
+      Add(QualityRule::LineLength, QualityUnit::Characters, facts.longestLine, s.maxLineLength, facts.longestLineAt);
     }
     if (facts.lines > s.maxLines) {
-      const std::size_t firstTooMany = static_cast<std::size_t>(std::max<std::int64_t>(s.maxLines, 0)) + 1;
-      AddAtByte(QualityRule::LineCount, ShownLineStart(text_, firstTooMany), QualityUnit::Lines, facts.lines,
-                s.maxLines);
+      const auto tooMany = static_cast<std::size_t>(std::max<std::int64_t>(s.maxLines, 0));  // 0-based
+      const std::uint32_t at = tooMany < RowTextFacts::kKeptLineStarts
+                                   ? facts.shownLineAt[tooMany]
+                                   : static_cast<std::uint32_t>(ShownLineStart(text_, tooMany + 1));
+      Add(QualityRule::LineCount, QualityUnit::Lines, facts.lines, s.maxLines, at);
     }
     const std::pair<QualityRule, std::uint32_t> places[] = {
         {QualityRule::DashWithoutSpace, facts.dashWithoutSpaceAt},
@@ -119,7 +141,7 @@ class RowJudge {
         {QualityRule::ArticleAtLineEnd, facts.articleAtLineEndAt},
     };
     for (const auto& [rule, at] : places) {
-      if (at != RowTextFacts::kNone && s.IsOn(rule)) AddAtByte(rule, at);
+      if (at != RowTextFacts::kNone && s.IsOn(rule)) Add(rule, QualityUnit::None, 0, 0, at);
     }
   }
 
@@ -137,10 +159,10 @@ class RowJudge {
 
 std::optional<std::int64_t> ReadQualityValue(TimingMode mode, std::string_view value) {
   if (mode == TimingMode::Frame) return StrictParseFrameNumber(value);
-  const auto millis = StrictTimeCodeToMillis(value);
-  // Minutes and seconds of 60 or more are no time; hours up to 99 are, as the timing passes write.
-  if (!millis || value[3] > '5' || value[6] > '5') return std::nullopt;
-  return millis;
+  if (value.size() != kTimeCodeLength || !HasTimeShape(value)) return std::nullopt;
+  const auto digit = [&](std::size_t at) { return static_cast<Millis>(value[at] - '0'); };
+  return (((digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4)) * 60 + digit(6) * 10 + digit(7)) * 1000 +
+         digit(9) * 100 + digit(10) * 10 + digit(11);
 }
 
 void CheckRows(const SubtitleTable& table, std::size_t first, std::size_t last, const QualityRules& rules,

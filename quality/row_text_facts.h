@@ -5,6 +5,7 @@
 // Shown characters: every character of the text (spaces and punctuation too), but not the line
 // separator "|", the formatting tags <i> </i> <b> </b> <u> </u> (either case), nor the SUB layout's
 // style codes "{y:…}" and "{Y:…}". A character is a code point, never a byte, so "ő" counts once.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,9 +18,15 @@ struct RowTextFacts {
   std::uint32_t chars = 0;  // shown characters of every line
   std::uint32_t lines = 0;  // lines with a shown character
   std::uint32_t longestLine = 0;
-  std::uint32_t longestLineAt = 0;  // byte offset where the (first) longest line starts
 
-  // Byte offsets of the first place of each fault; kNone where the text has none.
+  static constexpr std::size_t kKeptLineStarts = 4;
+
+  // Places in the text as characters (code points counted from 0, "|" and markup included), as
+  // the editor's text field counts them. Where the (first) longest line starts, and where the
+  // first lines with a shown character start (kNone past the last):
+  std::uint32_t longestLineAt = 0;
+  std::array<std::uint32_t, kKeptLineStarts> shownLineAt = {kNone, kNone, kNone, kNone};
+  // The first place of each fault; kNone where the text has none.
   std::uint32_t dashWithoutSpaceAt = kNone;        // the "-"
   std::uint32_t loneDialogueDashAt = kNone;        // the first line's "-"
   std::uint32_t damagedAccentAt = kNone;           // the letter
@@ -35,11 +42,16 @@ struct RowTextFacts {
 /// that is no part of a letter counts as a character only where it could start one.
 RowTextFacts ExamineRowText(std::string_view text);
 
+/// The same facts found one byte at a time: the reference that ExamineRowText's block pass (for
+/// texts without markup, where the compiler offers SSE2) is tested against.
+RowTextFacts ExamineRowTextByBytes(std::string_view text);
+
 /// Byte length of the formatting tag or style code that starts at `at`; 0 where none does.
 std::size_t MarkupLengthAt(std::string_view text, std::size_t at);
 
-/// Byte offset of the start of the `shownLine`-th (1-based) line that has a shown character;
-/// the text's size when there are fewer.
+/// The character (counted as in RowTextFacts) where the `shownLine`-th (1-based) line that has a
+/// shown character starts, for lines past those RowTextFacts keeps; the text's character count
+/// when there are fewer.
 std::size_t ShownLineStart(std::string_view text, std::size_t shownLine);
 
 }  // namespace lumora

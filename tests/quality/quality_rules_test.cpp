@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,16 @@ const std::vector<Case>& Cases() {
        TimeRules(),
        QualityRule::LineCount,
        {}},
+      {"an empty line before the line too many",
+       {T(0, 5000, "a||b|<i>c")},
+       TimeRules(),
+       QualityRule::LineCount,
+       {{0, 3, 2, 5}}},
+      {"six lines over a limit of 4",
+       {T(0, 5000, "1|2|3|4||5|6")},
+       With(TimeRules(), [](QualitySettings& s) { s.maxLines = 4; }),
+       QualityRule::LineCount,
+       {{0, 6, 4, 9}}},
       {"one line under a limit of 1",
        {T(0, 5000, "egy")},
        With(TimeRules(), [](QualitySettings& s) { s.maxLines = 1; }),
@@ -366,7 +377,7 @@ TEST(RowTextFacts, counts_what_a_viewer_sees) {
   };
   const FactsCase cases[] = {
       {"", 0, 0, 0, 0},
-      {"Árvíztűrő|tükörfúrógép", 21, 2, 12, 14},
+      {"Árvíztűrő|tükörfúrógép", 21, 2, 12, 10},
       {"<i>egy</i>|<B>kettő</b>", 8, 2, 5, 11},
       {"{y:i}dőlt|{Y:b,i}x", 5, 2, 4, 0},
       {"{c:$0000ff}kék", 14, 1, 14, 0},  // only {y:…} codes are style codes here
@@ -381,6 +392,28 @@ TEST(RowTextFacts, counts_what_a_viewer_sees) {
     EXPECT_EQ(facts.lines, c.lines) << c.text;
     EXPECT_EQ(facts.longestLine, c.longestLine) << c.text;
     EXPECT_EQ(facts.longestLineAt, c.longestLineAt) << c.text;
+  }
+}
+
+// The block pass that takes texts without markup agrees with the byte-by-byte reference on
+// texts made of the pieces the rules look at, stray bytes included, up to a few hundred bytes.
+TEST(RowTextFacts, the_block_pass_agrees_with_the_byte_by_byte_reference) {
+  const std::vector<std::string> plain = {
+      "a",    "az",   "egy",  "Egy",  "x", " ",  " ", " ",   "-",  "|",  ".",  ",",   "!",
+      "?",    ":",    ";",    "õ",    "û", "Õ",  "Û", "ő",   "é",  "á",  "Á",  "ű",   "7",
+      "\xC3", "\x95", "\x80", "\xBB", "–", "\"", "(", "az ", " a", "- ", "-x", "...", "  ",
+  };
+  const std::vector<std::string> markup = {"<i>", "</i>", "{y:i}", "<", "{"};
+  std::mt19937 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const std::size_t count = random() % 120;
+    for (std::size_t i = 0; i < count; ++i) {
+      // Every fourth text has markup, which the block pass leaves to the reference.
+      const bool withMarkup = round % 4 == 0 && random() % 8 == 0;
+      text += withMarkup ? markup[random() % markup.size()] : plain[random() % plain.size()];
+    }
+    ASSERT_EQ(ExamineRowText(text), ExamineRowTextByBytes(text)) << text;
   }
 }
 
