@@ -25,9 +25,9 @@ std::string Fixed(std::int64_t thousandths, int decimals, char separator) {
 
 bool InThousandths(QualityUnit unit) { return unit == QualityUnit::Seconds || unit == QualityUnit::CharsPerSecond; }
 
-// The measure as a list shows it: seconds with three decimals, a reading speed with one,
-// rounded up (it is only ever above its limit, and so stays above it), counts whole.
-std::string MeasureText(std::int64_t value, QualityUnit unit) {
+// A measure's number: seconds with three decimals, a reading speed with one, rounded up (a
+// flagged speed is above its limit and so stays above it), counts whole.
+std::string MeasureNumber(std::int64_t value, QualityUnit unit) {
   if (unit == QualityUnit::Seconds) return Fixed(value, 3, ',');
   if (unit == QualityUnit::CharsPerSecond) return Fixed((value + 99) / 100 * 100, 1, ',');
   return std::to_string(value);
@@ -38,7 +38,7 @@ std::string LimitText(std::int64_t limit, QualityUnit unit) {
 }
 
 std::string Against(const QualityFinding& f, std::string_view relation) {
-  return MeasureText(f.value, f.unit) + " " + std::string(relation) + " " + LimitText(f.limit, f.unit) + " " +
+  return MeasureNumber(f.value, f.unit) + " " + std::string(relation) + " " + LimitText(f.limit, f.unit) + " " +
          std::string(QualityUnitText(f.unit));
 }
 
@@ -96,6 +96,10 @@ std::string_view QualityUnitText(QualityUnit unit) {
     case QualityUnit::Frames: return "képkocka";
   }
   return "";
+}
+
+std::string MeasureText(std::int64_t value, QualityUnit unit) {
+  return MeasureNumber(value, unit) + " " + std::string(QualityUnitText(unit));
 }
 
 std::string AmountText(std::int64_t amount, QualityUnit unit, char separator) {

@@ -18,6 +18,10 @@ std::string_view QualityUnitText(QualityUnit unit);
 /// separator: "," for Hungarian text, "." for machine-read output.
 std::string AmountText(std::int64_t amount, QualityUnit unit, char separator = ',');
 
+/// A measure with its unit as the list and the row fields show it: "21,4 karakter/mp" (one
+/// decimal, rounded up), "0,600 mp", "38 karakter".
+std::string MeasureText(std::int64_t value, QualityUnit unit);
+
 /// What is wrong, beside the rule's name: the measure against the limit ("21,4 > 17 karakter/mp",
 /// "0,600 < 1,000 mp", "1 < 2 képkocka"), by how much values are out of place ("a következő sor
 /// 0,250 mp-cel a vége előtt kezdődik"), or where in the text ("„mûvész” (ű?)", "az 5.

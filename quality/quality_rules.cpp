@@ -5,6 +5,7 @@
 
 #include "quality/row_text_facts.h"
 #include "subtitle/exact_scale.h"
+#include "subtitle/row_text.h"
 #include "timing/timing_values.h"
 
 namespace lumora {
@@ -49,16 +50,41 @@ RowTimes ReadTimes(TimingMode mode, const TableRow& row) {
 
 std::uint64_t NonNegative(std::int64_t value) { return static_cast<std::uint64_t>(std::max<std::int64_t>(value, 0)); }
 
-// Judges one row. A duration is kept exactly as durationNumerator / durationDenominator seconds:
-// milliseconds / 1000 in Time mode, frames × rate's denominator / rate's numerator in Frame mode.
+// A duration of a number of the mode's steps (milliseconds or frames), exactly: steps ×
+// stepScale ÷ perSecond seconds, that is milliseconds ÷ 1000 or frames × the rate's denominator ÷
+// its numerator.
+struct DurationScale {
+  explicit DurationScale(const QualityRules& rules)
+      : perSecond(rules.mode == TimingMode::Frame ? NonNegative(rules.frameRate.numerator) : 1000),
+        stepScale(rules.mode == TimingMode::Frame ? NonNegative(rules.frameRate.denominator) : 1) {}
+
+  /// Whether a duration has a length in seconds: not in Frame mode without a frame rate.
+  bool Known() const { return perSecond > 0; }
+  std::uint64_t Numerator(std::uint64_t steps) const { return steps * stepScale; }
+  /// Milliseconds, rounded down or up (only Frame mode has a remainder).
+  std::int64_t Millis(std::uint64_t steps, bool up) const {
+    const auto value = static_cast<std::int64_t>(Numerator(steps));
+    const auto divisor = static_cast<std::int64_t>(perSecond);
+    return up ? ScaleExactlyUp(value, 1000, divisor) : ScaleExactly(value, 1000, divisor);
+  }
+  /// Characters a second, in thousandths, rounded up.
+  std::int64_t Speed(std::uint32_t chars, std::uint64_t steps) const {
+    return ScaleExactlyUp(std::int64_t{chars} * 1000, static_cast<std::int64_t>(perSecond),
+                          static_cast<std::int64_t>(Numerator(steps)));
+  }
+
+  std::uint64_t perSecond;
+  std::uint64_t stepScale;
+};
+
+// Judges one row.
 class RowJudge {
  public:
   explicit RowJudge(const QualityRules& rules)
       : rules_(rules),
         frames_(rules.mode == TimingMode::Frame),
         amountUnit_(frames_ ? QualityUnit::Frames : QualityUnit::Seconds),
-        perSecond_(frames_ ? static_cast<std::uint64_t>(rules.frameRate.numerator) : 1000),
-        stepScale_(frames_ ? static_cast<std::uint64_t>(rules.frameRate.denominator) : 1) {}
+        scale_(rules) {}
 
   void Judge(std::size_t index, const std::optional<std::int64_t>& previousStart, const RowTimes& row,
              std::string_view text, const std::optional<std::int64_t>& nextStart, std::vector<QualityFinding>& out) {
@@ -94,29 +120,20 @@ class RowJudge {
   }
 
   void JudgeDuration(std::uint64_t steps, std::uint32_t chars) {
-    if (perSecond_ == 0) return;  // no frame rate: a Frame-mode duration has no length in seconds
+    if (!scale_.Known()) return;
     const QualitySettings& s = rules_.settings;
-    const std::uint64_t numerator = steps * stepScale_;  // seconds = numerator / perSecond_
-    if (CompareProducts(numerator, 1000, NonNegative(s.minDuration), perSecond_) < 0) {
-      Add(QualityRule::ShortDuration, QualityUnit::Seconds, DurationMillis(numerator, false), s.minDuration);
+    const std::uint64_t numerator = scale_.Numerator(steps);  // seconds = numerator ÷ perSecond
+    if (CompareProducts(numerator, 1000, NonNegative(s.minDuration), scale_.perSecond) < 0) {
+      Add(QualityRule::ShortDuration, QualityUnit::Seconds, scale_.Millis(steps, false), s.minDuration);
     }
-    if (CompareProducts(numerator, 1000, NonNegative(s.maxDuration), perSecond_) > 0) {
-      Add(QualityRule::LongDuration, QualityUnit::Seconds, DurationMillis(numerator, true), s.maxDuration);
+    if (CompareProducts(numerator, 1000, NonNegative(s.maxDuration), scale_.perSecond) > 0) {
+      Add(QualityRule::LongDuration, QualityUnit::Seconds, scale_.Millis(steps, true), s.maxDuration);
     }
     // chars ÷ seconds > limit ÷ 1000
     if (chars > 0 &&
-        CompareProducts(std::uint64_t{chars} * 1000, perSecond_, NonNegative(s.maxReadingSpeed), numerator) > 0) {
-      const auto speed = ScaleExactlyUp(std::int64_t{chars} * 1000, static_cast<std::int64_t>(perSecond_),
-                                        static_cast<std::int64_t>(numerator));
-      Add(QualityRule::ReadingSpeed, QualityUnit::CharsPerSecond, speed, s.maxReadingSpeed);
+        CompareProducts(std::uint64_t{chars} * 1000, scale_.perSecond, NonNegative(s.maxReadingSpeed), numerator) > 0) {
+      Add(QualityRule::ReadingSpeed, QualityUnit::CharsPerSecond, scale_.Speed(chars, steps), s.maxReadingSpeed);
     }
-  }
-
-  // Milliseconds of a duration, rounded down or up (only Frame mode has a remainder).
-  std::int64_t DurationMillis(std::uint64_t numerator, bool up) const {
-    const auto value = static_cast<std::int64_t>(numerator);
-    const auto divisor = static_cast<std::int64_t>(perSecond_);
-    return up ? ScaleExactlyUp(value, 1000, divisor) : ScaleExactly(value, 1000, divisor);
   }
 
   void JudgeText(const RowTextFacts& facts) {
@@ -147,9 +164,8 @@ class RowJudge {
 
   const QualityRules& rules_;
   const bool frames_;
-  const QualityUnit amountUnit_;   // of gaps, overlaps and order: the mode's own step
-  const std::uint64_t perSecond_;  // steps of a duration's numerator in one second
-  const std::uint64_t stepScale_;  // a duration's numerator per step of the mode
+  const QualityUnit amountUnit_;  // of gaps, overlaps and order: the mode's own step
+  const DurationScale scale_;
   std::size_t index_ = 0;
   std::string_view text_;
   std::vector<QualityFinding>* out_ = nullptr;
@@ -187,6 +203,25 @@ std::vector<QualityFinding> CheckTable(const SubtitleTable& table, const Quality
   std::vector<QualityFinding> findings;
   CheckRows(table, 0, table.RecordCount(), rules, findings);
   return findings;
+}
+
+RowQualityMeasures MeasureRowQuality(const TableRow& row, const QualityRules& rules) {
+  RowQualityMeasures measures;
+  const std::string_view text = row.Szoveg;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(kLineSeparator, start), text.size());
+    measures.lineLengths.push_back(ExamineRowText(text.substr(start, end - start)).chars);
+    measures.chars += measures.lineLengths.back();
+    start = end + 1;
+  }
+  const RowTimes times = ReadTimes(rules.mode, row);
+  const DurationScale scale(rules);
+  if (times.start && times.end && *times.start < *times.end && scale.Known()) {
+    const auto steps = static_cast<std::uint64_t>(*times.end - *times.start);
+    measures.duration = scale.Millis(steps, false);
+    measures.readingSpeed = scale.Speed(measures.chars, steps);
+  }
+  return measures;
 }
 
 Frames FramesLasting(Millis millis, FrameRate rate) {

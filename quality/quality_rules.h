@@ -57,6 +57,20 @@ void CheckRows(const SubtitleTable& table, std::size_t first, std::size_t last, 
 /// Every finding of the table (CheckRows over all rows).
 std::vector<QualityFinding> CheckTable(const SubtitleTable& table, const QualityRules& rules);
 
+/// What the row fields show of the current row beside its character count, counted as the check
+/// counts them.
+struct RowQualityMeasures {
+  std::uint32_t chars = 0;                   // shown characters of every line
+  std::vector<std::uint32_t> lineLengths;    // of each "|"-separated line, empty ones too
+  std::optional<Millis> duration;            // end − start, cut to milliseconds; nothing where the
+                                             // values give no positive duration
+  std::optional<std::int64_t> readingSpeed;  // thousandths of a character a second, rounded up
+  friend bool operator==(const RowQualityMeasures&, const RowQualityMeasures&) = default;
+};
+
+/// The measures of one row under the rules' timing mode and frame rate.
+RowQualityMeasures MeasureRowQuality(const TableRow& row, const QualityRules& rules);
+
 /// The fewest whole frames that last at least `millis` at the rate: a time limit on a gap as a
 /// frame limit that flags exactly the same gaps.
 Frames FramesLasting(Millis millis, FrameRate rate);

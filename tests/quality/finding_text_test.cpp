@@ -73,6 +73,8 @@ TEST(FindingText, amounts_for_machines_take_as_few_digits_as_they_need) {
   EXPECT_EQ(AmountText(-1'500, QualityUnit::Seconds), "-1,5");
   EXPECT_EQ(AmountText(37, QualityUnit::Characters), "37");
   EXPECT_EQ(QualityUnitText(QualityUnit::Frames), "képkocka");
+  EXPECT_EQ(MeasureText(21'367, QualityUnit::CharsPerSecond), "21,4 karakter/mp");
+  EXPECT_EQ(MeasureText(959, QualityUnit::Seconds), "0,959 mp");
 }
 
 }  // namespace

@@ -360,6 +360,24 @@ TEST(QualityRules, a_part_of_the_table_is_judged_with_its_neighbours) {
   EXPECT_FALSE(middle.empty());
 }
 
+TEST(QualityRules, the_row_fields_measure_a_row_as_the_check_counts) {
+  struct MeasureCase {
+    SubtitleRow row;
+    QualityRules rules;
+    RowQualityMeasures measures;
+  };
+  const MeasureCase cases[] = {
+      {T(1000, 3000, "<i>Árvíztűrő</i>||tükör"), TimeRules(), {14, {9, 0, 5}, 2000, 7000}},
+      {F(0, 47, std::string(34, 'x')), FrameRules("23,976"), {34, {34}, 1960, 17'345}},
+      {T(3000, 1000, "x"), TimeRules(), {1, {1}, std::nullopt, std::nullopt}},
+      {{std::nullopt, "", "", ""}, TimeRules(), {0, {0}, std::nullopt, std::nullopt}},
+  };
+  for (const MeasureCase& c : cases) {
+    const SubtitleTable table = TableWith({c.row});
+    EXPECT_EQ(MeasureRowQuality(table.At(0), c.rules), c.measures) << c.row.Szoveg;
+  }
+}
+
 TEST(QualityRules, a_gap_limit_in_time_becomes_the_frames_that_last_it) {
   EXPECT_EQ(FramesLasting(80, Rate("25")), 2);
   EXPECT_EQ(FramesLasting(81, Rate("25")), 3);
