@@ -188,14 +188,24 @@ int Lint(const Arguments& arguments, Streams streams) {
     if (minGap) rules.settings.minGapFrames = FramesLasting(*minGap, rules.frameRate);
   }
 
-  const std::vector<QualityFinding> findings = CheckTable(table, rules);
+  // A few thousand rows at a time, each part written as it is checked: a long film's findings
+  // and their lines never pile up in memory.
+  constexpr std::size_t kRowsAtATime = 4096;
   const bool json = arguments.Option("--json") != nullptr;
+  bool found = false;
+  std::vector<QualityFinding> findings;
   std::string out;
-  for (const QualityFinding& finding : findings) {
-    const TableRow& row = table.At(finding.row);
-    json ? AppendJson(out, finding, row) : AppendLine(out, finding, row);
+  for (std::size_t first = 0; first < table.RecordCount() && streams.out; first += kRowsAtATime) {
+    findings.clear();
+    CheckRows(table, first, first + kRowsAtATime, rules, findings);
+    found = found || !findings.empty();
+    out.clear();
+    for (const QualityFinding& finding : findings) {
+      const TableRow& row = table.At(finding.row);
+      json ? AppendJson(out, finding, row) : AppendLine(out, finding, row);
+    }
+    streams.out << out;
   }
-  streams.out << out;
   streams.out.flush();
   // What the read changed without a word, as the other commands say it.
   for (const std::string& line : ReadNoteLines(outcome.cutTexts, outcome.zeroedTimes, table.Shape().textWidth)) {
@@ -205,7 +215,7 @@ int Lint(const Arguments& arguments, Streams streams) {
     if (outcome.message) PrintMessage(streams.err, *outcome.message);
     return kStoppedAtBadLine;
   }
-  return findings.empty() ? kDone : kFindingsFound;
+  return found ? kFindingsFound : kDone;
 }
 
 }  // namespace lumora::cli
