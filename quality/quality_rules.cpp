@@ -59,7 +59,7 @@ struct DurationScale {
         stepScale(rules.mode == TimingMode::Frame ? NonNegative(rules.frameRate.denominator) : 1) {}
 
   /// Whether a duration has a length in seconds: not in Frame mode without a frame rate.
-  bool Known() const { return perSecond > 0; }
+  bool Known() const { return perSecond > 0 && stepScale > 0; }
   std::uint64_t Numerator(std::uint64_t steps) const { return steps * stepScale; }
   /// Milliseconds, rounded down or up (only Frame mode has a remainder).
   std::int64_t Millis(std::uint64_t steps, bool up) const {
@@ -225,6 +225,7 @@ RowQualityMeasures MeasureRowQuality(const TableRow& row, const QualityRules& ru
 }
 
 Frames FramesLasting(Millis millis, FrameRate rate) {
+  if (rate.numerator <= 0 || rate.denominator <= 0) return 0;
   return ScaleExactlyUp(std::max<Millis>(millis, 0), rate.numerator, 1000 * rate.denominator);
 }
 

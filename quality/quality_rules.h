@@ -50,7 +50,8 @@ std::optional<std::int64_t> ReadQualityValue(TimingMode mode, std::string_view v
 
 /// Appends the findings of rows [first, last) of the table to `out`, in row order and within a
 /// row in the order of QualityRule. Linear in the rows; texts of any content and values of any
-/// form are findings, never failures. In Frame mode rules.frameRate must be a rate (numerator > 0).
+/// form are findings, never failures. In Frame mode without a frame rate (a numerator or
+/// denominator of 0) durations and reading speeds are not judged.
 void CheckRows(const SubtitleTable& table, std::size_t first, std::size_t last, const QualityRules& rules,
                std::vector<QualityFinding>& out);
 
@@ -72,7 +73,7 @@ struct RowQualityMeasures {
 RowQualityMeasures MeasureRowQuality(const TableRow& row, const QualityRules& rules);
 
 /// The fewest whole frames that last at least `millis` at the rate: a time limit on a gap as a
-/// frame limit that flags exactly the same gaps.
+/// frame limit that flags exactly the same gaps. 0 for a rate that is none.
 Frames FramesLasting(Millis millis, FrameRate rate);
 
 }  // namespace lumora

@@ -153,6 +153,12 @@ const std::vector<Case>& Cases() {
        QualityRule::ShortDuration,
        {{0, 959, 1000}}},
 
+      {"Frame mode without a rate has no seconds to judge",
+       {F(0, 1, c34)},
+       QualityRules{QualitySettings{}, TimingMode::Frame, FrameRate{0, 0}},
+       QualityRule::ShortDuration,
+       {}},
+
       // Longest duration: above 7.000 s.
       {"7.000 s", {T(0, 7000)}, TimeRules(), QualityRule::LongDuration, {}},
       {"7.001 s", {T(0, 7001)}, TimeRules(), QualityRule::LongDuration, {{0, 7001, 7000}}},
