@@ -28,6 +28,36 @@ const std::array kCommands = {
             "ékezetes betűk, az uchardet felismerő válasza, alapértelmezés vagy megadott kódolás),\n"
             "és a beolvasott sorok számát; megálláskor a hiba üzenetét is.\n",
             Check},
+    Command{"lint",
+            "FILE [--max-cps N] [--max-line N] [--max-lines N] [--min-duration T] [--max-duration T] "
+            "[--min-gap T] [--fps FPS] [--json]",
+            1, {}, {"--max-cps", "--max-line", "--max-lines", "--min-duration", "--max-duration", "--min-gap", "--fps"},
+            {"--json"}, "a felirat minőségi ellenőrzése: olvasási sebesség, időtartamok, szünetek, sorhossz",
+            "Beolvassa a feliratot úgy, ahogy a szerkesztő, és soronként kiírja, melyik sor melyik szabályt\n"
+            "sérti, a sorok sorrendjében: \"K. sor (sorszám: S): szabály: mért érték és határ\", ahol K a sor\n"
+            "helye a táblázatban (1-től, mint a split --row értéke), S a sor sorszáma a táblázatban, ha van.\n"
+            "Szabályok és alapértékek (a határértéken pontosan nem jelez):\n"
+            "  olvasási sebesség: karakter / másodperc legfeljebb 17 (--max-cps)\n"
+            "  sorhossz: egy sor legfeljebb 37 karakter (--max-line)\n"
+            "  sorok száma: legfeljebb 2 (--max-lines)\n"
+            "  időtartam: legalább 1 és legfeljebb 7 másodperc (--min-duration, --max-duration)\n"
+            "  szünet a következő sorig: legalább 0,08 másodperc, képkocka alapú feliratnál 2 képkocka\n"
+            "    (--min-gap)\n"
+            "  mindig: átfedés a következő sorral, az előző sornál korábbi kezdés, hiányzó vagy hibás\n"
+            "    érték, kezdés >= befejezés, üres szöveg\n"
+            "  szöveg: \"-\" után hiányzó szóköz, párbeszédjel nem minden sorban, sérült ékezet (õ, û),\n"
+            "    dupla szóköz, szóköz írásjel előtt, páratlan <i> címke, névelő (a, az, egy) a sor végén\n"
+            "A karakterek közé nem számít a \"|\" sortörés, a <i> <b> <u> címkék és a {y:...}\n"
+            "stíluskódok; minden betű egy karakter (az \"ő\" is).\n"
+            "N nem negatív szám (pl. 17 vagy 15,5; a sorhossz és a sorok száma egész), T másodperc\n"
+            "(pl. 1 vagy 0,08). Képkocka alapú (Frame) feliratnál az időtartamok az --fps\n"
+            "képkockasebességből adódnak (pl. 25 vagy 23,976), ezért ott az --fps kötelező; a --min-gap\n"
+            "ilyenkor a legkevesebb képkocka, amely legalább T ideig tart.\n"
+            "--json esetén soronként egy JSON objektum: row, number, rule, severity, value, limit, unit,\n"
+            "text (a value és a limit másodpercben, illetve karakter/másodpercben, ahol van).\n"
+            "A kilépési kód 5, ha talált szabályt sértő sort, 0, ha nem; hibás sornál megálló\n"
+            "beolvasás után a beolvasott sorokat ellenőrzi, és a kód 3.\n",
+            Lint},
     Command{"convert", "BE KI [--fps FPS] [--encoding NÉV] [--to-encoding NÉV [--lossy]]", 2, {},
             {"--fps", "--encoding", "--to-encoding"}, {"--lossy"}, "a BE felirat mentése a KI file-ba (SRT vagy SUB)",
             "Beolvassa a BE feliratot, és a KI file-ba menti: .srt nevű file-ba idő alapú (Time),\n"

@@ -17,6 +17,7 @@ enum ExitStatus : int {
   kWrongUsage = 2,
   kStoppedAtBadLine = 3,
   kNothingRecognised = 4,
+  kFindingsFound = 5,  // lint: a row breaks a rule
 };
 
 struct Streams {
@@ -69,5 +70,6 @@ int Split(const Arguments& arguments, Streams streams);
 int Merge(const Arguments& arguments, Streams streams);
 int Repair(const Arguments& arguments, Streams streams);
 int AviFps(const Arguments& arguments, Streams streams);
+int Lint(const Arguments& arguments, Streams streams);
 
 }  // namespace lumora::cli

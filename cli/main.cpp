@@ -16,7 +16,7 @@ using lumora::cli::Command;
 constexpr std::string_view kExitStatuses =
     "Kilépési kódok: 0 rendben, 1 a file nem olvasható vagy nem írható (vagy a kimenet nem\n"
     "írható), 2 hibás használat, 3 a beolvasás hibás sornál megállt, 4 a file-ban nincs\n"
-    "felismerhető felirat.\n";
+    "felismerhető felirat, 5 a lint szabályt sértő sort talált.\n";
 
 void PrintOverview(std::ostream& out) {
   out << "lumora-cli: a Lumora feliratszerkesztő parancssori eszköze.\n\n"

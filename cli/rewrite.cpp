@@ -37,6 +37,16 @@ std::string NoteLine(const RowTally& rows, std::string_view what) {
          " (első: " + std::to_string(rows.firstRow) + ". sor).";
 }
 
+std::vector<std::string> ReadNoteLines(const RowTally& cutTexts, const RowTally& zeroedTimes, std::size_t textWidth) {
+  std::vector<std::string> lines;
+  for (const std::string& line :
+       {NoteLine(cutTexts, "szövege hosszabb volt " + std::to_string(textWidth) + " karakternél, a végét levágtam"),
+        NoteLine(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem")}) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
 std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode) {
   const std::string zero(mode == TimingMode::Time ? kZeroTimeCode : "0");
   const std::string below = mode == TimingMode::Time ? " elé" : " alá";
@@ -80,8 +90,9 @@ int Rewrite::Read(const std::string& path, Streams streams) {
 }
 
 void Rewrite::NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes) {
-  Note(cutTexts, "szövege hosszabb volt " + std::to_string(table.Shape().textWidth) + " karakternél, a végét levágtam");
-  Note(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
+  for (std::string& line : ReadNoteLines(cutTexts, zeroedTimes, table.Shape().textWidth)) {
+    notes_.push_back(std::move(line));
+  }
 }
 
 void Rewrite::NoteMoves(const MoveTallies& moves) {

@@ -23,6 +23,9 @@ bool CheckRateOption(const Arguments& arguments, std::string_view option, Stream
 /// The line that tells of rows changed without a word: "Figyelem: N sor <what> (első: K. sor).";
 /// empty when there are none.
 std::string NoteLine(const RowTally& rows, std::string_view what);
+/// The lines that tell what a read did without a word: texts cut to the table's text width and
+/// times read as zero, one line per kind.
+std::vector<std::string> ReadNoteLines(const RowTally& cutTexts, const RowTally& zeroedTimes, std::size_t textWidth);
 /// The lines that tell what moving the values of a mode did without a word, one per kind.
 std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Exact value × multiplier ÷ divisor in portable C++: a long time at an exact rate overflows
 // 64 bits, and a 128-bit integer type is not standard.
+#include <compare>
 #include <cstdint>
 
 namespace lumora {
@@ -21,6 +22,16 @@ constexpr WideProduct MultiplyWide(std::uint64_t a, std::uint64_t b) {
   // Three numbers below 2^32: no overflow.
   const std::uint64_t middle = (lowLow >> 32) + (lowHigh & kLowHalf) + (highLow & kLowHalf);
   return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), middle << 32 | (lowLow & kLowHalf)};
+}
+
+/// a × b against c × d, exactly. Values that fit 32 bits, as nearly all do, take one 64-bit
+/// product each.
+constexpr std::strong_ordering CompareProducts(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
+  if (((a | b | c | d) >> 32) == 0) return a * b <=> c * d;
+  const WideProduct left = MultiplyWide(a, b);
+  const WideProduct right = MultiplyWide(c, d);
+  if (left.high != right.high) return left.high <=> right.high;
+  return left.low <=> right.low;
 }
 
 /// trunc(value × multiplier ÷ divisor) for value, multiplier ≥ 0 and divisor > 0, exact;
@@ -48,6 +59,15 @@ constexpr std::int64_t ScaleExactly(std::int64_t value, std::int64_t multiplier,
     }
   }
   return quotient > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(quotient);
+}
+
+/// ceil(value × multiplier ÷ divisor), exact, for the same arguments as ScaleExactly.
+constexpr std::int64_t ScaleExactlyUp(std::int64_t value, std::int64_t multiplier, std::int64_t divisor) {
+  const std::int64_t down = ScaleExactly(value, multiplier, divisor);
+  if (down == INT64_MAX) return down;
+  const bool exact = CompareProducts(static_cast<std::uint64_t>(down), static_cast<std::uint64_t>(divisor),
+                                     static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(multiplier)) == 0;
+  return exact ? down : down + 1;
 }
 
 }  // namespace lumora

@@ -26,18 +26,25 @@ bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 
 std::string VisibleText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  std::size_t kept = 0;  // the bytes from here to the next escape are copied as they are, in one go
   for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte >= 0x20 && byte < 0x7F) {  // printable ASCII, most of any text
+      ++pos;
+      continue;
+    }
     const std::size_t at = pos;
     const char32_t c = DecodeUtf8At(text, pos);
     // A byte that is no part of a letter comes back as U+FFFD one byte on: it is judged alone.
     const bool lone = c == U'\uFFFD' && pos - at == 1;
-    const char32_t judged = lone ? static_cast<unsigned char>(text[at]) : c;
+    const char32_t judged = lone ? byte : c;
     if (IsControl(judged)) {
+      out.append(text.substr(kept, at - kept));
       AppendEscape(out, static_cast<unsigned>(judged));
-    } else {
-      out.append(text.substr(at, pos - at));
+      kept = pos;
     }
   }
+  out.append(text.substr(kept));
   return out;
 }
 

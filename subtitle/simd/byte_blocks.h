@@ -5,6 +5,7 @@
 // reference, does the rest, and does everything where these steps compile to nothing.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -152,6 +153,61 @@ inline LineEndCounts CountLineEnds(const unsigned char* d, std::size_t from, std
 #endif
   counts.end = i;
   return counts;
+}
+
+/// The bytes of a row text that its quality check looks at, as bit masks: bit k for byte k.
+struct TextByteMasks {
+  std::uint64_t high = 0;          // 0x80-0xFF: a part of a letter beyond ASCII
+  std::uint64_t continuation = 0;  // 10xxxxxx: the rest of a letter, no character of its own
+  std::uint64_t separator = 0;     // "|"
+  std::uint64_t markup = 0;        // "<" or "{", where a tag or a style code may start
+  std::uint64_t space = 0;
+  std::uint64_t punctuation = 0;  // . , ! ? : ;
+  std::uint64_t leadC3 = 0;       // 0xC3, the first byte of á é í ó ö ú ü and of õ û Õ Û
+  std::uint64_t tailOfC3 = 0;     // 0x95 0x9B 0xB5 0xBB: after 0xC3 the letters Õ Û õ û
+};
+
+/// The masks of d[0, n) for n ≤ 64, in 16-byte steps (the last step on a zero-padded copy, so no
+/// byte past n is read). False, with nothing set, where the compiler offers no SSE2: the caller's
+/// plain loop then does the work.
+inline bool MaskTextBytes(const char* d, std::size_t n, TextByteMasks& masks) {
+  masks = {};
+#if defined(__SSE2__)
+  const auto eq = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  alignas(16) char tail[16];
+  for (std::size_t at = 0; at < n; at += 16) {
+    const char* block = d + at;
+    if (n - at < 16) {
+      std::memset(tail, 0, sizeof tail);
+      std::memcpy(tail, block, n - at);
+      block = tail;
+    }
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+    // ", ." are 0x2C 0x2E and ": ;" 0x3A 0x3B: one comparison for each pair once a bit is set.
+    const __m128i punctuation =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x2E)),
+                                  _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x01)), _mm_set1_epi8(0x3B))),
+                     _mm_or_si128(eq(v, '!'), eq(v, '?')));
+    // 0x95 0xB5 and 0x9B 0xBB differ only in bit 0x20.
+    const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
+    const __m128i tailOfC3 = _mm_or_si128(eq(folded, '\xB5'), eq(folded, '\xBB'));
+    const auto put = [&](std::uint64_t& mask, __m128i hits) {
+      mask |= static_cast<std::uint64_t>(detail::Mask(hits)) << at;
+    };
+    masks.high |= static_cast<std::uint64_t>(detail::Mask(v)) << at;
+    put(masks.continuation, _mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 0x80-0xBF as signed bytes
+    put(masks.separator, eq(v, '|'));
+    put(masks.markup, _mm_or_si128(eq(v, '<'), eq(v, '{')));
+    put(masks.space, eq(v, ' '));
+    put(masks.punctuation, punctuation);
+    put(masks.leadC3, eq(v, '\xC3'));
+    put(masks.tailOfC3, tailOfC3);
+  }
+  return true;
+#else
+  (void)d, (void)n;
+  return false;
+#endif
 }
 
 }  // namespace lumora::simd
