@@ -109,10 +109,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   /// the file itself is not touched.
   void RestoreRecovered(const RecoveredSide& work);
 
-  // The subtitle and its encoding (kept so that a save writes the file back as it came).
-  SubtitleTable cds;
-  TextEncoding encoding = TextEncoding::Windows1250;
-  bool LoadedFlag = false;
+  /// The subtitle as the editor holds it, for reading.
+  const SubtitleTable& Table() const { return cds; }
 
   // Routines the other windows call.
   void ClearEditorWindow();
@@ -461,6 +459,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   std::optional<TimingMode> loadedMode_;
   // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" before.
   std::string filmFps_;
+  // The subtitle and its encoding (kept so that a save writes the file back as it came).
+  SubtitleTable cds;
+  TextEncoding encoding = TextEncoding::Windows1250;
+  bool LoadedFlag = false;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop

@@ -35,8 +35,8 @@ TEST_F(Recovery, igen_restores_the_editor_changed_under_its_name_and_a_save_ends
   EditorWindow& editor = Editor();
   ASSERT_TRUE(editor.isVisible());
   EXPECT_FALSE(Windows().mainMenu->isVisible());
-  EXPECT_EQ(editor.cds.CopyRows(), EditedRows());
-  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(editor.Table().CopyRows(), EditedRows());
+  EXPECT_EQ(editor.Table().CurrentIndex(), 1u);
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.srt");
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "ketto");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
@@ -100,7 +100,7 @@ TEST_F(Recovery, restored_work_in_place_of_the_file_named_at_start_says_so_once_
   ASSERT_EQ(modal_.Messages().size(), 3);
   EXPECT_EQ(modal_.Messages()[2], "Helyreállítás|info|A megadott file-t nem nyitom meg: " + PathOf("masik.srt") +
                                       "|A helyén a visszaállított munka nyílik meg.");
-  EXPECT_EQ(Editor().cds.CopyRows(), EditedRows());
+  EXPECT_EQ(Editor().Table().CopyRows(), EditedRows());
   EXPECT_EQ(State().StartupFile, "");
 }
 
@@ -214,7 +214,7 @@ TEST_F(Recovery, an_edit_survives_a_kill_without_warning_and_comes_back_at_the_r
   Start();
   EXPECT_EQ(modal_.Messages(), QStringList{"Helyreállítás|kerdes|A program legutóbb nem mentett változásokkal állt "
                                            "le: film.srt|Visszaállítsam?"});
-  EXPECT_EQ(Editor().cds.At(0).Szoveg, "egy - crash");
+  EXPECT_EQ(Editor().Table().At(0).Szoveg, "egy - crash");
   EXPECT_TRUE(Control<QPushButton>(Editor(), "Bmentes")->isEnabled());
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kFilm);
 }

@@ -74,8 +74,8 @@ TEST_F(DiscPanel, split_from_a_grid_click_writes_both_files_beside_the_subtitle)
   EXPECT_TRUE(second.startsWith("1\r\n00:00:30,000 --> 00:00:32,000\r\nsor 4\r\n\r\n"));
   EXPECT_TRUE(second.endsWith("7\r\n00:06:30,000 --> 00:06:32,000\r\nsor 10\r\n\r\n"));
   EXPECT_FALSE(Control<QPushButton>(editor, "Bvegrehajt")->isEnabled());
-  EXPECT_EQ(editor.cds.At(3).Kezdes, "00:04:00,000");  // the table itself is only read
-  EXPECT_EQ(editor.cds.CurrentIndex(), 0u);
+  EXPECT_EQ(editor.Table().At(3).Kezdes, "00:04:00,000");  // the table itself is only read
+  EXPECT_EQ(editor.Table().CurrentIndex(), 0u);
   EXPECT_TRUE(Control<QLineEdit>(editor, "Efilenev")->isVisible());
 }
 
@@ -189,7 +189,7 @@ TEST_F(DiscMerge, two_srt_files_become_one_saved_open_subtitle) {
   EXPECT_EQ(ReadBytes(PathOf("ossz.srt")),
             "1\r\n00:59:58,000 --> 01:00:00,000\r\negy\r\n\r\n2\r\n01:00:01,000 --> 01:00:02,000\r\nketto\r\n\r\n"
             "3\r\n01:00:03,000 --> 01:00:04,500\r\nharom\r\n\r\n");
-  EXPECT_EQ(editor.cds.RecordCount(), 3u);
+  EXPECT_EQ(editor.Table().RecordCount(), 3u);
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "ossz.srt");
   EXPECT_TRUE(Control<QGroupBox>(editor, "GB1")->isVisible());
   EXPECT_FALSE(Control<QPushButton>(editor, "Bvegre21")->isEnabled());
@@ -253,8 +253,8 @@ TEST_F(DiscMerge, different_layouts_leave_the_table_untouched) {
   StartMerge(editor);
   Control<QPushButton>(editor, "Bvegre21")->click();
   EXPECT_EQ(modal_.Messages().last(), "Stílushiba!|hiba|A két file eltérő stílusú/Frame,Time/!|");
-  EXPECT_EQ(editor.cds.RecordCount(), 2u);
-  EXPECT_EQ(editor.cds.At(1).Szoveg, "y");
+  EXPECT_EQ(editor.Table().RecordCount(), 2u);
+  EXPECT_EQ(editor.Table().At(1).Szoveg, "y");
   EXPECT_FALSE(QFile::exists(PathOf("ossz.sub")));
   EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "film.sub");
 }

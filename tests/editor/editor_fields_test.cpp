@@ -54,7 +54,7 @@ TEST_F(EditorFields, applying_refuses_a_bad_value_with_its_message) {
   modal_.Press("Bok");
   Control<QPushButton>(editor, "Bertek")->click();
   EXPECT_EQ(modal_.Messages(), QStringList{"Hiba!|hiba|Túl nagy időt ütött be!|Az óra kisebb legyen mint 24!"});
-  EXPECT_EQ(editor.cds.Current().Kezdes, "00:00:01,000");
+  EXPECT_EQ(editor.Table().Current().Kezdes, "00:00:01,000");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "25:00:00,000");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
@@ -105,16 +105,17 @@ TEST_F(EditorFields, colouring_marks_long_and_many_lined_rows) {
 
 TEST_F(EditorFields, jump_goes_by_position_and_renumbers) {
   EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n", "film.sub");
-  editor.cds.SetRecNo(2);
-  editor.cds.SetSorszam(7);  // out of order, as after an insert
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  Control<QAction>(editor, "soreleRacs")->trigger();  // the grid menu inserts without renumbering
+  ASSERT_EQ(editor.Table().At(1).Sorszam, 1);
   Control<QLineEdit>(editor, "Eugras")->setText("9999");
   Control<QPushButton>(editor, "Bugras")->click();
-  EXPECT_EQ(editor.cds.RecNo(), 3u);
+  EXPECT_EQ(editor.Table().RecNo(), 4u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "5");
   Control<QLineEdit>(editor, "Eugras")->setText("2");
   QTest::keyClick(Control<QLineEdit>(editor, "Eugras"), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
-  EXPECT_EQ(editor.cds.Current().Sorszam, 2);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
+  EXPECT_EQ(editor.Table().Current().Sorszam, 2);
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->index(1, 0).data().toInt(), 2);
   QTest::keyClicks(Control<QLineEdit>(editor, "Eugras"), "x");
   EXPECT_EQ(Control<QLineEdit>(editor, "Eugras")->text(), "2");
@@ -127,12 +128,12 @@ TEST_F(EditorFields, first_last_and_carry_end_to_next_row) {
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "3");
   Control<QPushButton>(editor, "Belso")->click();
   Control<QPushButton>(editor, "Bvegelso")->click();
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "2");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QPushButton>(editor, "Bvegelso")->click();  // on the last row there is no next row
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
-  EXPECT_EQ(editor.cds.Current().Kezdes, "2");
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
+  EXPECT_EQ(editor.Table().Current().Kezdes, "2");
 }
 
 TEST_F(EditorFields, mouse_wheel_moves_the_grid_row_by_row) {
@@ -141,7 +142,7 @@ TEST_F(EditorFields, mouse_wheel_moves_the_grid_row_by_row) {
   ASSERT_EQ(QApplication::focusWidget(), Control<QTableView>(editor, "racs"));
   QWheelEvent towardsUser({10, 10}, {10, 10}, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(Control<QTableView>(editor, "racs")->viewport(), &towardsUser);
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "3");
 }
 
@@ -191,7 +192,7 @@ TEST_F(EditorFields, enter_chain_from_start_to_end_ends_in_applying) {
   QTest::keyClick(Control<QLineEdit>(editor, "befejezes"), Qt::Key_Return);
   ASSERT_TRUE(Control<QPushButton>(editor, "Bertek")->hasFocus());
   QTest::keyClick(Control<QPushButton>(editor, "Bertek"), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.Current().Befejezes, "205");
+  EXPECT_EQ(editor.Table().Current().Befejezes, "205");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bertek")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
@@ -256,7 +257,7 @@ TEST_F(EditorFields, the_usual_keys_save_open_and_search) {
   ASSERT_EQ(editor.focusWidget(), Control<QLineEdit>(editor, "Ekereses"));
   QTest::keyClicks(Control<QLineEdit>(editor, "Ekereses"), "egy");
   QTest::keyClick(Control<QLineEdit>(editor, "Ekereses"), Qt::Key_F3);
-  EXPECT_EQ(editor.cds.CurrentIndex(), 2u);  // the next row holding "egy" after the first
+  EXPECT_EQ(editor.Table().CurrentIndex(), 2u);  // the next row holding "egy" after the first
 
   QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_O, Qt::ControlModifier);
   EXPECT_TRUE(Windows().openDialog->isVisible());  // "Tallózás": the open dialog beside the editor

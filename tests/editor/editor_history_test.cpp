@@ -32,27 +32,27 @@ TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
   QTest::keyClicks(start, "35");
   QTest::mouseClick(Control<QPushButton>(editor, "Bertek"), Qt::LeftButton);
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.At(1).Kezdes, "35");
+  ASSERT_EQ(editor.Table().At(1).Kezdes, "35");
   QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.RecordCount(), 2u);
+  ASSERT_EQ(editor.Table().RecordCount(), 2u);
   EXPECT_TRUE(undo->isEnabled());
 
   undo->trigger();
-  ASSERT_EQ(editor.cds.RecordCount(), 3u);
-  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  ASSERT_EQ(editor.Table().RecordCount(), 3u);
+  EXPECT_EQ(editor.Table().CurrentIndex(), 1u);
   EXPECT_EQ(start->text(), "35");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   undo->trigger();
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "30");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "30");
   EXPECT_EQ(start->text(), "30");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());  // back to the file as read
   EXPECT_FALSE(undo->isEnabled());
   redo->trigger();
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "35");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "35");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   redo->trigger();
-  EXPECT_EQ(editor.cds.RecordCount(), 2u);
+  EXPECT_EQ(editor.Table().RecordCount(), 2u);
   EXPECT_FALSE(redo->isEnabled());
 }
 
@@ -65,22 +65,22 @@ TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
   QTest::keyClicks(shift, "10");
   QTest::keyClick(shift, Qt::Key_Return);
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.At(1).Kezdes, "110");
+  ASSERT_EQ(editor.Table().At(1).Kezdes, "110");
   QComboBox* mode = Control<QComboBox>(editor, "beosztas");
   mode->setCurrentText("Time");
   emit mode->textActivated("Time");
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.At(0).Kezdes, "00:00:01,400");
+  ASSERT_EQ(editor.Table().At(0).Kezdes, "00:00:01,400");
 
   Control<QAction>(editor, "Visszavonas")->trigger();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "35");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "35");
   EXPECT_EQ(mode->currentText(), "Frame");
   Control<QAction>(editor, "Visszavonas")->trigger();
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "100");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "100");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QAction>(editor, "Ujra")->trigger();
   Control<QAction>(editor, "Ujra")->trigger();
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:04,400");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "00:00:04,400");
   EXPECT_EQ(mode->currentText(), "Time");
 }
 
@@ -97,24 +97,24 @@ TEST_F(EditorHistory, a_detailed_shift_is_one_step_apart_from_the_next_command) 
   });
   QTest::mouseClick(Control<QPushButton>(editor, "Breszletes"), Qt::LeftButton);
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.At(0).Kezdes, "15");
-  ASSERT_EQ(editor.cds.At(1).Befejezes, "45");
-  ASSERT_EQ(editor.cds.At(2).Kezdes, "50");
+  ASSERT_EQ(editor.Table().At(0).Kezdes, "15");
+  ASSERT_EQ(editor.Table().At(1).Befejezes, "45");
+  ASSERT_EQ(editor.Table().At(2).Kezdes, "50");
   QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);  // deletes row 2
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.RecordCount(), 2u);
+  ASSERT_EQ(editor.Table().RecordCount(), 2u);
 
   QAction* undo = Control<QAction>(editor, "Visszavonas");
   undo->trigger();
-  EXPECT_EQ(editor.cds.RecordCount(), 3u);
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "35");  // the shift stays
+  EXPECT_EQ(editor.Table().RecordCount(), 3u);
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "35");  // the shift stays
   undo->trigger();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "10");
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "40");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "10");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "40");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "30");  // the cursor stays on row 2
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QAction>(editor, "Ujra")->trigger();
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "45");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "45");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
 
@@ -152,13 +152,13 @@ TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
     });
     QTest::mouseClick(Control<QPushButton>(editor, "Breszletes"), Qt::LeftButton);
     LetCommandEnd();
-    ASSERT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    ASSERT_EQ(editor.Table().CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
     ClickGridRow(Control<QTableView>(editor, "racs"), 0);  // the user moves away
     LetCommandEnd();
     Control<QAction>(editor, "Visszavonas")->trigger();
-    EXPECT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    EXPECT_EQ(editor.Table().CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
     Control<QAction>(editor, "Ujra")->trigger();
-    EXPECT_EQ(editor.cds.CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
+    EXPECT_EQ(editor.Table().CurrentIndex(), static_cast<std::size_t>(c.currentRow)) << c.name;
     EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::number((c.currentRow + 1) * 10 + 5)) << c.name;
   }
 
@@ -167,11 +167,11 @@ TEST_F(EditorHistory, undo_and_redo_put_the_cursor_where_the_command_left_it) {
   LetCommandEnd();
   QTest::mouseClick(Control<QPushButton>(editor, "Bujra"), Qt::LeftButton);
   LetCommandEnd();
-  ASSERT_EQ(editor.cds.CurrentIndex(), 1u);
+  ASSERT_EQ(editor.Table().CurrentIndex(), 1u);
   Control<QAction>(editor, "Visszavonas")->trigger();
-  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(editor.Table().CurrentIndex(), 1u);
   Control<QAction>(editor, "Ujra")->trigger();
-  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(editor.Table().CurrentIndex(), 1u);
 }
 
 TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_history) {
@@ -189,21 +189,21 @@ TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_histo
     QTest::keyClick(text, key, Qt::ShiftModifier);
     LetCommandEnd();
   }
-  ASSERT_EQ(editor.cds.At(1).Szoveg, "kettő xyz");
+  ASSERT_EQ(editor.Table().At(1).Szoveg, "kettő xyz");
   QPushButton* save = Control<QPushButton>(editor, "Bmentes");
   ASSERT_TRUE(save->isEnabled());
 
   // The typing in one row is one step: one undo takes all of it back, to the file as read.
   QTest::keyClick(text, Qt::Key_Z, Qt::ControlModifier);
   LetCommandEnd();
-  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő");
+  EXPECT_EQ(editor.Table().At(1).Szoveg, "kettő");
   EXPECT_EQ(text->toPlainText(), "kettő");
   EXPECT_FALSE(save->isEnabled());
   EXPECT_TRUE(Control<QAction>(editor, "Ujra")->isEnabled());
   EXPECT_FALSE(Control<QAction>(editor, "Visszavonas")->isEnabled());
   QTest::keyClick(text, Qt::Key_Y, Qt::ControlModifier);
   LetCommandEnd();
-  EXPECT_EQ(editor.cds.At(1).Szoveg, "kettő xyz");
+  EXPECT_EQ(editor.Table().At(1).Szoveg, "kettő xyz");
   EXPECT_EQ(text->toPlainText(), "kettő xyz");
   EXPECT_TRUE(save->isEnabled());
 }

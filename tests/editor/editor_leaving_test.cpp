@@ -152,7 +152,7 @@ TEST_P(EditorLeavingCancelled, keeps_the_editor_open_with_its_work_and_route) {
   EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
-  EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
+  EXPECT_NE(editor.Table().Current().Szoveg.find('x'), std::string_view::npos);
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), kTwoBlocks);
 }
 
@@ -171,7 +171,7 @@ TEST_F(LeavingFixture, two_escapes_in_a_row_keep_the_typed_work) {
     QTest::keyClick(text, Qt::Key_Escape);
   });
   EXPECT_TRUE(Editor().isVisible());
-  EXPECT_NE(Editor().cds.Current().Szoveg.find("munka"), std::string_view::npos);
+  EXPECT_NE(Editor().Table().Current().Szoveg.find("munka"), std::string_view::npos);
   EXPECT_FALSE(programEnded_);
 }
 
@@ -202,7 +202,7 @@ TEST_P(SaveOnCloseFails, shows_why_and_keeps_the_editor_open_with_its_changes) {
   EXPECT_FALSE(Windows().mainMenu->isVisible());
   EXPECT_EQ(State().RouteState, routeBefore);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
-  EXPECT_NE(editor.cds.Current().Szoveg.find('x'), std::string_view::npos);
+  EXPECT_NE(editor.Table().Current().Szoveg.find('x'), std::string_view::npos);
   QStringList expected{kClosingQuestion};
   if (c.readOnlyFile) {
     expected << "Írásvédett file!|hiba|Írásvédett a következő file: film.srt|A kért mentés nem sikerült!";

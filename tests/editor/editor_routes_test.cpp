@@ -69,7 +69,7 @@ TEST_F(EditorRoutes, open_edit_end_apply_and_save_writes_only_that_change) {
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), expected);
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_TRUE(modal_.Messages().isEmpty()) << modal_.Messages().join("\n").toStdString();
-  EXPECT_EQ(editor.cds.RecNo(), 2u);  // back on the row the user was on
+  EXPECT_EQ(editor.Table().RecNo(), 2u);  // back on the row the user was on
 }
 
 TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
@@ -83,7 +83,7 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "10");
-  EXPECT_EQ(editor.cds.Current().Sorszam, 1);
+  EXPECT_EQ(editor.Table().Current().Sorszam, 1);
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "0");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
@@ -91,7 +91,7 @@ TEST_F(EditorRoutes, new_sub_subtitle_gets_a_name_and_is_written) {
   QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "Szia");
   QTest::keyClick(Control<QTextEdit>(editor, "szoveg"), Qt::Key_Return);
   TypeText(Control<QTextEdit>(editor, "szoveg"), "világ");
-  EXPECT_EQ(editor.cds.Current().Szoveg, "Szia|világ");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "Szia|világ");
   EXPECT_EQ(Control<QLabel>(editor, "sordarab")->text(), "4+5=9 betű");
 
   modal_.Then("TFileneve", [&editor](Form& form) {
@@ -213,7 +213,7 @@ TEST_F(EditorRoutes, an_unreadable_file_says_why_and_leaves_the_editor_empty) {
   Editor().OpenFile(PathOf("mappa.srt").toStdString());
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].startsWith("Hiba|hiba|")) << modal_.Messages()[0].toStdString();
-  EXPECT_TRUE(Editor().cds.IsEmpty());
+  EXPECT_TRUE(Editor().Table().IsEmpty());
   EXPECT_FALSE(Control<QPushButton>(Editor(), "Bbeszuras")->isEnabled());
   EXPECT_FALSE(Control<QLineEdit>(Editor(), "kezdes")->isEnabled());
   EXPECT_TRUE(Control<QLineEdit>(Editor(), "Efilenev")->text().isEmpty());
@@ -224,7 +224,7 @@ TEST_F(EditorRoutes, command_line_subtitle_opens_the_editor_at_start) {
   LeaveOpen("TFelirat");
   Start({1024, 768}, {PathOf("film.srt")});
   EXPECT_TRUE(Editor().isVisible());
-  EXPECT_EQ(Editor().cds.RecordCount(), 3u);
+  EXPECT_EQ(Editor().Table().RecordCount(), 3u);
   EXPECT_EQ(Control<QLineEdit>(Editor(), "Efilenev")->text(), "film.srt");
   EXPECT_EQ(State().StartupFile, "");
   EXPECT_EQ(State().LastDirectory, (dir_.path() + "/").toStdString());
@@ -255,7 +255,7 @@ TEST_F(EditorRoutes, back_to_the_main_menu_then_open_shows_the_open_dialog_again
 
   ChooseInOpenDialog("film.srt");
   modal_.Then("TFelirat", [this](Form&) {
-    EXPECT_EQ(Editor().cds.RecordCount(), 3u);
+    EXPECT_EQ(Editor().Table().RecordCount(), 3u);
     Editor().close();  // the window's close box
   });
   Control<QPushButton>(*Windows().mainMenu, "BitBtn3")->click();
@@ -277,11 +277,11 @@ TEST_F(EditorRoutes, browse_shows_the_open_dialog_beside_the_editor_and_reads_wh
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.parentWidget(), &editor);  // usable while the editor is modal
     EXPECT_EQ(Control<QLineEdit>(editor, "Ekereses")->text(), "");
-    EXPECT_EQ(editor.cds.RecordCount(), 3u);  // nothing read while the dialog is open
+    EXPECT_EQ(editor.Table().RecordCount(), 3u);  // nothing read while the dialog is open
     ClickListItem(Control<QListWidget>(dialog, "filelistbox"), "masik.sub");
     Control<QPushButton>(dialog, "megnyitas")->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(editor.cds.RecordCount(), 1u);
+    EXPECT_EQ(editor.Table().RecordCount(), 1u);
     EXPECT_EQ(Control<QComboBox>(editor, "beosztas")->currentText(), "Frame");
     EXPECT_EQ(Control<QLineEdit>(editor, "Efilenev")->text(), "masik.sub");
     Control<QPushButton>(editor, "Bvissza")->click();

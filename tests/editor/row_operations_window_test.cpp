@@ -21,7 +21,7 @@ const QByteArray kSub = "{25}{60}egy\r\n{70}{90}kettő\r\n{100}{120}három felir
 
 std::vector<int> Numbers(const EditorWindow& editor) {
   std::vector<int> numbers;
-  for (const TableRow& row : editor.cds.Rows()) numbers.push_back(row.Sorszam.value_or(-1));
+  for (const TableRow& row : editor.Table().Rows()) numbers.push_back(row.Sorszam.value_or(-1));
   return numbers;
 }
 
@@ -29,11 +29,11 @@ TEST_F(EditorRows, append_takes_the_last_rows_end_and_marks_the_subtitle_changed
   EditorWindow& editor = Open(kSub, "film.sub");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QPushButton>(editor, "Bbeszuras")->click();
-  EXPECT_EQ(editor.cds.RecordCount(), 4u);
-  EXPECT_EQ(editor.cds.RecNo(), 4u);
+  EXPECT_EQ(editor.Table().RecordCount(), 4u);
+  EXPECT_EQ(editor.Table().RecNo(), 4u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "120");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "130");
-  EXPECT_EQ(editor.cds.Current().Sorszam, 4);
+  EXPECT_EQ(editor.Table().Current().Sorszam, 4);
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->rowCount(), 4);
   EXPECT_EQ(editor.focusWidget(), Control<QTextEdit>(editor, "szoveg"));  // typing goes into the new row
@@ -48,14 +48,14 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
   EditorWindow& editor = Open(kSub, "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   Control<QAction>(editor, "pmsorele")->trigger();
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "60");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "70");
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 1, 2, 3}));
 
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
   Control<QAction>(editor, "sormogeRacs")->trigger();
-  EXPECT_EQ(editor.cds.RecNo(), 4u);
+  EXPECT_EQ(editor.Table().RecNo(), 4u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "90");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "100");
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 1, 2, 3, 3}));
@@ -65,7 +65,7 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
   ASSERT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   Control<QPushButton>(editor, "Bujra")->click();
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 2, 3, 4, 5}));
-  EXPECT_EQ(editor.cds.RecNo(), 4u);
+  EXPECT_EQ(editor.Table().RecNo(), 4u);
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());  // renumbering alone is no change to save
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->index(4, 0).data().toInt(), 5);
 }
@@ -74,7 +74,7 @@ TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says
   EditorWindow& editor = Open("{1}{2}csak egy\r\n", "film.sub");
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   Control<QPushButton>(editor, "Btorles")->click();
-  EXPECT_TRUE(editor.cds.IsEmpty());
+  EXPECT_TRUE(editor.Table().IsEmpty());
   EXPECT_FALSE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "Belemoge")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
@@ -84,7 +84,7 @@ TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says
   EXPECT_EQ(modal_.Messages(), QStringList{"Sor törlése|info|Nincs több sor a file-ban, ezért nem tud törölni!|"});
 
   Control<QPushButton>(editor, "Bbeszuras")->click();
-  EXPECT_EQ(editor.cds.RecordCount(), 1u);
+  EXPECT_EQ(editor.Table().RecordCount(), 1u);
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
@@ -94,24 +94,24 @@ TEST_F(EditorRows, deleting_a_row_in_the_middle_moves_to_the_row_after_it) {
   EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n{5}{6}c\r\n{7}{8}d\r\n{9}{10}e\r\n", "film.sub");
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
   QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
-  EXPECT_EQ(editor.cds.Current().Szoveg, "d");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "d");
   EXPECT_EQ(Control<QTableView>(editor, "racs")->currentIndex().row(), 2);
 }
 
 TEST_F(EditorRows, tag_toggles_wrap_and_unwrap_with_their_check_marks) {
   EditorWindow& editor = Open(kSub, "film.sub");
   Control<QAction>(editor, "dolt")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "<i>egy</i>");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "<i>egy</i>");
   EXPECT_TRUE(Control<QAction>(editor, "dolt")->isChecked());
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "<i>egy</i>");
   Control<QAction>(editor, "Vastagitott")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "<b><i>egy</i></b>");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "<b><i>egy</i></b>");
   Control<QAction>(editor, "dolt")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "<b>egy</b>");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "<b>egy</b>");
   EXPECT_FALSE(Control<QAction>(editor, "dolt")->isChecked());
   EXPECT_TRUE(Control<QAction>(editor, "Vastagitott")->isChecked());
   Control<QAction>(editor, "osszesel")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "egy");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "egy");
   EXPECT_FALSE(Control<QAction>(editor, "Vastagitott")->isChecked());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
@@ -120,7 +120,7 @@ TEST_F(EditorRows, a_tag_that_would_not_fit_leaves_the_row_and_says_why) {
   const QByteArray longText(148, 'x');
   EditorWindow& editor = Open("{1}{2}" + longText + "\r\n", "film.sub");
   Control<QAction>(editor, "Alahuzott")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, longText.toStdString());
+  EXPECT_EQ(editor.Table().Current().Szoveg, longText.toStdString());
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_TRUE(modal_.Messages()[0].contains("|info|")) << modal_.Messages()[0].toStdString();
   EXPECT_FALSE(Control<QAction>(editor, "Alahuzott")->isChecked());
@@ -131,12 +131,12 @@ TEST_F(EditorRows, cut_then_paste_moves_a_row_text) {
   EditorWindow& editor = Open(kSub, "film.sub");
   EXPECT_FALSE(Control<QAction>(editor, "Beillesztes")->isEnabled());
   Control<QAction>(editor, "Kivagas")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "");
   EXPECT_EQ(Control<QLabel>(editor, "sordarab")->text(), "0=0 betű");
   EXPECT_TRUE(Control<QAction>(editor, "Beillesztes")->isEnabled());
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
   Control<QAction>(editor, "Beillesztes")->trigger();
-  EXPECT_EQ(editor.cds.Current().Szoveg, "egy");
+  EXPECT_EQ(editor.Table().Current().Szoveg, "egy");
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "egy");
   EXPECT_EQ(State().RowClipboard, "egy");
   EXPECT_EQ(Control<QTableView>(editor, "racs")->model()->index(2, 3).data().toString(), "egy");
@@ -147,10 +147,10 @@ TEST_F(EditorRows, quick_search_folds_a_to_z_and_reports_nothing_found) {
   EXPECT_TRUE(Control<QLineEdit>(editor, "Ekereses")->isEnabled());
   Control<QLineEdit>(editor, "Ekereses")->setText("FELIRAT");
   QTest::keyClick(Control<QLineEdit>(editor, "Ekereses"), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.RecNo(), 3u);
+  EXPECT_EQ(editor.Table().RecNo(), 3u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "100");
   Control<QPushButton>(editor, "Bkeresok")->click();  // from the last row: nothing further
-  EXPECT_EQ(editor.cds.RecNo(), 3u);
+  EXPECT_EQ(editor.Table().RecNo(), 3u);
   EXPECT_EQ(modal_.Messages(), QStringList{"Információ|info|Nincs (több) ilyen: |FELIRAT"});
 }
 
@@ -166,18 +166,18 @@ TEST_F(EditorRows, detailed_search_runs_beside_the_editor_with_its_options) {
 
   Control<QCheckBox>(search, "cbteljes")->setChecked(true);
   Control<QPushButton>(search, "Bkeresok")->click();
-  EXPECT_EQ(editor.cds.RecNo(), 2u);  // "Hat," is a whole word; case folds
+  EXPECT_EQ(editor.Table().RecNo(), 2u);  // "Hat," is a whole word; case folds
   Control<QCheckBox>(search, "cbkisnagy")->setChecked(true);
   QTest::keyClick(Control<QLineEdit>(search, "ERkereses"), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.RecNo(), 3u);
+  EXPECT_EQ(editor.Table().RecNo(), 3u);
   EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText(), "hat ember");
 
   Control<QCheckBox>(search, "cbvissza")->setChecked(true);
   Control<QCheckBox>(search, "cbkisnagy")->setChecked(false);
   Control<QPushButton>(search, "Bkeresok")->click();
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   Control<QPushButton>(search, "Bkeresok")->click();  // "hatalom" holds "hat" only inside a word
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(modal_.Messages(), QStringList{"Információ|info|Nincs (több) ilyen: |hat"});
 
   // Placed clear of the grid, so that the found row stays in sight.
@@ -199,9 +199,9 @@ TEST_F(EditorRows, a_new_subtitle_leaves_the_grid_pop_up_disabled) {
     EXPECT_TRUE(Control<QPushButton>(editor, "Bkeresok")->isEnabled());
     EXPECT_TRUE(Control<QPushButton>(editor, "Belemoge")->isEnabled());
     Control<QAction>(editor, "pmsormoge")->trigger();
-    EXPECT_EQ(editor.cds.RecordCount(), 2u);
+    EXPECT_EQ(editor.Table().RecordCount(), 2u);
     EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
-    EXPECT_EQ(editor.cds.Current().Sorszam, 1);  // behind the last row the number repeats
+    EXPECT_EQ(editor.Table().Current().Sorszam, 1);  // behind the last row the number repeats
   });
   Control<QPushButton>(*Windows().newSubtitle, "Button1")->click();
   EXPECT_EQ(modal_.PendingSteps(), 0u);

@@ -42,7 +42,7 @@ TEST_F(RealPlayer, plays_a_written_avi_and_takes_its_position_as_the_start) {
   QTest::qWait(100);
   const qint64 position = player_.Position();
   Control<QPushButton>(editor, "SBkezdo")->click();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, std::to_string(position * 25 / 1000));
+  EXPECT_EQ(editor.Table().At(0).Kezdes, std::to_string(position * 25 / 1000));
 
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_TRUE(modal_.Shown().back().texts.front().contains("Felbontás: 16x16\r\n"))

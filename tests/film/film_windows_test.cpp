@@ -62,7 +62,7 @@ TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
   player_.position = 10'500;
   EXPECT_EQ(Counter(editor), "262 / 1500");
   Control<QPushButton>(editor, "SBkezdo")->click();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "262");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "262");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "262");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 
@@ -71,7 +71,7 @@ TEST_F(FilmPanel, counts_frames_and_time_and_takes_the_position_as_a_value) {
   player_.duration = 4'000'000;
   EXPECT_EQ(Counter(times), "01:02:03,500 / 1:06:40,000");
   Control<QAction>(times, "BeBefejezoEr")->trigger();
-  EXPECT_EQ(times.cds.At(0).Befejezes, "01:02:03,500");
+  EXPECT_EQ(times.Table().At(0).Befejezes, "01:02:03,500");
 }
 
 TEST_F(FilmPanel, end_and_next_start_appends_a_row_after_the_last) {
@@ -79,17 +79,17 @@ TEST_F(FilmPanel, end_and_next_start_appends_a_row_after_the_last) {
   ClickGridRow(Control<QTableView>(editor, "racs"), 0);
   player_.position = 2'000;
   Control<QPushButton>(editor, "SBkezdbefejez")->click();
-  EXPECT_EQ(editor.cds.At(0).Befejezes, "50");
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "50");
-  EXPECT_EQ(editor.cds.CurrentIndex(), 1u);
+  EXPECT_EQ(editor.Table().At(0).Befejezes, "50");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "50");
+  EXPECT_EQ(editor.Table().CurrentIndex(), 1u);
   player_.position = 4'000;
   Control<QPushButton>(editor, "SBkezdbefejez")->click();
-  ASSERT_EQ(editor.cds.RecordCount(), 3u);
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "100");
-  EXPECT_EQ(editor.cds.At(2).Kezdes, "100");
-  EXPECT_EQ(editor.cds.At(2).Befejezes, "");
-  EXPECT_EQ(editor.cds.At(2).Sorszam, 3);
-  EXPECT_EQ(editor.cds.CurrentIndex(), 2u);
+  ASSERT_EQ(editor.Table().RecordCount(), 3u);
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "100");
+  EXPECT_EQ(editor.Table().At(2).Kezdes, "100");
+  EXPECT_EQ(editor.Table().At(2).Befejezes, "");
+  EXPECT_EQ(editor.Table().At(2).Sorszam, 3);
+  EXPECT_EQ(editor.Table().CurrentIndex(), 2u);
   // A double click on a row takes the film to its start.
   QTableView* grid = Control<QTableView>(editor, "racs");
   const QPoint row0 = grid->visualRect(grid->model()->index(0, 1)).center();

@@ -30,7 +30,7 @@ QByteArray TwentyFrameRows() {
 
 std::vector<std::string> Starts(const EditorWindow& editor) {
   std::vector<std::string> starts;
-  for (const TableRow& row : editor.cds.Rows()) starts.push_back(row.Kezdes.str());
+  for (const TableRow& row : editor.Table().Rows()) starts.push_back(row.Kezdes.str());
   return starts;
 }
 
@@ -43,10 +43,10 @@ TEST_F(TimingWindows, shift_field_runs_on_enter_and_resets) {
   QTest::keyClicks(Control<QLineEdit>(editor, "Emodositas"), "1a00");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "100");
   QTest::keyClick(Control<QLineEdit>(editor, "Emodositas"), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "0");
-  EXPECT_EQ(editor.cds.At(0).Befejezes, "20");
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "100");
-  EXPECT_EQ(editor.cds.RecNo(), 1u);
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "0");
+  EXPECT_EQ(editor.Table().At(0).Befejezes, "20");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "100");
+  EXPECT_EQ(editor.Table().RecNo(), 1u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "0");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(TimingWindows, zero_and_refused_shift_values_change_nothing) {
   Control<QPushButton>(editor, "Bmodok")->click();
   EXPECT_EQ(modal_.Messages().last(), "Hiba!|hiba|Hiba az értékben!|0-val nem kezdődhet az érték!");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "05");
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "50");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "50");
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
 
@@ -124,7 +124,7 @@ TEST_F(TimingWindows, detailed_shift_controls_follow_the_choices) {
 
 TEST_F(TimingWindows, detailed_shift_upwards_changes_the_rows_up_to_the_current_one) {
   EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
-  editor.cds.SetRecNo(10);
+  ClickGridRow(Control<QTableView>(editor, "racs"), 9);
   DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("25");
@@ -132,21 +132,21 @@ TEST_F(TimingWindows, detailed_shift_upwards_changes_the_rows_up_to_the_current_
     Control<QPushButton>(window, "Bmodok")->click();
   });
   Control<QPushButton>(editor, "Breszletes")->click();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "35");
-  EXPECT_EQ(editor.cds.At(9).Kezdes, "125");
-  EXPECT_EQ(editor.cds.At(9).Befejezes, "130");
-  EXPECT_EQ(editor.cds.At(10).Kezdes, "110");
-  EXPECT_EQ(editor.cds.RecNo(), 10u);
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "35");
+  EXPECT_EQ(editor.Table().At(9).Kezdes, "125");
+  EXPECT_EQ(editor.Table().At(9).Befejezes, "130");
+  EXPECT_EQ(editor.Table().At(10).Kezdes, "110");
+  EXPECT_EQ(editor.Table().RecNo(), 10u);
   EXPECT_TRUE(editor.isVisible());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   // The fields follow the grid again: nothing of the pass keeps them quiet.
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
-  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::fromStdString(editor.cds.At(2).Kezdes.str()));
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), QString::fromStdString(editor.Table().At(2).Kezdes.str()));
 }
 
 TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
   EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
-  editor.cds.SetRecNo(18);
+  ClickGridRow(Control<QTableView>(editor, "racs"), 17);
   DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("5");
@@ -162,12 +162,12 @@ TEST_F(TimingWindows, detailed_shift_downwards_a_count_of_start_values_only) {
   EXPECT_EQ(starts[16], "170");
   EXPECT_EQ(starts[17], "185");
   EXPECT_EQ(starts[19], "205");
-  EXPECT_EQ(editor.cds.At(19).Befejezes, "205");  // end values untouched
+  EXPECT_EQ(editor.Table().At(19).Befejezes, "205");  // end values untouched
 }
 
 TEST_F(TimingWindows, detailed_shift_of_all_rows_ignores_a_count_typed_before) {
   EditorWindow& editor = Open(TwentyFrameRows(), "film.sub");
-  editor.cds.SetRecNo(15);
+  ClickGridRow(Control<QTableView>(editor, "racs"), 14);
   DetailedShiftWindow& window = *Windows().detailedShift;
   modal_.Then("TReszletes", [&](Form&) {
     Control<QLineEdit>(window, "Emodositas2")->setText("1");
@@ -198,7 +198,7 @@ TEST_F(TimingWindows, detailed_shift_refuses_a_missing_count_and_a_zero_value) {
   Control<QPushButton>(editor, "Breszletes")->click();
   EXPECT_EQ(modal_.Messages(), (QStringList{"Felhívás|info|0-val nem lenne értelme módosítani!|",
                                             "Felhívás|info|Kérem nagyobb számot üssön be a darabhoz!|"}));
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "10");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "10");
 }
 
 TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_in_time_mode) {
@@ -212,7 +212,7 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
     Control<QPushButton>(window, "Button1")->click();
   });
   Control<QPushButton>(frames, "Breszletes")->click();
-  EXPECT_EQ(frames.cds.At(0).Kezdes, "5");
+  EXPECT_EQ(frames.Table().At(0).Kezdes, "5");
   EXPECT_EQ(Control<QComboBox>(frames, "CbPM")->currentText(), "-");
 
   EditorWindow& times = Open("1\r\n00:00:05,000 --> 00:00:08,000\r\na\r\n\r\n");
@@ -225,8 +225,8 @@ TEST_F(TimingWindows, whole_shift_from_the_window_uses_its_sign_and_closes_only_
   Control<QPushButton>(times, "Breszletes")->click();
   EXPECT_FALSE(window2.isVisible());
   EXPECT_TRUE(times.isVisible());
-  EXPECT_EQ(times.cds.At(0).Kezdes, "00:00:00,000");
-  EXPECT_EQ(times.cds.At(0).Befejezes, "00:00:00,000");
+  EXPECT_EQ(times.Table().At(0).Kezdes, "00:00:00,000");
+  EXPECT_EQ(times.Table().At(0).Befejezes, "00:00:00,000");
 }
 
 TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fitting_name) {
@@ -234,8 +234,8 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
   Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
   Control<QComboBox>(editor, "beosztas")->setCurrentIndex(1);
   emit Control<QComboBox>(editor, "beosztas")->textActivated("Time");
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "00:00:01,000");
-  EXPECT_EQ(editor.cds.At(1).Kezdes, "00:00:02,000");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "00:00:01,000");
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "00:00:02,000");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:01,000");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "00:00:00,000");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->maxLength(), 12);
@@ -257,7 +257,7 @@ TEST_F(TimingWindows, switching_to_time_converts_and_the_next_save_asks_for_a_fi
   // Back to frames: 25 -> 00:00:01,000 -> 25.
   Control<QComboBox>(editor, "beosztas")->setCurrentIndex(0);
   emit Control<QComboBox>(editor, "beosztas")->textActivated("Frame");
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "25");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "25");
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->maxLength(), 6);
 }
 
@@ -279,8 +279,8 @@ TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {
     Control<QPushButton>(window, "Button1")->click();
   });
   Control<QPushButton>(editor, "Batvaltas")->click();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "120");
-  EXPECT_EQ(editor.cds.At(0).Befejezes, "1");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "120");
+  EXPECT_EQ(editor.Table().At(0).Befejezes, "1");
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(modal_.Messages(), QStringList{"FPS módosítás|info|Az átváltás megtörtént!|"});
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
@@ -297,7 +297,7 @@ TEST_F(TimingWindows, frame_rate_window_without_rates_changes_nothing_and_says_s
     EXPECT_FALSE(window.isVisible());
   });
   Control<QPushButton>(editor, "Batvaltas")->click();
-  EXPECT_EQ(editor.cds.At(0).Kezdes, "100");
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "100");
   ASSERT_EQ(modal_.Messages().size(), 1);
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
@@ -360,7 +360,7 @@ TEST_F(TimingWindows, fields_show_the_stored_current_row_after_every_pass) {
     ASSERT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "100") << pass.name;
     pass.run(editor);
     ASSERT_TRUE(editor.isVisible()) << pass.name;
-    const TableRow& row = editor.cds.Current();
+    const TableRow& row = editor.Table().Current();
     EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text().toStdString(), row.Kezdes.str()) << pass.name;
     EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text().toStdString(), row.Befejezes.str()) << pass.name;
     EXPECT_EQ(Control<QTextEdit>(editor, "szoveg")->toPlainText().toStdString(), std::string(row.Szoveg)) << pass.name;

@@ -58,7 +58,7 @@ TEST_F(FileChoosers, open_dialog_filters_and_remembers_the_last_choice) {
   EXPECT_TRUE(Control<QPushButton>(dialog, "megnyitas")->isEnabled());
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_TRUE(Windows().editor->cds.IsEmpty());  // nothing was read
+  EXPECT_TRUE(Windows().editor->Table().IsEmpty());  // nothing was read
 
   dialog.Show();
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "");
@@ -186,7 +186,7 @@ TEST_F(FileChoosers, open_dialog_follows_the_keyboard_and_enter_opens_the_highli
   EXPECT_EQ(Control<QLineEdit>(dialog, "e1")->text(), "b.sub");
   QTest::keyClick(Control<QListWidget>(dialog, "filelistbox"), Qt::Key_Return);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(Windows().editor->cds.RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
+  EXPECT_EQ(Windows().editor->Table().RecordCount(), 0u);  // "1" alone is no subtitle, but b.sub was read
   EXPECT_EQ(Control<QLineEdit>(*Windows().editor, "Efilenev")->text(), "b.sub");
 }
 
