@@ -6,6 +6,7 @@
 #include "cli/encoding_names.h"
 #include "cli/rewrite.h"
 #include "subtitle/encoding_detection.h"
+#include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/text_repair.h"
@@ -82,8 +83,8 @@ int Convert(const Arguments& arguments, Streams streams) {
   Rewrite rewrite;
   if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;
-  const std::optional<TimingMode> wanted = ModeForFileName(arguments.files[1]);
-  if (wanted && *wanted != rewrite.mode) {
+  const SubtitleFormat* wanted = SavedFormatForFileName(arguments.files[1]);
+  if (wanted && wanted->mode != rewrite.mode) {
     // The other timing mode: every value is converted at the given frame rate.
     const std::string* rate = arguments.Option("--fps");
     if (!rate) {
@@ -91,8 +92,8 @@ int Convert(const Arguments& arguments, Streams streams) {
                                  "Az időalap váltásához meg kell adni a képkockasebességet: --fps FPS"});
       return kWrongUsage;
     }
-    SwitchTimingMode(rewrite.table, rewrite.mode, *wanted, *rate);
-    rewrite.mode = *wanted;
+    SwitchTimingMode(rewrite.table, rewrite.mode, wanted->mode, *rate);
+    rewrite.mode = wanted->mode;
   }
   return rewrite.Write(arguments.files[1], streams);
 }

@@ -4,6 +4,7 @@
 
 #include "cli/encoding_names.h"
 #include "subtitle/frame_rate.h"
+#include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
@@ -115,7 +116,8 @@ void Rewrite::NoteUnreadableValues(std::string_view left) {
 
 int Rewrite::Write(const std::string& path, Streams streams) {
   const bool frames = mode == TimingMode::Frame;
-  if (ModeForFileName(path) != mode) {
+  const SubtitleFormat& format = SavedFormat(mode);
+  if (SavedFormatForFileName(path) != &format) {
     PrintMessage(streams.err, {"Eltérés!", MessageKind::info, "A file neve nem egyezik meg a típussal!",
                                std::string(frames ? "Képkocka alapú (Frame) felirat csak .sub nevű file-ba menthető."
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
@@ -141,7 +143,7 @@ int Rewrite::Write(const std::string& path, Streams streams) {
       if (millis && *millis > kMillisPerDay) pastDayEnd.Add(i + 1);
     }
   }
-  const WriteOutcome written = frames ? WriteSubFile(path, table, encoding) : WriteSrtFile(path, table, encoding);
+  const WriteOutcome written = format.writer(path, table, encoding, {});
   if (!written.ok) {
     if (written.message) PrintMessage(streams.err, *written.message);
     streams.err << written.reason << '\n';

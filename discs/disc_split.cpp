@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_output.h"
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
@@ -119,7 +120,7 @@ std::string DiscFileName(std::string_view name, int disc, TimingMode mode) {
       return std::string(name.substr(0, cut)) + suffix + std::string(name.substr(cut));
     }
   }
-  return std::string(name) + suffix + std::string(ExtensionForMode(mode));
+  return std::string(name) + suffix + std::string(SavedFormat(mode).extension);
 }
 
 std::optional<std::int64_t> SplitOffset(TimingMode mode, std::string_view chosenStart, std::string_view newStart) {

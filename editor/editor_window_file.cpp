@@ -14,6 +14,7 @@
 #include "editor/editor_window.h"
 #include "subtitle/read_messages.h"
 #include "subtitle/row_text.h"
+#include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timing_mode.h"
@@ -142,8 +143,7 @@ bool EditorWindow::RunWriter(TimingMode mode, const std::string& path) {
   {
     // The saved numbering reaches the grid when it is attached again.
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    outcome = mode == TimingMode::Frame ? WriteSubFile(path, cds, encoding, pass.Progress())
-                                        : WriteSrtFile(path, cds, encoding, pass.Progress());
+    outcome = SavedFormat(mode).writer(path, cds, encoding, pass.Progress());
     if (outcome.ok) ApplySavedNumbering(cds, outcome.numbering);
   }
   if (!outcome.ok) {

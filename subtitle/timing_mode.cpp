@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "subtitle/subtitle_format.h"
 #include "subtitle/timecode.h"
 
 namespace lumora {
@@ -18,8 +19,6 @@ EditorModeRule TimingModeRule(TimingMode mode) {
   return mode == TimingMode::Time ? EditorModeRule{kZeroTimeCode, 12} : EditorModeRule{"0", 6};
 }
 
-std::string_view ExtensionForMode(TimingMode mode) { return mode == TimingMode::Time ? ".srt" : ".sub"; }
-
 namespace {
 
 // The last letter of a name, which the loose extension test looks at, in either case.
@@ -31,23 +30,14 @@ char LastLetter(std::string_view path) {
 }  // namespace
 
 bool NameFitsMode(std::string_view path, TimingMode mode) {
-  return !path.empty() && LastLetter(path) == ExtensionForMode(mode).back();
+  return !path.empty() && LastLetter(path) == SavedFormat(mode).extension.back();
 }
 
 std::optional<std::string> PathWithModeExtension(std::string_view path, TimingMode mode) {
   if (path.empty() || LastLetter(path) != (mode == TimingMode::Time ? 'b' : 't')) return std::nullopt;
   std::string fixed(path.substr(0, path.size() < 4 ? 0 : path.size() - 4));
-  fixed += ExtensionForMode(mode);
+  fixed += SavedFormat(mode).extension;
   return fixed;
-}
-
-std::optional<TimingMode> ModeForFileName(std::string_view path) {
-  if (path.size() < 4) return std::nullopt;
-  std::string extension(path.substr(path.size() - 4));
-  for (char& c : extension) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  if (extension == ".srt") return TimingMode::Time;
-  if (extension == ".sub") return TimingMode::Frame;
-  return std::nullopt;
 }
 
 std::string_view ZeroValue(TimingMode mode) { return mode == TimingMode::Time ? kZeroTimeCode : "0"; }

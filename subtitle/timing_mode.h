@@ -31,9 +31,6 @@ EditorModeRule TimingModeRule(TimingMode mode);
 /// The zero value of a mode: "0" in Frame mode, "00:00:00,000" in Time mode.
 std::string_view ZeroValue(TimingMode mode);
 
-/// The file extension of a mode: ".srt" for Time, ".sub" for Frame.
-std::string_view ExtensionForMode(TimingMode mode);
-
 /// Whether a save may write a file of this mode under this name without asking for another one:
 /// the name ends in the extension's last letter ("t" for Time, "b" for Frame), in either case. The
 /// loose test is the program's own: a name like "film.txt" passes as an SRT name.
@@ -43,8 +40,5 @@ bool NameFitsMode(std::string_view path, TimingMode mode);
 /// "b" in Time mode or in "t" in Frame mode (either case) gets the mode's extension in place of
 /// its last four characters. Nothing for a path that needs no fix.
 std::optional<std::string> PathWithModeExtension(std::string_view path, TimingMode mode);
-
-/// The mode a file name asks for: Time for a ".srt" name, Frame for ".sub" (either case), or nothing.
-std::optional<TimingMode> ModeForFileName(std::string_view path);
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 
+#include "subtitle/subtitle_format.h"
 #include "subtitle/timing_mode.h"
 #include "ui/app_context.h"
 #include "ui/folder_browser.h"
@@ -44,7 +45,8 @@ FileNameWindow::FileNameWindow(AppContext& context) : Form(context, kObjectName,
 void FileNameWindow::FormActivate() {
   browser->SetDirectory(folder_);
   // Only files of the mode being saved are listed, so only they count as existing.
-  browser->SetFilters({mode_ == TimingMode::Time ? "Feliratok (*.srt)|*.srt" : "Feliratok (*.sub)|*.sub"});
+  const QString pattern = "*" + ToQt(SavedFormat(mode_).extension);
+  browser->SetFilters({"Feliratok (" + pattern + ")|" + pattern});
   chosen_.reset();
   e1->clear();
   e1->setFocus();
@@ -63,7 +65,7 @@ void FileNameWindow::FileClick(const QString& name) { e1->setText(name.left(name
 
 void FileNameWindow::BokClick() {
   if (e1->text().isEmpty()) return;
-  const QString wanted = e1->text() + ToQt(ExtensionForMode(mode_));
+  const QString wanted = e1->text() + ToQt(SavedFormat(mode_).extension);
   browser->RereadFiles();
   if (browser->FileNames().contains(wanted, Qt::CaseSensitive) &&
       !ctx_.messages->AskYesNo("Létező file", "Már létezik a file!", "Felülírjam?")) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_reader.h"
 #include "tests/subtitle/file_test_support.h"
 #include "tests/support/test_tables.h"
@@ -32,7 +33,7 @@ struct Split {
 
 Split SplitInto(const TempDir& dir, const SubtitleTable& table, std::size_t row, TimingMode mode, std::int64_t offset,
                 TextEncoding encoding = TextEncoding::Windows1250) {
-  const std::string extension(ExtensionForMode(mode));
+  const std::string extension(SavedFormat(mode).extension);
   const std::string first = dir.File("Film cd1" + extension);
   const std::string second = dir.File("Film cd2" + extension);
   Split split;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "subtitle/subtitle_format.h"
 #include "subtitle/timing_mode.h"
 
 namespace lumora {
@@ -40,13 +41,21 @@ TEST(KeyFilters, a_value_field_filters_by_its_mode) {
   EXPECT_TRUE(FilterValueKey(TimingMode::Frame, kBackspace, 3));
 }
 
-TEST(TimingMode, names_and_extensions_match_the_modes) {
-  EXPECT_EQ(ExtensionForMode(TimingMode::Time), ".srt");
-  EXPECT_EQ(ExtensionForMode(TimingMode::Frame), ".sub");
-  EXPECT_EQ(ModeForFileName("/a/film.SRT"), TimingMode::Time);
-  EXPECT_EQ(ModeForFileName("film.sub"), TimingMode::Frame);
-  EXPECT_EQ(ModeForFileName("film.txt"), std::nullopt);
-  EXPECT_EQ(ModeForFileName("srt"), std::nullopt);
+TEST(SubtitleFormat, each_mode_saves_in_one_format_that_its_extension_names) {
+  EXPECT_EQ(SavedFormat(TimingMode::Time).extension, ".srt");
+  EXPECT_EQ(SavedFormat(TimingMode::Time).writer, &WriteSrtFile);
+  EXPECT_EQ(SavedFormat(TimingMode::Frame).extension, ".sub");
+  EXPECT_EQ(SavedFormat(TimingMode::Frame).writer, &WriteSubFile);
+  EXPECT_EQ(SavedFormatForFileName("/a/film.SRT"), &SavedFormat(TimingMode::Time));
+  EXPECT_EQ(SavedFormatForFileName("film.sub"), &SavedFormat(TimingMode::Frame));
+  EXPECT_EQ(SavedFormatForFileName("film.txt"), nullptr);
+  EXPECT_EQ(SavedFormatForFileName("srt"), nullptr);
+  // Time ranges in a ".sub" file are read in Time mode and saved as SRT.
+  const SubtitleFormat* ranges = FormatOfLayout(FormatKind::TimeRanges);
+  ASSERT_NE(ranges, nullptr);
+  EXPECT_EQ(ranges->mode, TimingMode::Time);
+  EXPECT_EQ(ranges->writer, nullptr);
+  EXPECT_EQ(FormatOfLayout(FormatKind::NoneRecognised), nullptr);
 }
 
 TEST(TimingModeRule, gives_the_fields_of_each_mode) {
