@@ -1,0 +1,297 @@
+#include "timing/sync.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "subtitle/exact_scale.h"
+#include "subtitle/timecode.h"
+#include "timing/time_shift.h"
+#include "timing/timing_values.h"
+#include "timing/value_pass.h"
+
+namespace lumora {
+
+namespace {
+
+std::optional<std::int64_t> ReadValue(TimingMode mode, std::string_view text) {
+  return mode == TimingMode::Time ? StrictTimeCodeToMillis(text) : StrictParseFrameNumber(text);
+}
+
+void WriteValue(TimingMode mode, std::int64_t value, ValueText& text) {
+  if (mode == TimingMode::Time) {
+    text.SetTime(value);
+  } else {
+    text.SetFrames(value);
+  }
+}
+
+Message Refusal(std::string line1, std::string line2 = {}) {
+  return {"Szinkronizálás", MessageKind::info, std::move(line1), std::move(line2)};
+}
+
+// "a(z) 5.": a row by its 1-based place.
+std::string Place(std::size_t index) { return "a(z) " + std::to_string(index + 1) + "."; }
+
+// The run a sync covers: `first` and the rows after it, held at the table's end.
+ValueRun RunOf(const SubtitleTable& table, SyncRows rows) {
+  const std::size_t available = rows.first < table.RecordCount() ? table.RecordCount() - rows.first : 0;
+  return {rows.first, std::min(rows.count.value_or(available), available), false, true, true};
+}
+
+std::optional<Message> CheckRows(const SubtitleTable& table, SyncRows rows) {
+  if (rows.first < table.RecordCount()) return std::nullopt;
+  return Refusal("A táblázatnak csak " + std::to_string(table.RecordCount()) + " sora van, " + Place(rows.first) +
+                 " sortól nem lehet szinkronizálni!");
+}
+
+// The value a point's row starts at, when it has one a fit can take.
+std::optional<std::int64_t> PointStart(TimingMode mode, const TableRow& row) {
+  const auto value = ReadValue(mode, row.Kezdes);
+  if (!value || *value > kLargestFitValue) return std::nullopt;
+  return value;
+}
+
+enum class Moved { Unreadable, Inside, AtFloor, AtCeiling };
+
+// One value moved by `map` (a value ≥ 0 to its new value, any number) and held within the range
+// a move of values leaves.
+template <typename Map>
+Moved MoveValue(TimingMode mode, const Map& map, std::string_view text, ValueText& out) {
+  const auto value = ReadValue(mode, text);
+  if (!value) return Moved::Unreadable;
+  const std::int64_t ceiling = MovedValueCeiling(mode);
+  const std::int64_t moved = map(*value);
+  WriteValue(mode, std::clamp<std::int64_t>(moved, 0, ceiling), out);
+  if (moved < 0) return Moved::AtFloor;
+  return moved > ceiling ? Moved::AtCeiling : Moved::Inside;
+}
+
+// ApplyToValues's rule moving values by `map`; with `applied`, it notes there what it held or left.
+template <typename Map>
+auto MoveRule(TimingMode mode, const Map& map, SyncApplied* applied) {
+  return [mode, &map, applied](std::size_t index, ValueField, std::string_view text, ValueText& out) {
+    const Moved moved = MoveValue(mode, map, text, out);
+    if (applied != nullptr && moved != Moved::Inside) {
+      const std::size_t place = index + 1;
+      if (moved == Moved::Unreadable) {
+        if (!text.empty()) applied->moves.unmoved.Add(place);
+      } else {
+        (moved == Moved::AtFloor ? applied->moves.atZero : applied->moves.atDayEnd).Add(place);
+        applied->held.Add(place);
+      }
+    }
+    return moved != Moved::Unreadable;
+  };
+}
+
+// ApplyToValues's rule taking the value at the same place in the other table when it is a value
+// of the mode; with `applied`, it notes there the values it could not take.
+auto CopyRule(TimingMode mode, const SubtitleTable& theirs, SyncApplied* applied) {
+  return [mode, &theirs, applied](std::size_t index, ValueField field, std::string_view, ValueText& out) {
+    const TableRow& row = theirs.At(index);
+    const auto value = ReadValue(mode, field == ValueField::Kezdes ? row.Kezdes : row.Befejezes);
+    if (!value) {
+      if (applied != nullptr) applied->moves.unmoved.Add(index + 1);
+      return false;
+    }
+    WriteValue(mode, *value, out);
+    return true;
+  };
+}
+
+// The run's first, middle and last row before and after `rule`.
+template <typename Rule>
+std::vector<PreviewRow> Preview(const SubtitleTable& table, const ValueRun& run, Rule&& rule) {
+  std::vector<PreviewRow> preview;
+  if (run.count == 0) return preview;
+  for (const std::size_t index : {run.first, run.first + (run.count - 1) / 2, run.first + run.count - 1}) {
+    if (!preview.empty() && preview.back().row == index) continue;
+    const TableRow& row = table.At(index);
+    PreviewRow shown{index, row.Kezdes.str(), row.Befejezes.str(), row.Kezdes.str(), row.Befejezes.str()};
+    ValueText text;
+    if (rule(index, ValueField::Kezdes, row.Kezdes, text)) shown.newKezdes = text.Str();
+    if (rule(index, ValueField::Befejezes, row.Befejezes, text)) shown.newBefejezes = text.Str();
+    preview.push_back(std::move(shown));
+  }
+  return preview;
+}
+
+template <typename Map>
+std::int64_t LargestError(TimingMode mode, const Map& map, std::span<const FitPoint> points) {
+  std::int64_t largest = 0;
+  for (const FitPoint& point : points) {
+    const std::int64_t reached = std::clamp<std::int64_t>(map(point.value), 0, MovedValueCeiling(mode));
+    largest = std::max(largest, reached > point.wanted ? reached - point.wanted : point.wanted - reached);
+  }
+  return largest;
+}
+
+// Values changed from one rate to the other as the frame-rate change does, then shifted.
+class RateShiftValues {
+ public:
+  RateShiftValues(const RatePair& rates, std::int64_t shift)
+      : scale_(ParseFrameRate(rates.from).value(), ParseFrameRate(rates.to).value()), shift_(shift) {}
+
+  std::int64_t Scaled(std::int64_t value) const { return scale_(value); }
+  std::int64_t operator()(std::int64_t value) const {
+    const std::int64_t scaled = scale_(value);
+    return shift_ > 0 && scaled > INT64_MAX - shift_ ? INT64_MAX : scaled + shift_;
+  }
+
+ private:
+  RateScale scale_;
+  std::int64_t shift_;
+};
+
+// The frame-rate change of the rates and the shift after it that leaves the points' errors
+// summing to zero.
+RateChange PlanRateChange(const SubtitleTable& table, TimingMode mode, const ValueRun& run, RatePair rates,
+                          std::span<const FitPoint> points) {
+  const RateShiftValues unshifted(rates, 0);
+  WideInt total;
+  for (const FitPoint& point : points) total = total + WideInt(point.wanted) - WideInt(unshifted.Scaled(point.value));
+  RateChange change;
+  change.rates = std::move(rates);
+  change.shift = RoundedQuotient(total, static_cast<std::int64_t>(points.size()));
+  const RateShiftValues values(change.rates, change.shift);
+  change.largestError = LargestError(mode, values, points);
+  change.preview = Preview(table, run, MoveRule(mode, values, nullptr));
+  return change;
+}
+
+template <typename Map>
+SyncApplied MoveRows(SubtitleTable& table, TimingMode mode, const Map& map, SyncRows rows,
+                     const ProgressCallback& progress) {
+  const ValueRun run = RunOf(table, rows);
+  SyncApplied applied;
+  applied.rows = run.count;
+  ApplyToValues(table, run, progress, MoveRule(mode, map, &applied));
+  return applied;
+}
+
+}  // namespace
+
+SyncPlan PlanPointSync(const SubtitleTable& table, TimingMode mode, std::span<const SyncPoint> points, SyncRows rows,
+                       std::span<const std::string_view> rates) {
+  SyncPlan plan;
+  plan.rows = rows;
+  const auto refuse = [&plan](Message message) {
+    plan.check = CheckResult::Fail(std::move(message));
+    return plan;
+  };
+  if (points.size() < 2) {
+    return refuse(Refusal("Legalább két pont kell a szinkronizáláshoz!", "Egy pont egy sor és az új kezdő értéke."));
+  }
+  std::vector<FitPoint> fitPoints;
+  fitPoints.reserve(points.size());
+  for (const SyncPoint& point : points) {
+    if (point.row >= table.RecordCount()) {
+      return refuse(Refusal("A táblázatnak csak " + std::to_string(table.RecordCount()) + " sora van, " +
+                            Place(point.row) + " sorra nem tehető pont!"));
+    }
+    const auto start = PointStart(mode, table.At(point.row));
+    if (!start) {
+      return refuse(Refusal("A táblázat " + std::to_string(point.row + 1) + ". sorának nincs olvasható kezdő értéke!",
+                            "Pont csak kezdő értékkel bíró sorra tehető."));
+    }
+    if (point.value < 0 || point.value > kLargestFitValue) {
+      return refuse(Refusal("A(z) " + std::to_string(point.row + 1) + ". sor új kezdő értéke nem lehet " +
+                            AmountText(mode, point.value) + "!"));
+    }
+    fitPoints.push_back({*start, point.value});
+  }
+  std::vector<std::size_t> pointRows(points.size());
+  std::transform(points.begin(), points.end(), pointRows.begin(), [](const SyncPoint& p) { return p.row; });
+  std::sort(pointRows.begin(), pointRows.end());
+  if (const auto twice = std::adjacent_find(pointRows.begin(), pointRows.end()); twice != pointRows.end()) {
+    return refuse(Refusal("Két pont van ugyanazon a soron: " + Place(*twice) + " soron!",
+                          "Egy sorra csak egy pont tehető."));
+  }
+  if (auto refusal = CheckRows(table, rows)) return refuse(std::move(*refusal));
+  const LineFit fit = FitLine(fitPoints);
+  switch (fit.outcome) {
+    case FitOutcome::SameStartValue:
+      return refuse(Refusal("A pontok sorai mind ugyanakkor kezdődnek, ebből nem számolható sebesség!",
+                            "Válasszon különböző időben kezdődő sorokat!"));
+    case FitOutcome::NoPositiveSpeed:
+      return refuse(Refusal("A pontokból nulla vagy negatív sebesség adódik!",
+                            "Egy későbbi sor új kezdő értéke is legyen későbbi."));
+    case FitOutcome::Fitted: break;
+  }
+  plan.line = fit.line;
+  const ValueRun run = RunOf(table, rows);
+  const LineValues along(plan.line, MovedValueCeiling(mode));
+  plan.largestError = LargestError(mode, along, fitPoints);
+  plan.preview = Preview(table, run, MoveRule(mode, along, nullptr));
+  if (auto mismatch = FindRateMismatch(plan.line, rates)) {
+    plan.rateChange = PlanRateChange(table, mode, run, std::move(*mismatch), fitPoints);
+  }
+  return plan;
+}
+
+SyncApplied ApplySync(SubtitleTable& table, TimingMode mode, const FittedLine& line, SyncRows rows,
+                      const ProgressCallback& progress) {
+  return MoveRows(table, mode, LineValues(line, MovedValueCeiling(mode)), rows, progress);
+}
+
+SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateChange& change, SyncRows rows,
+                            const ProgressCallback& progress) {
+  return MoveRows(table, mode, RateShiftValues(change.rates, change.shift), rows, progress);
+}
+
+SubtitleSyncPlan PlanSubtitleSync(const SubtitleTable& ours, TimingMode mode, const SubtitleTable& theirs,
+                                  TimingMode theirMode, std::span<const RowPair> pairs, SyncRows rows,
+                                  std::span<const std::string_view> rates) {
+  SubtitleSyncPlan plan;
+  plan.rows = rows;
+  const auto refuse = [&plan](Message message) {
+    plan.check = CheckResult::Fail(std::move(message));
+    return plan;
+  };
+  if (theirMode != mode) {
+    return refuse(Refusal("A két felirat időalapja eltér: ez " + std::string(TimingModeText(mode)) + ", a másik " +
+                              std::string(TimingModeText(theirMode)) + "!",
+                          "Előbb váltsa át a másikat is erre az időalapra."));
+  }
+  if (pairs.empty()) {
+    if (ours.RecordCount() != theirs.RecordCount()) {
+      return refuse(Refusal("A két felirat sorainak száma eltér: ennek " + std::to_string(ours.RecordCount()) +
+                                ", a másiknak " + std::to_string(theirs.RecordCount()) + " sora van!",
+                            "Párosítsa össze a sorokat: a párokon át egyenest illesztek."));
+    }
+    if (auto refusal = CheckRows(ours, rows)) return refuse(std::move(*refusal));
+    plan.preview = Preview(ours, RunOf(ours, rows), CopyRule(mode, theirs, nullptr));
+    return plan;
+  }
+  std::vector<SyncPoint> points;
+  points.reserve(pairs.size());
+  for (const RowPair& pair : pairs) {
+    if (pair.theirs >= theirs.RecordCount()) {
+      return refuse(Refusal("A másik feliratnak csak " + std::to_string(theirs.RecordCount()) + " sora van, " +
+                            Place(pair.theirs) + " sora nem párosítható!"));
+    }
+    const auto start = PointStart(mode, theirs.At(pair.theirs));
+    if (!start) {
+      return refuse(Refusal("A másik felirat " + std::to_string(pair.theirs + 1) +
+                            ". sorának nincs olvasható kezdő értéke!"));
+    }
+    points.push_back({pair.ours, *start});
+  }
+  SyncPlan fit = PlanPointSync(ours, mode, points, rows, rates);
+  plan.check = fit.check;
+  plan.preview = fit.preview;
+  plan.fit = std::move(fit);
+  return plan;
+}
+
+SyncApplied ApplySubtitleSync(SubtitleTable& ours, TimingMode mode, const SubtitleTable& theirs,
+                              const SubtitleSyncPlan& plan, const ProgressCallback& progress) {
+  if (plan.fit) return ApplySync(ours, mode, plan.fit->line, plan.rows, progress);
+  const ValueRun run = RunOf(ours, plan.rows);
+  SyncApplied applied;
+  applied.rows = run.count;
+  ApplyToValues(ours, run, progress, CopyRule(mode, theirs, &applied));
+  return applied;
+}
+
+}  // namespace lumora
