@@ -44,10 +44,10 @@ struct Rewrite {
   /// Saves the table in the layout of its mode, in the encoding it came in, when the name fits the
   /// mode; the exit status. After a save the notes go to the error stream, one line per kind.
   int Write(const std::string& path, Streams streams);
-
- private:
+  /// Notes the rows something was done to (or not) without a word, as NoteLine words them.
   void Note(const RowTally& rows, std::string_view what);
 
+ private:
   std::vector<std::string> notes_;
 };
 
