@@ -5,6 +5,7 @@
 
 #include "subtitle/exact_scale.h"
 #include "subtitle/timecode.h"
+#include "timing/sync_moves.h"
 #include "timing/time_shift.h"
 #include "timing/timing_values.h"
 #include "timing/value_pass.h"
@@ -13,17 +14,12 @@ namespace lumora {
 
 namespace {
 
-std::optional<std::int64_t> ReadValue(TimingMode mode, std::string_view text) {
-  return mode == TimingMode::Time ? StrictTimeCodeToMillis(text) : StrictParseFrameNumber(text);
-}
-
-void WriteValue(TimingMode mode, std::int64_t value, ValueText& text) {
-  if (mode == TimingMode::Time) {
-    text.SetTime(value);
-  } else {
-    text.SetFrames(value);
-  }
-}
+using sync_moves::InMode;
+using sync_moves::MoveRule;
+using sync_moves::MoveRows;
+using sync_moves::ReadValue;
+using sync_moves::RunOf;
+using sync_moves::WriteValue;
 
 Message Refusal(std::string line1, std::string line2 = {}) {
   return {"Szinkronizálás", MessageKind::info, std::move(line1), std::move(line2)};
@@ -32,16 +28,14 @@ Message Refusal(std::string line1, std::string line2 = {}) {
 // "a(z) 5.": a row by its 1-based place.
 std::string Place(std::size_t index) { return "a(z) " + std::to_string(index + 1) + "."; }
 
-// The run a sync covers: `first` and the rows after it, held at the table's end.
-ValueRun RunOf(const SubtitleTable& table, SyncRows rows) {
-  const std::size_t available = rows.first < table.RecordCount() ? table.RecordCount() - rows.first : 0;
-  return {rows.first, std::min(rows.count.value_or(available), available), false, true, true};
-}
-
 std::optional<Message> CheckRows(const SubtitleTable& table, SyncRows rows) {
   if (rows.first < table.RecordCount()) return std::nullopt;
   return Refusal("A táblázatnak csak " + std::to_string(table.RecordCount()) + " sora van, " + Place(rows.first) +
                  " sortól nem lehet szinkronizálni!");
+}
+
+std::optional<std::int64_t> ReadValue(TimingMode mode, std::string_view text) {
+  return InMode(mode, [text](auto tag) { return ReadValue<decltype(tag)::value>(text); });
 }
 
 // The value a point's row starts at, when it has one a fit can take.
@@ -51,57 +45,25 @@ std::optional<std::int64_t> PointStart(TimingMode mode, const TableRow& row) {
   return value;
 }
 
-enum class Moved { Unreadable, Inside, AtFloor, AtCeiling };
-
-// One value moved by `map` (a value ≥ 0 to its new value, any number) and held within the range
-// a move of values leaves.
-template <typename Map>
-Moved MoveValue(TimingMode mode, const Map& map, std::string_view text, ValueText& out) {
-  const auto value = ReadValue(mode, text);
-  if (!value) return Moved::Unreadable;
-  const std::int64_t ceiling = MovedValueCeiling(mode);
-  const std::int64_t moved = map(*value);
-  WriteValue(mode, std::clamp<std::int64_t>(moved, 0, ceiling), out);
-  if (moved < 0) return Moved::AtFloor;
-  return moved > ceiling ? Moved::AtCeiling : Moved::Inside;
-}
-
-// ApplyToValues's rule moving values by `map`; with `applied`, it notes there what it held or left.
-template <typename Map>
-auto MoveRule(TimingMode mode, const Map& map, SyncApplied* applied) {
-  return [mode, &map, applied](std::size_t index, ValueField, std::string_view text, ValueText& out) {
-    const Moved moved = MoveValue(mode, map, text, out);
-    if (applied != nullptr && moved != Moved::Inside) {
-      const std::size_t place = index + 1;
-      if (moved == Moved::Unreadable) {
-        if (!text.empty()) applied->moves.unmoved.Add(place);
-      } else {
-        (moved == Moved::AtFloor ? applied->moves.atZero : applied->moves.atDayEnd).Add(place);
-        applied->held.Add(place);
-      }
-    }
-    return moved != Moved::Unreadable;
-  };
-}
-
 // ApplyToValues's rule taking the value at the same place in the other table when it is a value
 // of the mode; with `applied`, it notes there the values it could not take.
-auto CopyRule(TimingMode mode, const SubtitleTable& theirs, SyncApplied* applied) {
-  return [mode, &theirs, applied](std::size_t index, ValueField field, std::string_view, ValueText& out) {
+template <TimingMode kMode>
+auto CopyRule(const SubtitleTable& theirs, SyncApplied* applied) {
+  return [&theirs, applied](std::size_t index, ValueField field, std::string_view, ValueText& out) {
     const TableRow& row = theirs.At(index);
-    const auto value = ReadValue(mode, field == ValueField::Kezdes ? row.Kezdes : row.Befejezes);
+    const auto value = ReadValue<kMode>(field == ValueField::Kezdes ? row.Kezdes : row.Befejezes);
     if (!value) {
       if (applied != nullptr) applied->moves.unmoved.Add(index + 1);
       return false;
     }
-    WriteValue(mode, *value, out);
+    WriteValue<kMode>(*value, out);
     return true;
   };
 }
 
 // The run's first, middle and last row before and after `rule`.
 template <typename Rule>
-std::vector<PreviewRow> Preview(const SubtitleTable& table, const ValueRun& run, Rule&& rule) {
+std::vector<PreviewRow> PreviewBy(const SubtitleTable& table, const ValueRun& run, Rule&& rule) {
   std::vector<PreviewRow> preview;
   if (run.count == 0) return preview;
   for (const std::size_t index : {run.first, run.first + (run.count - 1) / 2, run.first + run.count - 1}) {
@@ -114,6 +76,12 @@ std::vector<PreviewRow> Preview(const SubtitleTable& table, const ValueRun& run,
     preview.push_back(std::move(shown));
   }
   return preview;
+}
+
+// The run's first, middle and last row before and after a move by `map`.
+template <typename Map>
+std::vector<PreviewRow> Preview(const SubtitleTable& table, TimingMode mode, const ValueRun& run, const Map& map) {
+  return InMode(mode, [&](auto tag) { return PreviewBy(table, run, MoveRule<decltype(tag)::value>(map, nullptr)); });
 }
 
 template <typename Map>
@@ -132,7 +100,6 @@ class RateShiftValues {
   RateShiftValues(const RatePair& rates, std::int64_t shift)
       : scale_(ParseFrameRate(rates.from).value(), ParseFrameRate(rates.to).value()), shift_(shift) {}
 
-  std::int64_t Scaled(std::int64_t value) const { return scale_(value); }
   std::int64_t operator()(std::int64_t value) const {
     const std::int64_t scaled = scale_(value);
     return shift_ > 0 && scaled > INT64_MAX - shift_ ? INT64_MAX : scaled + shift_;
@@ -149,24 +116,14 @@ RateChange PlanRateChange(const SubtitleTable& table, TimingMode mode, const Val
                           std::span<const FitPoint> points) {
   const RateShiftValues unshifted(rates, 0);
   WideInt total;
-  for (const FitPoint& point : points) total = total + WideInt(point.wanted) - WideInt(unshifted.Scaled(point.value));
+  for (const FitPoint& point : points) total = total + WideInt(point.wanted) - WideInt(unshifted(point.value));
   RateChange change;
   change.rates = std::move(rates);
   change.shift = RoundedQuotient(total, static_cast<std::int64_t>(points.size()));
   const RateShiftValues values(change.rates, change.shift);
   change.largestError = LargestError(mode, values, points);
-  change.preview = Preview(table, run, MoveRule(mode, values, nullptr));
+  change.preview = Preview(table, mode, run, values);
   return change;
-}
-
-template <typename Map>
-SyncApplied MoveRows(SubtitleTable& table, TimingMode mode, const Map& map, SyncRows rows,
-                     const ProgressCallback& progress) {
-  const ValueRun run = RunOf(table, rows);
-  SyncApplied applied;
-  applied.rows = run.count;
-  ApplyToValues(table, run, progress, MoveRule(mode, map, &applied));
-  return applied;
 }
 
 }  // namespace
@@ -222,16 +179,11 @@ SyncPlan PlanPointSync(const SubtitleTable& table, TimingMode mode, std::span<co
   const ValueRun run = RunOf(table, rows);
   const LineValues along(plan.line, MovedValueCeiling(mode));
   plan.largestError = LargestError(mode, along, fitPoints);
-  plan.preview = Preview(table, run, MoveRule(mode, along, nullptr));
+  plan.preview = Preview(table, mode, run, along);
   if (auto mismatch = FindRateMismatch(plan.line, rates)) {
     plan.rateChange = PlanRateChange(table, mode, run, std::move(*mismatch), fitPoints);
   }
   return plan;
-}
-
-SyncApplied ApplySync(SubtitleTable& table, TimingMode mode, const FittedLine& line, SyncRows rows,
-                      const ProgressCallback& progress) {
-  return MoveRows(table, mode, LineValues(line, MovedValueCeiling(mode)), rows, progress);
 }
 
 SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateChange& change, SyncRows rows,
@@ -260,7 +212,7 @@ SubtitleSyncPlan PlanSubtitleSync(const SubtitleTable& ours, TimingMode mode, co
                             "Párosítsa össze a sorokat: a párokon át egyenest illesztek."));
     }
     if (auto refusal = CheckRows(ours, rows)) return refuse(std::move(*refusal));
-    plan.preview = Preview(ours, RunOf(ours, rows), CopyRule(mode, theirs, nullptr));
+    plan.preview = InMode(mode, [&](auto tag) { return PreviewBy(ours, RunOf(ours, rows), CopyRule<decltype(tag)::value>(theirs, nullptr)); });
     return plan;
   }
   std::vector<SyncPoint> points;
@@ -290,7 +242,7 @@ SyncApplied ApplySubtitleSync(SubtitleTable& ours, TimingMode mode, const Subtit
   const ValueRun run = RunOf(ours, plan.rows);
   SyncApplied applied;
   applied.rows = run.count;
-  ApplyToValues(ours, run, progress, CopyRule(mode, theirs, &applied));
+  InMode(mode, [&](auto tag) { ApplyToValues(ours, run, progress, CopyRule<decltype(tag)::value>(theirs, &applied)); });
   return applied;
 }
 
