@@ -83,6 +83,11 @@ void BM_ShiftAllRowsTime(benchmark::State& state) {
                  [](SubtitleTable& t) { ShiftAllRows(t, TimingMode::Time, "00:00:01,500", ShiftSign::Subtract); });
 }
 
+// The mean milliseconds per iteration of a time summed over a benchmark's iterations.
+double MillisPerIteration(const benchmark::State& state, std::chrono::steady_clock::duration total) {
+  return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+}
+
 // In one iteration: the shift on a copy without a history, the shift on another copy with a
 // history attached, then its undo, each timed on its own so the ratios compare neighbours.
 void TimeShiftAndUndo(benchmark::State& state, const SubtitleTable& source, TimingMode mode, const char* value) {
@@ -116,9 +121,7 @@ void TimeShiftAndUndo(benchmark::State& state, const SubtitleTable& source, Timi
     shifting += shifted - bareShifted;
     undoing += undone - shifted;
   }
-  const auto ms = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-  };
+  const auto ms = [&state](Clock::duration total) { return MillisPerIteration(state, total); };
   state.counters["plain_ms"] = ms(plain);
   state.counters["shift_ms"] = ms(shifting);
   state.counters["undo_ms"] = ms(undoing);
@@ -185,9 +188,7 @@ void TimeSyncAgainstShift(benchmark::State& state, const SubtitleTable& source, 
     shifting += shiftDone - start;
     syncing += syncDone - shiftDone;
   }
-  const auto ms = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-  };
+  const auto ms = [&state](Clock::duration total) { return MillisPerIteration(state, total); };
   state.counters["shift_ms"] = ms(shifting);
   state.counters["sync_ms"] = ms(syncing);
   state.counters["sync_vs_shift"] = ms(syncing) / ms(shifting);
@@ -283,12 +284,8 @@ BENCHMARK(BM_ShiftAndUndoTime)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 // Medians of 15: each repetition times a shift and a sync over copies of their own.
-#define LUMORA_SYNC(name)             \
-  BENCHMARK(name)                     \
-      ->Unit(benchmark::kMillisecond) \
-      ->UseRealTime()                 \
-      ->Repetitions(15)               \
-      ->ReportAggregatesOnly(true)
+#define LUMORA_SYNC(name) \
+  BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true)
 LUMORA_SYNC(BM_SyncDriftFrame);
 LUMORA_SYNC(BM_SyncDriftTime);
 LUMORA_SYNC(BM_SyncInRangeFrame);

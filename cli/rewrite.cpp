@@ -45,10 +45,9 @@ std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode
                                    : std::to_string(kLargestShiftedFrame) + " fölé került volna, " +
                                          std::to_string(kLargestShiftedFrame) + " lett";
   std::vector<std::string> lines;
-  for (const std::string& line :
-       {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
-        NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
-        NoteLine(moves.atDayEnd, "értéke " + ceiling)}) {
+  for (const std::string& line : {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
+                                  NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
+                                  NoteLine(moves.atDayEnd, "értéke " + ceiling)}) {
     if (!line.empty()) lines.push_back(line);
   }
   return lines;

@@ -63,8 +63,8 @@ std::optional<SyncRows> ChosenRows(const Arguments& arguments, std::size_t rowCo
     if (!text) continue;
     const auto place = ParseRowPlace(*text);
     if (!place) {
-      err << "Hibás használat: a(z) " << option << " értéke a sor helye a táblázatban, 1-től számolva: "
-          << VisibleText(*text) << '\n';
+      err << "Hibás használat: a(z) " << option
+          << " értéke a sor helye a táblázatban, 1-től számolva: " << VisibleText(*text) << '\n';
       return std::nullopt;
     }
     if (*place > rowCount) {
@@ -114,8 +114,7 @@ int WriteSynced(Rewrite& rewrite, const SyncPlan& plan, bool asRateChange, const
     const RateChange& change = *plan.rateChange;
     streams.out << "FPS-átváltás: " << change.rates.from << " → " << change.rates.to
                 << ", utána eltolás: " << SignedAmountText(mode, change.shift)
-                << "\nLegnagyobb eltérés a pontoknál az átváltással: " << AmountText(mode, change.largestError)
-                << '\n';
+                << "\nLegnagyobb eltérés a pontoknál az átváltással: " << AmountText(mode, change.largestError) << '\n';
     PrintPreview(streams.out, change.preview);
     applied = ApplyRateChange(rewrite.table, mode, change, plan.rows);
   } else {
@@ -163,8 +162,7 @@ int SyncLike(const Arguments& arguments, Rewrite& rewrite, SyncRows rows, Stream
   }
   Rewrite other;
   if (const int status = other.Read(*arguments.Option("--like"), streams); status != kDone) return status;
-  const SubtitleSyncPlan plan =
-      PlanSubtitleSync(rewrite.table, rewrite.mode, other.table, other.mode, pairs, rows);
+  const SubtitleSyncPlan plan = PlanSubtitleSync(rewrite.table, rewrite.mode, other.table, other.mode, pairs, rows);
   if (plan.fit) {
     return WriteSynced(rewrite, *plan.fit, arguments.Option("--fps-change") != nullptr, arguments.files[1], streams);
   }

@@ -101,7 +101,8 @@ constexpr WideInt::Division WideInt::DividedBy(const WideInt& divisor) const {
   const WideInt magnitude = Negative() ? -*this : *this;
   // Long division a bit at a time, from the highest bit set; the remainder stays below the divisor.
   Division division;
-  const int bits = magnitude.high_ != 0 ? 128 - std::countl_zero(magnitude.high_) : 64 - std::countl_zero(magnitude.low_);
+  const int bits =
+      magnitude.high_ != 0 ? 128 - std::countl_zero(magnitude.high_) : 64 - std::countl_zero(magnitude.low_);
   for (int bit = bits - 1; bit >= 0; --bit) {
     const std::uint64_t next = (bit >= 64 ? magnitude.high_ >> (bit - 64) : magnitude.low_ >> bit) & 1;
     WideInt& r = division.remainder;

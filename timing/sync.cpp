@@ -15,14 +15,23 @@ namespace lumora {
 namespace {
 
 using sync_moves::InMode;
-using sync_moves::MoveRule;
 using sync_moves::MoveRows;
+using sync_moves::MoveRule;
 using sync_moves::ReadValue;
 using sync_moves::RunOf;
 using sync_moves::WriteValue;
 
 Message Refusal(std::string line1, std::string line2 = {}) {
   return {"Szinkronizálás", MessageKind::info, std::move(line1), std::move(line2)};
+}
+
+// A plan that does nothing, for the reason the message gives.
+template <typename Plan>
+Plan Refused(SyncRows rows, Message message) {
+  Plan plan;
+  plan.rows = rows;
+  plan.check = CheckResult::Fail(std::move(message));
+  return plan;
 }
 
 // "a(z) 5.": a row by its 1-based place.
@@ -38,11 +47,25 @@ std::optional<std::int64_t> ReadValue(TimingMode mode, std::string_view text) {
   return InMode(mode, [text](auto tag) { return ReadValue<decltype(tag)::value>(text); });
 }
 
-// The value a point's row starts at, when it has one a fit can take.
-std::optional<std::int64_t> PointStart(TimingMode mode, const TableRow& row) {
-  const auto value = ReadValue(mode, row.Kezdes);
-  if (!value || *value > kLargestFitValue) return std::nullopt;
-  return value;
+// The start value of the row a point or a pair names, or why it has none a fit can take:
+// `table`, named by `name` ("A táblázat", "A másik felirat"), lacks the row, or the row a readable
+// start value.
+struct RowStart {
+  std::int64_t value = 0;
+  std::optional<Message> refusal;
+};
+
+RowStart StartOfRow(const SubtitleTable& table, std::string_view name, TimingMode mode, std::size_t row) {
+  if (row >= table.RecordCount()) {
+    return {0, Refusal(std::string(name) + "nak csak " + std::to_string(table.RecordCount()) + " sora van, " +
+                       Place(row) + " sor nem választható!")};
+  }
+  const auto value = ReadValue(mode, table.At(row).Kezdes);
+  if (!value || *value > kLargestFitValue) {
+    return {0, Refusal(std::string(name) + " " + std::to_string(row + 1) + ". sorának nincs olvasható kezdő értéke!",
+                       "Pont csak kezdő értékkel bíró sorra tehető.")};
+  }
+  return {*value, std::nullopt};
 }
 
 // ApplyToValues's rule taking the value at the same place in the other table when it is a value
@@ -130,39 +153,27 @@ RateChange PlanRateChange(const SubtitleTable& table, TimingMode mode, const Val
 
 SyncPlan PlanPointSync(const SubtitleTable& table, TimingMode mode, std::span<const SyncPoint> points, SyncRows rows,
                        std::span<const std::string_view> rates) {
-  SyncPlan plan;
-  plan.rows = rows;
-  const auto refuse = [&plan](Message message) {
-    plan.check = CheckResult::Fail(std::move(message));
-    return plan;
-  };
+  const auto refuse = [rows](Message message) { return Refused<SyncPlan>(rows, std::move(message)); };
   if (points.size() < 2) {
     return refuse(Refusal("Legalább két pont kell a szinkronizáláshoz!", "Egy pont egy sor és az új kezdő értéke."));
   }
   std::vector<FitPoint> fitPoints;
   fitPoints.reserve(points.size());
   for (const SyncPoint& point : points) {
-    if (point.row >= table.RecordCount()) {
-      return refuse(Refusal("A táblázatnak csak " + std::to_string(table.RecordCount()) + " sora van, " +
-                            Place(point.row) + " sorra nem tehető pont!"));
-    }
-    const auto start = PointStart(mode, table.At(point.row));
-    if (!start) {
-      return refuse(Refusal("A táblázat " + std::to_string(point.row + 1) + ". sorának nincs olvasható kezdő értéke!",
-                            "Pont csak kezdő értékkel bíró sorra tehető."));
-    }
+    RowStart start = StartOfRow(table, "A táblázat", mode, point.row);
+    if (start.refusal) return refuse(std::move(*start.refusal));
     if (point.value < 0 || point.value > kLargestFitValue) {
       return refuse(Refusal("A(z) " + std::to_string(point.row + 1) + ". sor új kezdő értéke nem lehet " +
                             AmountText(mode, point.value) + "!"));
     }
-    fitPoints.push_back({*start, point.value});
+    fitPoints.push_back({start.value, point.value});
   }
   std::vector<std::size_t> pointRows(points.size());
   std::transform(points.begin(), points.end(), pointRows.begin(), [](const SyncPoint& p) { return p.row; });
   std::sort(pointRows.begin(), pointRows.end());
   if (const auto twice = std::adjacent_find(pointRows.begin(), pointRows.end()); twice != pointRows.end()) {
-    return refuse(Refusal("Két pont van ugyanazon a soron: " + Place(*twice) + " soron!",
-                          "Egy sorra csak egy pont tehető."));
+    return refuse(
+        Refusal("Két pont van ugyanazon a soron: " + Place(*twice) + " soron!", "Egy sorra csak egy pont tehető."));
   }
   if (auto refusal = CheckRows(table, rows)) return refuse(std::move(*refusal));
   const LineFit fit = FitLine(fitPoints);
@@ -175,6 +186,8 @@ SyncPlan PlanPointSync(const SubtitleTable& table, TimingMode mode, std::span<co
                             "Egy későbbi sor új kezdő értéke is legyen későbbi."));
     case FitOutcome::Fitted: break;
   }
+  SyncPlan plan;
+  plan.rows = rows;
   plan.line = fit.line;
   const ValueRun run = RunOf(table, rows);
   const LineValues along(plan.line, MovedValueCeiling(mode));
@@ -194,12 +207,7 @@ SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateCha
 SubtitleSyncPlan PlanSubtitleSync(const SubtitleTable& ours, TimingMode mode, const SubtitleTable& theirs,
                                   TimingMode theirMode, std::span<const RowPair> pairs, SyncRows rows,
                                   std::span<const std::string_view> rates) {
-  SubtitleSyncPlan plan;
-  plan.rows = rows;
-  const auto refuse = [&plan](Message message) {
-    plan.check = CheckResult::Fail(std::move(message));
-    return plan;
-  };
+  const auto refuse = [rows](Message message) { return Refused<SubtitleSyncPlan>(rows, std::move(message)); };
   if (theirMode != mode) {
     return refuse(Refusal("A két felirat időalapja eltér: ez " + std::string(TimingModeText(mode)) + ", a másik " +
                               std::string(TimingModeText(theirMode)) + "!",
@@ -212,24 +220,23 @@ SubtitleSyncPlan PlanSubtitleSync(const SubtitleTable& ours, TimingMode mode, co
                             "Párosítsa össze a sorokat: a párokon át egyenest illesztek."));
     }
     if (auto refusal = CheckRows(ours, rows)) return refuse(std::move(*refusal));
-    plan.preview = InMode(mode, [&](auto tag) { return PreviewBy(ours, RunOf(ours, rows), CopyRule<decltype(tag)::value>(theirs, nullptr)); });
+    SubtitleSyncPlan plan;
+    plan.rows = rows;
+    plan.preview = InMode(mode, [&](auto tag) {
+      return PreviewBy(ours, RunOf(ours, rows), CopyRule<decltype(tag)::value>(theirs, nullptr));
+    });
     return plan;
   }
   std::vector<SyncPoint> points;
   points.reserve(pairs.size());
   for (const RowPair& pair : pairs) {
-    if (pair.theirs >= theirs.RecordCount()) {
-      return refuse(Refusal("A másik feliratnak csak " + std::to_string(theirs.RecordCount()) + " sora van, " +
-                            Place(pair.theirs) + " sora nem párosítható!"));
-    }
-    const auto start = PointStart(mode, theirs.At(pair.theirs));
-    if (!start) {
-      return refuse(Refusal("A másik felirat " + std::to_string(pair.theirs + 1) +
-                            ". sorának nincs olvasható kezdő értéke!"));
-    }
-    points.push_back({pair.ours, *start});
+    RowStart start = StartOfRow(theirs, "A másik felirat", mode, pair.theirs);
+    if (start.refusal) return refuse(std::move(*start.refusal));
+    points.push_back({pair.ours, start.value});
   }
   SyncPlan fit = PlanPointSync(ours, mode, points, rows, rates);
+  SubtitleSyncPlan plan;
+  plan.rows = rows;
   plan.check = fit.check;
   plan.preview = fit.preview;
   plan.fit = std::move(fit);

@@ -67,8 +67,7 @@ LineFit FitLine(std::span<const FitPoint> points) {
   if (speed.numerator == 0) return {FitOutcome::NoPositiveSpeed, {}};
   // The offset that leaves the points' errors summing to zero, to the nearest 1 ÷ denominator:
   // (denominator × Σwanted − speed × Σvalue) ÷ count, exact for points on one line.
-  const WideInt total =
-      WideInt::Product(speed.denominator, sumWanted) - WideInt::Product(speed.numerator, sumValues);
+  const WideInt total = WideInt::Product(speed.denominator, sumWanted) - WideInt::Product(speed.numerator, sumValues);
   return {FitOutcome::Fitted, {speed.numerator, speed.denominator, RoundedQuotient(total, count)}};
 }
 

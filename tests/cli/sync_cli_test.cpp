@@ -33,26 +33,23 @@ TEST_F(Cli, sync_by_points_prints_the_line_and_the_rows_it_moved) {
   };
   const Case cases[] = {
       {"",
-       line +
-           "1. sor: 00:00:02,997 - 00:00:04,000 → 00:00:03,125 - 00:00:04,171\n"
-           "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,877 - 00:31:18,962\n"
-           "3. sor: 00:49:57,000 - 00:50:00,000 → 00:52:05,000 - 00:52:08,128\n",
+       line + "1. sor: 00:00:02,997 - 00:00:04,000 → 00:00:03,125 - 00:00:04,171\n"
+              "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,877 - 00:31:18,962\n"
+              "3. sor: 00:49:57,000 - 00:50:00,000 → 00:52:05,000 - 00:52:08,128\n",
        "1\r\n00:00:03,125 --> 00:00:04,171\r\negy\r\n\r\n"
        "2\r\n00:31:16,877 --> 00:31:18,962\r\nkettő\r\n\r\n"
        "3\r\n00:52:05,000 --> 00:52:08,128\r\nhárom\r\n\r\n"},
       // The frame-rate change truncates, as the fps command does.
       {" --fps-change",
-       line +
-           "FPS-átváltás: 23,976 → 25, utána eltolás: +00:00:00,000\n"
-           "Legnagyobb eltérés a pontoknál az átváltással: 00:00:00,000\n"
-           "1. sor: 00:00:02,997 - 00:00:04,000 → 00:00:03,125 - 00:00:04,170\n"
-           "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,876 - 00:31:18,962\n"
-           "3. sor: 00:49:57,000 - 00:50:00,000 → 00:52:05,000 - 00:52:08,128\n",
+       line + "FPS-átváltás: 23,976 → 25, utána eltolás: +00:00:00,000\n"
+              "Legnagyobb eltérés a pontoknál az átváltással: 00:00:00,000\n"
+              "1. sor: 00:00:02,997 - 00:00:04,000 → 00:00:03,125 - 00:00:04,170\n"
+              "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,876 - 00:31:18,962\n"
+              "3. sor: 00:49:57,000 - 00:50:00,000 → 00:52:05,000 - 00:52:08,128\n",
        "1\r\n00:00:03,125 --> 00:00:04,170\r\negy\r\n\r\n"
        "2\r\n00:31:16,876 --> 00:31:18,962\r\nkettő\r\n\r\n"
        "3\r\n00:52:05,000 --> 00:52:08,128\r\nhárom\r\n\r\n"},
-      {" --from-row 2 --to-row 2",
-       line + "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,877 - 00:31:18,962\n",
+      {" --from-row 2 --to-row 2", line + "2. sor: 00:30:00,000 - 00:30:02,000 → 00:31:16,877 - 00:31:18,962\n",
        "1\r\n00:00:02,997 --> 00:00:04,000\r\negy\r\n\r\n"
        "2\r\n00:31:16,877 --> 00:31:18,962\r\nkettő\r\n\r\n"
        "3\r\n00:49:57,000 --> 00:50:00,000\r\nhárom\r\n\r\n"},
@@ -89,18 +86,21 @@ TEST_F(Cli, sync_refusals_write_nothing) {
     std::string err;
   };
   const Case cases[] = {
-      {" --point 1=5", caption + "Legalább két pont kell a szinkronizáláshoz!\nEgy pont egy sor és az új kezdő értéke.\n"},
+      {" --point 1=5",
+       caption + "Legalább két pont kell a szinkronizáláshoz!\nEgy pont egy sor és az új kezdő értéke.\n"},
       {" --point 1=5 --point 2=900 --point 1=7",
        caption + "Két pont van ugyanazon a soron: a(z) 1. soron!\nEgy sorra csak egy pont tehető.\n"},
-      {" --point 2=5 --point 3=7",
-       caption + "A pontok sorai mind ugyanakkor kezdődnek, ebből nem számolható sebesség!\n"
-                 "Válasszon különböző időben kezdődő sorokat!\n"},
+      {" --point 2=5 --point 3=7", caption +
+                                       "A pontok sorai mind ugyanakkor kezdődnek, ebből nem számolható sebesség!\n"
+                                       "Válasszon különböző időben kezdődő sorokat!\n"},
       {" --point 1=500 --point 2=100",
-       caption + "A pontokból nulla vagy negatív sebesség adódik!\nEgy későbbi sor új kezdő értéke is legyen későbbi.\n"},
+       caption +
+           "A pontokból nulla vagy negatív sebesség adódik!\nEgy későbbi sor új kezdő értéke is legyen későbbi.\n"},
       {" --point 1=5 --point 4=900",
        caption + "A táblázat 4. sorának nincs olvasható kezdő értéke!\nPont csak kezdő értékkel bíró sorra tehető.\n"},
-      {" --point 1=5 --point 9=900", caption + "A táblázatnak csak 4 sora van, a(z) 9. sorra nem tehető pont!\n"},
-      {" --point 1=05 --point 2=900", "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\nA hibás pont: --point 1=05\n"},
+      {" --point 1=5 --point 9=900", caption + "A táblázatnak csak 4 sora van, a(z) 9. sor nem választható!\n"},
+      {" --point 1=05 --point 2=900",
+       "Hiba!\nHiba az értékben!\n0-val nem kezdődhet az érték!\nA hibás pont: --point 1=05\n"},
       {" --point 1=5 --point 2=-9", "Hiba!\nHiba az értékben!\nÜss be egy egész számot!\nA hibás pont: --point 2=-9\n"},
       {" --point 1:5 --point 2=900",
        "Hibás használat: a --point értéke SOR=ÉRTÉK, ahol SOR a sor helye a táblázatban, 1-től számolva: 1:5\n"},
@@ -159,10 +159,11 @@ TEST_F(Cli, sync_like_takes_the_other_subtitles_times_or_fits_its_pairs) {
             "Előbb váltsa át a másikat is erre az időalapra.\n");
   run = Call(in + " --like " + Quoted(dir.File("fewer.sub")) + " --pair 1=1 --pair 3=9");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Szinkronizálás\nA másik feliratnak csak 2 sora van, a(z) 9. sora nem párosítható!\n");
+  EXPECT_EQ(run.err, "Szinkronizálás\nA másik feliratnak csak 2 sora van, a(z) 9. sor nem választható!\n");
   run = Call(in + " --like " + Quoted(dir.File("fewer.sub")) + " --pair 1=x");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "Hibás használat: a --pair értéke SOR=SOR, a BE és a MÁSIK egy-egy sorának helye, 1-től számolva: 1=x\n");
+  EXPECT_EQ(run.err,
+            "Hibás használat: a --pair értéke SOR=SOR, a BE és a MÁSIK egy-egy sorának helye, 1-től számolva: 1=x\n");
   run = Call(in + " --like " + Quoted(dir.File("nincs.sub")));
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "Hiba\nNem sikerült beolvasni a következő file-t: nincs.sub\nA file nem létezik.\n");

@@ -90,7 +90,7 @@ TEST(LineValues, rounds_halves_up_and_marks_what_passes_the_floor_or_the_ceiling
   const Case cases[] = {
       {{1, 2, 0}, 1, 1},  // 0.5
       {{1, 2, 0}, 2, 1},
-      {{1, 2, 0}, 3, 2},  // 1.5
+      {{1, 2, 0}, 3, 2},   // 1.5
       {{1, 2, -1}, 0, 0},  // -0.5 rounds up to 0: not below the floor
       {{1, 2, -2}, 0, -1},
       {{1, 1, -1000}, 999, -1},
@@ -101,8 +101,8 @@ TEST(LineValues, rounds_halves_up_and_marks_what_passes_the_floor_or_the_ceiling
       {{3125, 2997, 0}, 999'999'999'999, kMillisPerDay + 1},  // a frame field's largest value
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LineValues(c.line, ceiling)(c.value), c.result) << c.line.speed << "/" << c.line.denominator << " "
-                                                              << c.line.offset << " at " << c.value;
+    EXPECT_EQ(LineValues(c.line, ceiling)(c.value), c.result)
+        << c.line.speed << "/" << c.line.denominator << " " << c.line.offset << " at " << c.value;
   }
 }
 
@@ -121,8 +121,8 @@ TEST(LineValues, agrees_with_long_division_over_the_whole_range) {
     for (const FittedLine& line : lines) {
       const LineValues values(line, ceiling);
       for (std::int64_t value = 0; value < 400'000'000; value += 99'991) {
-        ASSERT_EQ(values(value), RoundedByDivision(line, value, ceiling)) << line.speed << "/" << line.denominator
-                                                                          << " " << line.offset << " at " << value;
+        ASSERT_EQ(values(value), RoundedByDivision(line, value, ceiling))
+            << line.speed << "/" << line.denominator << " " << line.offset << " at " << value;
       }
     }
   }

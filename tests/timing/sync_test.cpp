@@ -26,7 +26,8 @@ TEST(PointSync, two_points_reproduce_a_shift_of_all_rows_exactly) {
         {3, "01:30:00,123", "01:30:04,000", "három"}},
        {{0, 2'500}, {2, 5'401'623}},
        "00:00:01,500"},
-      {TimingMode::Frame, {{1, "25", "50", "egy"}, {2, "1000", "1100", "kettő"}, {3, "90000", "90075", "három"}},
+      {TimingMode::Frame,
+       {{1, "25", "50", "egy"}, {2, "1000", "1100", "kettő"}, {3, "90000", "90075", "három"}},
        {{2, 90'025}, {0, 50}},
        "25"},
   };
@@ -93,9 +94,11 @@ TEST(PointSync, rounds_halves_up_to_the_millisecond_and_to_the_frame) {
        {{1, "0", "1", ""}, {2, "2", "3", ""}, {3, "5", "7", ""}},
        {{1, "0", "1", ""}, {2, "1", "2", ""}, {3, "3", "4", ""}}},
       {TimingMode::Time,
-       {{1, "00:00:00,000", "00:00:00,001", ""}, {2, "00:00:00,002", "00:00:00,003", ""},
+       {{1, "00:00:00,000", "00:00:00,001", ""},
+        {2, "00:00:00,002", "00:00:00,003", ""},
         {3, "00:00:00,005", "00:00:00,007", ""}},
-       {{1, "00:00:00,000", "00:00:00,001", ""}, {2, "00:00:00,001", "00:00:00,002", ""},
+       {{1, "00:00:00,000", "00:00:00,001", ""},
+        {2, "00:00:00,001", "00:00:00,002", ""},
         {3, "00:00:00,003", "00:00:00,004", ""}}},
   };
   for (const Case& c : cases) {
@@ -194,9 +197,9 @@ TEST(PointSync, changes_only_the_chosen_run_and_previews_its_first_middle_and_la
 }
 
 TEST(PointSync, three_noisy_points_report_their_largest_error) {
-  SubtitleTable evenly = TableWith(
-      {{1, "00:00:00,000", "00:00:00,500", ""}, {2, "00:00:01,000", "00:00:01,500", ""},
-       {3, "00:00:02,000", "00:00:02,500", ""}});
+  SubtitleTable evenly = TableWith({{1, "00:00:00,000", "00:00:00,500", ""},
+                                    {2, "00:00:01,000", "00:00:01,500", ""},
+                                    {3, "00:00:02,000", "00:00:02,500", ""}});
   const std::vector<SyncPoint> near = {{0, 0}, {1, 1'010}, {2, 2'000}};
   const SyncPlan plan = PlanPointSync(evenly, TimingMode::Time, near, {});
   ASSERT_TRUE(plan.check);
@@ -243,7 +246,7 @@ TEST(PointSync, refusals_name_the_problem) {
       {{{0, 1000}, {1, 1000}}, {}, noSpeed},
       {{{0, 1000}, {3, 9000}}, {}, "A táblázat 4. sorának nincs olvasható kezdő értéke!"},
       {{{0, 1000}, {4, 9000}}, {}, "A táblázat 5. sorának nincs olvasható kezdő értéke!"},
-      {{{0, 1000}, {7, 9000}}, {}, "A táblázatnak csak 5 sora van, a(z) 8. sorra nem tehető pont!"},
+      {{{0, 1000}, {7, 9000}}, {}, "A táblázatnak csak 5 sora van, a(z) 8. sor nem választható!"},
       {{{0, -1}, {1, 9000}}, {}, "A(z) 1. sor új kezdő értéke nem lehet -00:00:00,001!"},
       {{{0, 1000}, {1, 9000}}, {9, 1}, "A táblázatnak csak 5 sora van, a(z) 10. sortól nem lehet szinkronizálni!"},
   };
@@ -298,8 +301,8 @@ TEST(SubtitleSync, by_position_takes_the_other_subtitles_values_row_for_row) {
 }
 
 TEST(SubtitleSync, pairs_fit_the_line_through_them_when_the_row_counts_differ) {
-  SubtitleTable ours = TableWith({{1, "100", "150", ""}, {2, "200", "250", ""}, {3, "300", "350", ""},
-                                  {4, "1000", "1050", ""}});
+  SubtitleTable ours =
+      TableWith({{1, "100", "150", ""}, {2, "200", "250", ""}, {3, "300", "350", ""}, {4, "1000", "1050", ""}});
   const SubtitleTable theirs = TableWith({{1, "110", "160", ""}, {2, "1010", "1060", ""}});
   const std::vector<RowPair> pairs = {{0, 0}, {3, 1}};
   const SubtitleSyncPlan plan = PlanSubtitleSync(ours, TimingMode::Frame, theirs, TimingMode::Frame, pairs, {});
@@ -308,8 +311,9 @@ TEST(SubtitleSync, pairs_fit_the_line_through_them_when_the_row_counts_differ) {
   EXPECT_EQ(plan.fit->line, (FittedLine{1, 1, 10}));
   EXPECT_EQ(plan.preview, plan.fit->preview);
   ApplySubtitleSync(ours, TimingMode::Frame, theirs, plan);
-  EXPECT_EQ(ours.CopyRows(), (std::vector<SubtitleRow>{{1, "110", "160", ""}, {2, "210", "260", ""},
-                                                       {3, "310", "360", ""}, {4, "1010", "1060", ""}}));
+  EXPECT_EQ(ours.CopyRows(),
+            (std::vector<SubtitleRow>{
+                {1, "110", "160", ""}, {2, "210", "260", ""}, {3, "310", "360", ""}, {4, "1010", "1060", ""}}));
 }
 
 TEST(SubtitleSync, refusals_name_the_problem) {
@@ -323,7 +327,7 @@ TEST(SubtitleSync, refusals_name_the_problem) {
   const Case cases[] = {
       {TimingMode::Frame, {}, "A két felirat sorainak száma eltér: ennek 3, a másiknak 2 sora van!"},
       {TimingMode::Time, {}, "A két felirat időalapja eltér: ez Frame, a másik Time!"},
-      {TimingMode::Frame, {{0, 0}, {2, 4}}, "A másik feliratnak csak 2 sora van, a(z) 5. sora nem párosítható!"},
+      {TimingMode::Frame, {{0, 0}, {2, 4}}, "A másik feliratnak csak 2 sora van, a(z) 5. sor nem választható!"},
       {TimingMode::Frame, {{0, 0}, {2, 1}}, "A másik felirat 2. sorának nincs olvasható kezdő értéke!"},
       {TimingMode::Frame, {{0, 0}}, "Legalább két pont kell a szinkronizáláshoz!"},
       {TimingMode::Frame, {{0, 0}, {0, 0}}, "Két pont van ugyanazon a soron: a(z) 1. soron!"},

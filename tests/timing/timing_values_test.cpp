@@ -121,13 +121,15 @@ TEST(WideInt, products_sums_and_floor_division_past_64_bits) {
 
 TEST(ExactDivisor, matches_division_below_2_to_the_63) {
   constexpr std::uint64_t kTop = (1ULL << 63) - 1;
-  for (const std::uint64_t divisor : {1ULL, 2ULL, 3ULL, 7ULL, 6250ULL, 1'000'003ULL, (1ULL << 32) + 1, (1ULL << 62) + 1}) {
+  for (const std::uint64_t divisor :
+       {1ULL, 2ULL, 3ULL, 7ULL, 6250ULL, 1'000'003ULL, (1ULL << 32) + 1, (1ULL << 62) + 1}) {
     const ExactDivisor exact(divisor);
     std::vector<std::uint64_t> numerators = {0, kTop, kTop - kTop % divisor, kTop - kTop % divisor - 1};
     for (std::uint64_t n = 1; n < (1ULL << 61); n = n * 3 + 7) {
       // Multiples and their neighbours are where a quotient off by one would show.
       const std::uint64_t multiple = n - n % divisor;
-      for (const std::uint64_t numerator : {n, multiple, multiple + divisor - 1, multiple + divisor}) numerators.push_back(numerator);
+      for (const std::uint64_t numerator : {n, multiple, multiple + divisor - 1, multiple + divisor})
+        numerators.push_back(numerator);
     }
     for (const std::uint64_t numerator : numerators) {
       ASSERT_EQ(exact.Divide(numerator), numerator / divisor) << numerator << " / " << divisor;
