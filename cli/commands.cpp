@@ -49,9 +49,9 @@ const std::array kCommands = {
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
-    Command{"sync", "BE KI (--point SOR=ÉRTÉK ... | --like MÁSIK [--pair SOR=SOR ...]) [--from-row K] [--to-row L] [--fps-change]",
-            2, {}, {"--point", "--like", "--pair", "--from-row", "--to-row"}, {"--fps-change"},
+    Command{"sync", "BE KI (--point SOR=ÉRTÉK ... | --like MÁSIK) [kapcsolók]", 2, {}, {"--point", "--like", "--pair", "--from-row", "--to-row"}, {"--fps-change"},
             "szinkronizálás pontokon át illesztett egyenessel, vagy egy másik felirat idejeivel",
+            "Kapcsolók: --pair SOR=SOR ... (a --like mellett), --from-row K, --to-row L, --fps-change.\n\n"
             "Beolvassa a BE feliratot, a sorok kezdő és befejező értékét egy egyenes (t' = a·t + b)\n"
             "mentén mozgatja, és a KI file-ba menti. Egy pont: --point SOR=ÉRTÉK, vagyis a SOR. sor\n"
             "kezdődjön az ÉRTÉK-nél; SOR a sor helye a táblázatban (1-től), nem a sorszáma; az ÉRTÉK\n"
