@@ -1,11 +1,12 @@
 // The bulk passes over a 100,000-row table against a plain copy of it: each timing pass should
 // cost at most twice the copy; a search that finds nothing and a renumbering well under 0.1 s;
-// the undo of a shift of all rows at most twice the shift.
+// the undo of a shift of all rows at most twice the shift; a sync of all rows at most the shift.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/subtitle_generator.h"
@@ -16,7 +17,9 @@
 #include "subtitle/undo_history.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
+#include "timing/sync.h"
 #include "timing/time_shift.h"
+#include "timing/timing_values.h"
 
 namespace lumora {
 namespace {
@@ -80,6 +83,11 @@ void BM_ShiftAllRowsTime(benchmark::State& state) {
                  [](SubtitleTable& t) { ShiftAllRows(t, TimingMode::Time, "00:00:01,500", ShiftSign::Subtract); });
 }
 
+// The mean milliseconds per iteration of a time summed over a benchmark's iterations.
+double MillisPerIteration(const benchmark::State& state, std::chrono::steady_clock::duration total) {
+  return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+}
+
 // In one iteration: the shift on a copy without a history, the shift on another copy with a
 // history attached, then its undo, each timed on its own so the ratios compare neighbours.
 void TimeShiftAndUndo(benchmark::State& state, const SubtitleTable& source, TimingMode mode, const char* value) {
@@ -113,9 +121,7 @@ void TimeShiftAndUndo(benchmark::State& state, const SubtitleTable& source, Timi
     shifting += shifted - bareShifted;
     undoing += undone - shifted;
   }
-  const auto ms = [&](Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
-  };
+  const auto ms = [&state](Clock::duration total) { return MillisPerIteration(state, total); };
   state.counters["plain_ms"] = ms(plain);
   state.counters["shift_ms"] = ms(shifting);
   state.counters["undo_ms"] = ms(undoing);
@@ -127,6 +133,84 @@ void BM_ShiftAndUndoFrame(benchmark::State& state) { TimeShiftAndUndo(state, Fra
 
 void BM_ShiftAndUndoTime(benchmark::State& state) {
   TimeShiftAndUndo(state, TimeTable(), TimingMode::Time, "00:00:01,500");
+}
+
+// A line read off at three rows a few units off it, as a user reads points off a film:
+// wanted = start × speed ÷ 100000 + offset.
+std::vector<SyncPoint> PointsOnLine(const SubtitleTable& table, TimingMode mode, std::int64_t speed,
+                                    std::int64_t offset) {
+  std::vector<SyncPoint> points;
+  for (const auto& [row, error] : {std::pair{1'000, 3}, std::pair{20'000, -2}, std::pair{27'000, 1}}) {
+    const std::string_view start = table.At(row).Kezdes;
+    const auto value = mode == TimingMode::Time ? StrictTimeCodeToMillis(start) : StrictParseFrameNumber(start);
+    points.push_back({static_cast<std::size_t>(row), *value * speed / 100'000 + offset + error});
+  }
+  return points;
+}
+
+// The drift of a 25 fps subtitle on a 23,976 fps film: rows past the ceiling are held, as in the
+// shift (the table's rows 3 s apart reach 83 hours and 7.5 million frames).
+std::vector<SyncPoint> DriftPoints(const SubtitleTable& table, TimingMode mode) {
+  return PointsOnLine(table, mode, 95'904, mode == TimingMode::Time ? 2'000 : 50);
+}
+
+// A speed that keeps every value inside the mode's range: each takes the sync's whole path, the
+// line's multiplication and division, where the shift holds most of them.
+std::vector<SyncPoint> InRangePoints(const SubtitleTable& table, TimingMode mode) {
+  return PointsOnLine(table, mode, mode == TimingMode::Time ? 28'000 : 13'000, 500);
+}
+
+// In one iteration: the shift of all rows on one copy, then a sync of all rows (its plan and its
+// pass) on another, each timed on its own so the ratio compares neighbours.
+void TimeSyncAgainstShift(benchmark::State& state, const SubtitleTable& source, TimingMode mode, const char* value,
+                          const std::vector<SyncPoint>& points) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration shifting{};
+  Clock::duration syncing{};
+  std::size_t held = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto* shifted = new SubtitleTable(source);
+    auto* synced = new SubtitleTable(source);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    ShiftAllRows(*shifted, mode, value, ShiftSign::Add);
+    const auto shiftDone = Clock::now();
+    const SyncPlan plan = PlanPointSync(*synced, mode, points, {});
+    held = ApplySync(*synced, mode, plan.line, plan.rows).held.rows;
+    const auto syncDone = Clock::now();
+    benchmark::DoNotOptimize(shifted);
+    benchmark::DoNotOptimize(synced);
+    state.PauseTiming();
+    delete synced;
+    delete shifted;
+    state.ResumeTiming();
+    shifting += shiftDone - start;
+    syncing += syncDone - shiftDone;
+  }
+  const auto ms = [&state](Clock::duration total) { return MillisPerIteration(state, total); };
+  state.counters["shift_ms"] = ms(shifting);
+  state.counters["sync_ms"] = ms(syncing);
+  state.counters["sync_vs_shift"] = ms(syncing) / ms(shifting);
+  state.counters["held_rows"] = static_cast<double>(held);
+}
+
+void BM_SyncDriftFrame(benchmark::State& state) {
+  TimeSyncAgainstShift(state, FrameTable(), TimingMode::Frame, "25", DriftPoints(FrameTable(), TimingMode::Frame));
+}
+
+void BM_SyncDriftTime(benchmark::State& state) {
+  TimeSyncAgainstShift(state, TimeTable(), TimingMode::Time, "00:00:01,500",
+                       DriftPoints(TimeTable(), TimingMode::Time));
+}
+
+void BM_SyncInRangeFrame(benchmark::State& state) {
+  TimeSyncAgainstShift(state, FrameTable(), TimingMode::Frame, "25", InRangePoints(FrameTable(), TimingMode::Frame));
+}
+
+void BM_SyncInRangeTime(benchmark::State& state) {
+  TimeSyncAgainstShift(state, TimeTable(), TimingMode::Time, "00:00:01,500",
+                       InRangePoints(TimeTable(), TimingMode::Time));
 }
 
 void BM_SwitchFrameToTime(benchmark::State& state) {
@@ -199,6 +283,13 @@ BENCHMARK(BM_ShiftAndUndoTime)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+// Medians of 15: each repetition times a shift and a sync over copies of their own.
+#define LUMORA_SYNC(name) \
+  BENCHMARK(name)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true)
+LUMORA_SYNC(BM_SyncDriftFrame);
+LUMORA_SYNC(BM_SyncDriftTime);
+LUMORA_SYNC(BM_SyncInRangeFrame);
+LUMORA_SYNC(BM_SyncInRangeTime);
 
 }  // namespace
 }  // namespace lumora

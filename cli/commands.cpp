@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <ostream>
 
 #include "cli/encoding_names.h"
@@ -85,6 +86,29 @@ const std::array kCommands = {
             "Levágott szöveg, nullára cserélt vagy 24 óra utáni idő, kimaradt sor és hasonlók esetén\n"
             "figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n",
             Fps},
+    Command{"sync", "BE KI (--point SOR=ÉRTÉK ... | --like MÁSIK) [kapcsolók]", 2, {}, {"--point", "--like", "--pair", "--from-row", "--to-row"}, {"--fps-change"},
+            "szinkronizálás pontokon át illesztett egyenessel, vagy egy másik felirat idejeivel",
+            "Kapcsolók: --pair SOR=SOR ... (a --like mellett), --from-row K, --to-row L, --fps-change.\n\n"
+            "Beolvassa a BE feliratot, a sorok kezdő és befejező értékét egy egyenes (t' = a·t + b)\n"
+            "mentén mozgatja, és a KI file-ba menti. Egy pont: --point SOR=ÉRTÉK, vagyis a SOR. sor\n"
+            "kezdődjön az ÉRTÉK-nél; SOR a sor helye a táblázatban (1-től), nem a sorszáma; az ÉRTÉK\n"
+            "képkocka alapú feliratnál képkockaszám (pl. 25), idő alapúnál ÓÓ:PP:MM,EEE. Legalább két\n"
+            "pont kell: két pontnál az egyenes mindkettőn átmegy, többnél a legkisebb négyzetek\n"
+            "módszerével illeszkedik. Kiírja a sebességet (a), az eltolást (b), a pontoknál maradt\n"
+            "legnagyobb eltérést, a sebességhez 0,1 %-on belül illő FPS-váltást (pl. \"Valószínűleg\n"
+            "25 → 23,976 FPS eltérés\": a 25-ről 23,976-ra váltás aránya), és az első, a középső és az\n"
+            "utolsó módosított sort előtte és utána. --fps-change: az egyenes helyett ezt az FPS-váltást\n"
+            "végzi el (pontosan, mint az fps parancs), utána a pontokhoz illő eltolással.\n"
+            "--like MÁSIK: a MÁSIK felirat kezdő és befejező értékeit veszi át soronként; ehhez a két\n"
+            "felirat sorainak száma egyezzen, és az időalapjuk is. Eltérő sorszámnál --pair SOR=SOR\n"
+            "párokat kell megadni (a BE és a MÁSIK egy-egy sorának helye): az egyenes a párokon át\n"
+            "illeszkedik, mintha pontok lennének.\n"
+            "--from-row K, --to-row L: csak a K. és az L. sort és a köztük lévőket módosítja.\n"
+            "Az eredmény 0 és 999999, illetve 00:00:00,000 és 24:00:00,000 közé esik; az ott megállított\n"
+            "és a nem mozgatható értékekre figyelmeztet a hibakimeneten (a kilépési kód 0 marad).\n"
+            "Kevesebb mint két pont, két pont egy soron, érték nélküli sor, egyszerre kezdődő sorok, nulla\n"
+            "vagy negatív sebesség, illetve eltérő sorszám esetén nem ír semmit (a kilépési kód 2).\n",
+            Sync, {"--point", "--pair"}},
     Command{"split", "BE --row K --start ÉRTÉK [--force] [--encoding NÉV]", 1, {"--row", "--start"}, {"--encoding"},
             {"--force"},
             "a felirat szétválasztása két cd file-jára (\"NÉV cd1\" és \"NÉV cd2\")",
@@ -177,6 +201,21 @@ const std::string* Arguments::Option(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<std::string_view> Arguments::Values(std::string_view name) const {
+  std::vector<std::string_view> values;
+  for (const auto& [option, value] : options) {
+    if (option == name) values.push_back(value);
+  }
+  return values;
+}
+
+std::optional<std::size_t> ParseRowPlace(std::string_view text) {
+  std::size_t row = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), row);
+  if (error != std::errc() || end != text.data() + text.size() || row == 0) return std::nullopt;
+  return row;
+}
+
 std::optional<Arguments> ParseArguments(const Command& command, const std::vector<std::string>& words,
                                         std::ostream& err) {
   const auto among = [](const std::vector<std::string_view>& names, std::string_view word) {
@@ -195,7 +234,7 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
         err << "Hibás használat: a(z) " << word << " kapcsoló után érték kell.\n";
         return std::nullopt;
       }
-      if (arguments.Option(word)) {
+      if (arguments.Option(word) && !among(command.repeatable, word)) {
         err << "Hibás használat: a(z) " << word << " kapcsoló csak egyszer adható meg.\n";
         return std::nullopt;
       }

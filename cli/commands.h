@@ -33,6 +33,8 @@ struct Arguments {
 
   /// The value of an option, or nothing when it was not given.
   const std::string* Option(std::string_view name) const;
+  /// Every value given for an option, in the order given (a repeatable option's several ones).
+  std::vector<std::string_view> Values(std::string_view name) const;
 };
 
 struct Command {
@@ -45,6 +47,7 @@ struct Command {
   std::string_view summary;                // one line for the overall help
   std::string_view help;                   // the command's own --help text, after its usage line
   int (*run)(const Arguments& arguments, Streams streams);
+  std::vector<std::string_view> repeatable = {};  // of the options, those that may be given more than once
 };
 
 std::span<const Command> AllCommands();
@@ -54,6 +57,9 @@ std::string EncodingOptionsHelp(const Command& command);
 
 /// A message of the core on the error stream: caption, first and second line, one per line.
 void PrintMessage(std::ostream& err, const Message& message);
+
+/// A row's place in the table as the user gives it: a whole number from 1; nothing for any other text.
+std::optional<std::size_t> ParseRowPlace(std::string_view text);
 
 /// Parses a command's arguments: files, "--name value" options and "--name" flags known to the command.
 /// Nothing, with the reason on the error stream, when they do not fit.
@@ -66,6 +72,7 @@ int Check(const Arguments& arguments, Streams streams);
 int Convert(const Arguments& arguments, Streams streams);
 int Shift(const Arguments& arguments, Streams streams);
 int Fps(const Arguments& arguments, Streams streams);
+int Sync(const Arguments& arguments, Streams streams);
 int Split(const Arguments& arguments, Streams streams);
 int Merge(const Arguments& arguments, Streams streams);
 int Repair(const Arguments& arguments, Streams streams);

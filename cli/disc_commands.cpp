@@ -1,5 +1,4 @@
 // split and merge: the disc tools of the editor, on files.
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -26,13 +25,13 @@ bool RegularFileExists(const std::string& path) {
 
 int Split(const Arguments& arguments, Streams streams) {
   const std::string& rowText = *arguments.Option("--row");
-  std::size_t row = 0;
-  const auto [end, error] = std::from_chars(rowText.data(), rowText.data() + rowText.size(), row);
-  if (error != std::errc() || end != rowText.data() + rowText.size() || row == 0) {
+  const auto place = ParseRowPlace(rowText);
+  if (!place) {
     streams.err << "Hibás használat: a --row értéke a sor helye a táblázatban, 1-től számolva: " << VisibleText(rowText)
                 << '\n';
     return kWrongUsage;
   }
+  const std::size_t row = *place;
   Rewrite rewrite;
   if (!rewrite.TakeEncodingOptions(arguments, streams)) return kWrongUsage;
   if (const int status = rewrite.Read(arguments.files[0], streams); status != kDone) return status;

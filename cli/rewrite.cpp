@@ -9,6 +9,7 @@
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
 #include "subtitle/unwritable_text.h"
+#include "timing/time_shift.h"
 #include "timing/timing_values.h"
 
 namespace lumora::cli {
@@ -49,13 +50,17 @@ std::vector<std::string> ReadNoteLines(const RowTally& cutTexts, const RowTally&
 }
 
 std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode) {
-  const std::string zero(mode == TimingMode::Time ? kZeroTimeCode : "0");
-  const std::string below = mode == TimingMode::Time ? " elé" : " alá";
+  const bool time = mode == TimingMode::Time;
+  const std::string zero(time ? kZeroTimeCode : "0");
+  const std::string below = time ? " elé" : " alá";
+  // A shift holds frames at 999999, times at the end of the day.
+  const std::string ceiling = time ? "24:00:00,000 utánra került volna, 24:00:00,000 lett"
+                                   : std::to_string(kLargestShiftedFrame) + " fölé került volna, " +
+                                         std::to_string(kLargestShiftedFrame) + " lett";
   std::vector<std::string> lines;
-  for (const std::string& line :
-       {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
-        NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
-        NoteLine(moves.atDayEnd, "értéke 24:00:00,000 utánra került volna, 24:00:00,000 lett")}) {
+  for (const std::string& line : {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
+                                  NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
+                                  NoteLine(moves.atDayEnd, "értéke " + ceiling)}) {
     if (!line.empty()) lines.push_back(line);
   }
   return lines;

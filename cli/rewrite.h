@@ -60,10 +60,10 @@ struct Rewrite {
   /// to the error stream, and the status is 2); the exit status. After a save the notes go to
   /// the error stream, one line per kind.
   int Write(const std::string& path, Streams streams);
-
- private:
+  /// Notes the rows something was done to (or not) without a word, as NoteLine words them.
   void Note(const RowTally& rows, std::string_view what);
 
+ private:
   std::vector<std::string> notes_;
 };
 

@@ -28,9 +28,10 @@ struct RowTally {
   friend bool operator==(const RowTally&, const RowTally&) = default;
 };
 
-/// What moving start and end values by an offset did that the file does not show: values it
-/// could not read as a number of the mode (or too large for its arithmetic) and left as they
-/// were, and values held at the lowest value (0, 00:00:00,000) or at 24:00:00,000.
+/// What moving start and end values did that the file does not show: values it could not read
+/// as a number of the mode (or too large for its arithmetic) and left as they were, and values
+/// held at the lowest value (0, 00:00:00,000) or at the highest (24:00:00,000; 999999 frames
+/// for a move of frames that has a ceiling).
 struct MoveTallies {
   RowTally unmoved;
   RowTally atZero;

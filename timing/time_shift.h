@@ -26,6 +26,12 @@ std::string_view ShiftSignText(ShiftSign sign);
 /// The largest frame value a shift leaves: a result of seven or more digits becomes this.
 inline constexpr Frames kLargestShiftedFrame = 999'999;
 
+/// The highest value a move of values leaves in a mode: 24:00:00,000 in Time mode, 999999 frames
+/// otherwise. The lowest is 0 in both.
+constexpr std::int64_t MovedValueCeiling(TimingMode mode) {
+  return mode == TimingMode::Time ? kMillisPerDay : kLargestShiftedFrame;
+}
+
 /// A frame value moved by `amount` frames into `result`: below 0 gives "0", above 999999 gives
 /// "999999". False, so the value stays as it is, when the text is empty or not made of digits.
 inline bool ShiftFrameValue(std::string_view frameText, Frames amount, ShiftSign sign, ValueText& result) {

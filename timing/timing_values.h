@@ -118,29 +118,24 @@ class RateScale {
       : multiplier_(to.numerator * from.denominator),
         divisor_(to.denominator * from.numerator),
         fastLimit_((kProductLimit - 1) / multiplier_),
-        reciprocal_(divisor_ > 1 ? UINT64_MAX / static_cast<std::uint64_t>(divisor_) + 1 : 0) {}
+        exactDivisor_(static_cast<std::uint64_t>(divisor_)) {}
 
   /// The scaled value of a value ≥ 0, exact; INT64_MAX beyond 64 bits, far past any field's
   /// largest value, to which the callers clamp.
   std::int64_t operator()(std::int64_t value) const {
     if (value > fastLimit_) return ScaleExactly(value, multiplier_, divisor_);
-    const std::int64_t product = value * multiplier_;  // below kProductLimit
-    if (reciprocal_ == 0) return product;
-    // Multiplying by a rounded-up reciprocal gives the quotient or one more; one check makes it
-    // exact. A 64-bit division per value would cost a pass as much as all its other work.
-    auto quotient = static_cast<std::int64_t>(MultiplyWide(static_cast<std::uint64_t>(product), reciprocal_).high);
-    if (quotient * divisor_ > product) --quotient;
-    return quotient;
+    // A 64-bit division per value would cost a pass as much as all its other work.
+    return static_cast<std::int64_t>(exactDivisor_.Divide(static_cast<std::uint64_t>(value * multiplier_)));
   }
 
  private:
-  // Below this the reciprocal's error stays under one, and quotient × divisor cannot overflow.
+  // The fast path's products; only values far past a film's length go beyond it.
   static constexpr std::int64_t kProductLimit = std::int64_t{1} << 53;
 
   std::int64_t multiplier_;
   std::int64_t divisor_;
-  std::int64_t fastLimit_;    // the largest value whose product stays below kProductLimit
-  std::uint64_t reciprocal_;  // 2^64 ÷ divisor, rounded up; 0 for a divisor of 1
+  std::int64_t fastLimit_;  // the largest value whose product stays below kProductLimit
+  ExactDivisor exactDivisor_;
 };
 
 /// Frames of a stored frame value, strictly: decimal digits only, at most 12 of them (a field's

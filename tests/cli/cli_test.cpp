@@ -476,7 +476,8 @@ TEST_F(Cli, usage_errors_and_help) {
   for (const char* wrong :
        {"", "dump", "dump a b", "convert a", "frobnicate x", "shift a b", "shift a b --by", "fps a b --from 25",
         "dump a --fps 25", "fps a b --from 25 --to 30 --from 24", "split a --row 2",
-        "split a --row 2 --start 0 --force --force", "merge a b --start 0", "avi-fps", "avi-fps a b"}) {
+        "split a --row 2 --start 0 --force --force", "merge a b --start 0", "avi-fps", "avi-fps a b", "sync a",
+        "sync a b --like c --like d"}) {
     const CliRun run = Call(wrong);
     EXPECT_EQ(run.status, 2) << wrong;
     EXPECT_NE(run.err.find("lumora-cli"), std::string::npos) << wrong;
@@ -485,7 +486,7 @@ TEST_F(Cli, usage_errors_and_help) {
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
             "Használat: lumora-cli shift BE KI --by ÉRTÉK [--encoding NÉV]\n");
   for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h",
-                           "split --help", "merge -h", "avi-fps --help"}) {
+                           "split --help", "merge -h", "avi-fps --help", "sync --help"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.out.find("Használat: lumora-cli"), std::string::npos) << help;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/test_tables.h"
 
@@ -87,6 +88,53 @@ TEST(ScaleExactly, is_exact_past_64_bits_and_clamps_beyond) {
   const WideProduct largest = MultiplyWide(UINT64_MAX, UINT64_MAX);  // 2^128 - 2^65 + 1
   EXPECT_EQ(largest.high, UINT64_MAX - 1);
   EXPECT_EQ(largest.low, 1u);
+}
+
+TEST(WideInt, products_sums_and_floor_division_past_64_bits) {
+  constexpr std::int64_t k2to40 = std::int64_t{1} << 40;
+  constexpr std::int64_t k2to62 = std::int64_t{1} << 62;
+  struct Case {
+    WideInt dividend;
+    std::int64_t divisor;
+    std::int64_t quotient;  // floor, held at the ends of 64 bits
+    std::int64_t remainder;
+  };
+  const Case cases[] = {
+      {WideInt::Product(INT64_MAX, INT64_MAX), INT64_MAX, INT64_MAX, 0},
+      {WideInt::Product(-7, 3), 4, -6, 3},  // floor, not truncation
+      {WideInt::Product(-8, 1), 4, -2, 0},
+      {WideInt::Product(7, -3) - WideInt(1), 11, -2, 0},
+      {WideInt::Product(k2to62, 8), 3, INT64_MAX, 2},  // 2^65 ÷ 3 needs more than 64 bits
+      {WideInt::Product(k2to40, k2to40) - WideInt(1), k2to40, k2to40 - 1, k2to40 - 1},
+      {WideInt::Product(-k2to40, k2to40).Times(-3), k2to40, 3 * k2to40, 0},
+      {WideInt::Product(-k2to62, 4), 1, INT64_MIN, 0},  // -2^64
+  };
+  for (const Case& c : cases) {
+    const WideInt::Division division = c.dividend.DividedBy(c.divisor);
+    EXPECT_EQ(division.quotient.Clamped(), c.quotient) << c.divisor;
+    EXPECT_EQ(division.remainder, WideInt(c.remainder)) << c.divisor;
+  }
+  EXPECT_LT(WideInt::Product(-k2to62, k2to62), WideInt(INT64_MIN));
+  EXPECT_GT(WideInt::Product(k2to62, 2), WideInt(INT64_MAX));
+  EXPECT_EQ(WideInt::Product(k2to62, 4).LowWord(), 0u);
+}
+
+TEST(ExactDivisor, matches_division_below_2_to_the_63) {
+  constexpr std::uint64_t kTop = (1ULL << 63) - 1;
+  for (const std::uint64_t divisor :
+       {1ULL, 2ULL, 3ULL, 7ULL, 6250ULL, 1'000'003ULL, (1ULL << 32) + 1, (1ULL << 62) + 1}) {
+    const ExactDivisor exact(divisor);
+    std::vector<std::uint64_t> numerators = {0, kTop, kTop - kTop % divisor, kTop - kTop % divisor - 1};
+    for (std::uint64_t n = 1; n < (1ULL << 61); n = n * 3 + 7) {
+      // Multiples and their neighbours are where a quotient off by one would show.
+      const std::uint64_t multiple = n - n % divisor;
+      for (const std::uint64_t numerator : {n, multiple, multiple + divisor - 1, multiple + divisor})
+        numerators.push_back(numerator);
+    }
+    for (const std::uint64_t numerator : numerators) {
+      ASSERT_EQ(exact.Divide(numerator), numerator / divisor) << numerator << " / " << divisor;
+    }
+  }
 }
 
 }  // namespace
