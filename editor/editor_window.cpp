@@ -262,6 +262,7 @@ void EditorWindow::BuildMenus() {
   Mentes1->setShortcut(QKeySequence::Save);
   MentM1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   BuildEditMenu();
+  BuildEncodingMenu();
   QMenu* layout = menu->addMenu("Felbontás");
   Felbonts1 = MakeAction(layout, "Felbonts1", "800X600");
   Felbonts2 = MakeAction(layout, "Felbonts2", "1024X768");
@@ -342,6 +343,7 @@ void EditorWindow::ClearEditorWindow() {
   cds.Empty();
   history_.Clear();
   UpdateHistoryCommands();
+  ShowEncoding();
   for (QWidget* w :
        std::initializer_list<QWidget*>{beosztas, BFPS,     Batvaltas, Bujra,      Emodositas,  Bbeszuras, Belemoge,
                                        Bmodok,   Ekereses, Bkeresok,  Breszletes, BKreszletes, RB1,       cburessor,
@@ -460,6 +462,7 @@ void EditorWindow::StartNewSubtitle() {
   // A new subtitle is in no file until it is saved.
   history_.ForgetSavedState();
   UpdateHistoryCommands();
+  ShowEncoding();
 }
 
 void EditorWindow::BvisszaClick() {

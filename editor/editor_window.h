@@ -116,7 +116,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   void ClearEditorWindow();
   /// Makes `path` the editor's file, ready for LoadIntoEditor to read it.
   void PrepareEditorForLoad(const std::string& path);
-  void LoadIntoEditor();
+  /// Reads filePath_ into the table, in `chosen` encoding or the one found in the file.
+  void LoadIntoEditor(std::optional<TextEncoding> chosen = std::nullopt);
   /// A file opened in the open dialog: it becomes the editor's file and is read.
   void OpenFile(const std::string& path);
   void UpdateEditorScrollBar();
@@ -205,6 +206,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   QProgressBar* Fszazalek;
   QLabel* Lfeliratnev;
   QLineEdit* Efilenev;
+  QLabel* encodingLabel_ = nullptr;  // the encoding the file was read in or is saved in
   QPushButton* Btallozas;
   // Settings group.
   QGroupBox* GbBeallitas;
@@ -409,6 +411,19 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   // The film panel.
   void BuildFilmPanel();
   void BuildFilmMenu();
+  // Encodings: shown, chosen for a reopen or a save, checked before a save, and the repairs.
+  void BuildEncodingMenu();
+  void ShowEncoding();
+  void ReopenInEncoding(TextEncoding chosen);
+  void SaveInEncoding(TextEncoding chosen);
+  /// Before a save into an encoding that cannot hold every character: save in UTF-8 instead
+  /// ("Igen"), as it is with "?" in their place ("Nem"), or not at all (false).
+  bool ConfirmWritableEncoding();
+  void RepairTexts();
+  QMenu* encodingMenu_ = nullptr;
+  QMenu* reopenMenu_ = nullptr;
+  QMenu* saveInMenu_ = nullptr;
+  QAction* repairItem_ = nullptr;
   void ConnectFilm();
   /// Places the player and the grid beside it for the arrangement in force, the panel shown.
   void PlaceFilmPanel(bool arrangement1024, int extraHeight, int top, int dx);

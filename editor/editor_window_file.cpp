@@ -54,7 +54,7 @@ void EditorWindow::OpenFile(const std::string& path) {
   LoadIntoEditor();
 }
 
-void EditorWindow::LoadIntoEditor() {
+void EditorWindow::LoadIntoEditor(std::optional<TextEncoding> chosen) {
   AppState& state = ctx_.state;
   if (FilmOpen()) player_->Pause();
   ReadOutcome outcome;
@@ -66,6 +66,7 @@ void EditorWindow::LoadIntoEditor() {
     cds.Empty();
     ReadOptions options;
     options.progress = pass.Progress();
+    options.encoding = chosen;
     outcome = ReadSubtitleFile(filePath_, cds, options);
     cds.First();
   }
@@ -116,6 +117,7 @@ void EditorWindow::LoadIntoEditor() {
   cds.SetJournal(&history_);
   history_.Clear();
   UpdateHistoryCommands();
+  ShowEncoding();
 }
 
 void EditorWindow::EnterLoadedState() {
@@ -139,6 +141,7 @@ void EditorWindow::EnterLoadedState() {
 }
 
 bool EditorWindow::RunWriter(TimingMode mode, const std::string& path) {
+  if (!ConfirmWritableEncoding()) return false;
   WriteOutcome outcome;
   {
     // The saved numbering reaches the grid when it is attached again.
@@ -183,6 +186,7 @@ bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {
     if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
     if (notice == SaveNotice::All) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
     Bertek->setEnabled(false);
+    ShowEncoding();
   }
   RefreshRowFields();
   UpdateHistoryCommands();

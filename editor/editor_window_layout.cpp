@@ -69,7 +69,8 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
   SetPointSize({Lbeosztas, Lfps, Lmodositas, Lkereses}, 12);
   Apply({{ido, at(8, 6, 200, 16)},
          {Lfeliratnev, at(312, 10)},
-         {Efilenev, at(408, 8, 296, 22)},
+         {Efilenev, at(408, 8, 206, 22)},
+         {encodingLabel_, at(618, 10, 92, 18)},
          {Btallozas, at(712, 6, 84, 26)},
          {Fszazalek, at(810, 10, 159, 16)},
          {GbBeallitas, at(8, 48, 193, 153)},
@@ -182,7 +183,8 @@ void EditorWindow::PlaceControls800(int clientWidth) {
   const auto at = [top](int x, int y, int w = 0, int h = 0) { return QRect(x, y + top, w, h); };
   Apply({{ido, at(16, 2, 170, 16)},
          {Lfeliratnev, at(200, 10)},
-         {Efilenev, at(296, 8, 296, 22)},
+         {Efilenev, at(296, 8, 206, 22)},
+         {encodingLabel_, at(506, 10, 92, 18)},
          {Btallozas, at(600, 6, 84, 26)},
          {Fszazalek, at(620, 32, 120, 12)},
          {GbBeallitas, at(0, 48, 193, 113)},

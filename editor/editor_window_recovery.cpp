@@ -43,6 +43,7 @@ void EditorWindow::RestoreRecovered(const RecoveredSide& work) {
   history_.Clear();
   history_.ForgetSavedState();
   UpdateHistoryCommands();
+  ShowEncoding();
 }
 
 }  // namespace lumora

@@ -1,0 +1,98 @@
+// The editor's encodings: the one shown, a reopen and a save in a chosen one, the question before a
+// save that would lose characters, and the repair of damaged letters with its undo.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTextEdit>
+
+#include "editor/editor_window.h"
+#include "tests/editor/editor_test_support.h"
+
+namespace lumora::testing {
+namespace {
+
+using EditorEncoding = EditorFixture;
+
+void Choose(EditorWindow& editor, const char* menuName, const QString& encoding) {
+  for (QAction* item : Control<QMenu>(editor, menuName)->actions()) {
+    if (item->text() == encoding) {
+      item->trigger();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no item " << encoding.toStdString() << " in " << menuName;
+}
+
+QString Encoding(EditorWindow& editor) { return Control<QLabel>(editor, "Lkodolas")->text(); }
+QString Text(EditorWindow& editor) { return Control<QTextEdit>(editor, "szoveg")->toPlainText(); }
+
+// "Voilà très bien" in Windows-1252: too short for the detector to tell it from Windows-1250.
+const QByteArray kFrench1252 = "1\r\n00:00:01,000 --> 00:00:02,000\r\nVoil\xe0 tr\xe8s bien\r\n\r\n";
+
+TEST_F(EditorEncoding, a_reopen_in_a_chosen_encoding_asks_first_about_unsaved_work) {
+  EditorWindow& editor = Open(kFrench1252);
+  Choose(editor, "UjranyitasKodolassal", "Windows-1252");
+  EXPECT_EQ(Text(editor), "Voilà très bien");
+  EXPECT_EQ(Encoding(editor), "Windows-1252");
+  EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
+
+  QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "!");
+  modal_.Press("Bmegszakitas");
+  Choose(editor, "UjranyitasKodolassal", "Windows-1250");
+  EXPECT_EQ(modal_.Messages().last(), "Újranyitás|kerdes|A felirat módosítva lett!|Elmenti?");
+  EXPECT_EQ(Encoding(editor), "Windows-1252");  // "Mégse": the work stays, nothing read
+  EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
+}
+
+TEST_F(EditorEncoding, a_save_in_a_chosen_encoding_writes_it_and_shows_it) {
+  EditorWindow& editor = Open(kFrench1252);
+  Choose(editor, "UjranyitasKodolassal", "Windows-1252");
+  modal_.Press("Bok");
+  Choose(editor, "MentesKodolassal", "UTF-8");
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nVoilà très bien\r\n\r\n"));
+  EXPECT_EQ(Encoding(editor), "UTF-8");
+}
+
+TEST_F(EditorEncoding, a_save_that_would_lose_characters_asks_and_offers_utf8) {
+  const QByteArray utf8 = "1\r\n00:00:01,000 --> 00:00:02,000\r\nÁrvíz à la carte\r\n\r\n";
+  struct Case {
+    const char* press;
+    QByteArray written;  // empty: the file stays as it was
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Bigen", utf8, "UTF-8"},  // saved in UTF-8 instead
+                        Case{"Bmegse", "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedz ? la carte\r\n\r\n", "Windows-1250"},
+                        Case{"Bmegszakitas", utf8, "UTF-8"}}) {
+    SCOPED_TRACE(c.press);
+    EditorWindow& editor = Open(utf8);
+    modal_.Press(c.press);
+    modal_.Press("Bok");
+    Choose(editor, "MentesKodolassal", "Windows-1250");
+    EXPECT_TRUE(modal_.Messages().at(modal_.Messages().size() - (QString(c.press) == "Bmegszakitas" ? 1 : 2))
+                    .startsWith("Kódolás|kerdes|A Windows-1250 kódolás nem tudja tárolni ezeket a karaktereket: à"));
+    EXPECT_EQ(ReadBytes(PathOf("film.srt")), c.written);
+    EXPECT_EQ(Encoding(editor), c.shown);
+  }
+}
+
+TEST_F(EditorEncoding, damaged_letters_are_repaired_in_one_step_that_undo_takes_back) {
+  EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nA hõsök szép tükröt nézett.\r\n\r\n");
+  QAction* repair = Control<QAction>(editor, "EkezetekJavitasa");
+  ASSERT_TRUE(repair->isEnabled());
+  modal_.Press("Bigen");
+  repair->trigger();
+  EXPECT_EQ(modal_.Messages().last(), "Ékezetek javítása|kerdes|1 sorban sérült ékezet: õ, û az ő, ű helyén.|Kijavítja?");
+  EXPECT_EQ(Text(editor), "A hősök szép tükröt nézett.");
+  EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(Text(editor), "A hõsök szép tükröt nézett.");
+  EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
+}
+
+TEST_F(EditorEncoding, a_french_text_with_a_real_o_tilde_offers_no_repair) {
+  EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nCamões à la plage\r\n\r\n");
+  EXPECT_FALSE(Control<QAction>(editor, "EkezetekJavitasa")->isEnabled());
+}
+
+}  // namespace
+}  // namespace lumora::testing
