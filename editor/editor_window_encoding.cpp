@@ -81,7 +81,7 @@ bool EditorWindow::ConfirmWritableEncoding() {
   const Message question = UnwritableTextMessage(*found, encoding);
   switch (ctx_.messages->ShowMessageBox(ToQt(question.caption), question.kind, ToQt(question.line1),
                                         MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                                        ToQt(question.line2) + "\nMenti inkább UTF-8 kódolással?")) {
+                                        ToQt(question.line2) + " Menti inkább UTF-8 kódolással?")) {
     case MessageAnswer::Yes:
       encoding = TextEncoding::Utf8;
       ShowEncoding();
