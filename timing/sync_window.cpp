@@ -80,7 +80,7 @@ void SyncWindow::BuildControls() {
   Lfps = PlacedLabel(GBeredmeny, "Lfps", QString(), {10, 58, 576, 18});
   cbFps = Placed(MakeCheck(GBeredmeny, "cbFps", "FPS-átváltásként és eltolásként (pontosabb)"), {10, 78, 400, 20});
 
-  Elonezet = Placed(Named(new QTableWidget(3, 5, this), "Elonezet"), {12, 284, 596, 98});
+  Elonezet = Placed(Named(new QTableWidget(3, 5, this), "Elonezet"), {12, 284, 596, 90});
   Elonezet->setHorizontalHeaderLabels({"Sor", "Kezdés", "Befejezés", "Új kezdés", "Új befejezés"});
   Elonezet->verticalHeader()->hide();
   Elonezet->verticalHeader()->setDefaultSectionSize(22);
@@ -120,7 +120,7 @@ void SyncWindow::FormActivate() {
 
 void SyncWindow::ShowOtherControls() {
   const bool other = other_.has_value();
-  Lpontok->setText(other ? "Párok: a sor és a másik felirat sora, amely vele együtt kezdődik"
+  Lpontok->setText(other ? "Párok: a sor és a másik felirat vele kezdődő sora"
                          : "Pontok: a sor és az idő, amikor kezdődnie kellene");
   Lido->setText(other ? "Másik sora:" : "Kezdés:");
   Eido->setVisible(!other);
@@ -203,7 +203,9 @@ void SyncWindow::ShowPoints() {
   Pontok->clear();
   if (other_) {
     for (const RowPair& pair : pairs_) Pontok->addItem(RowText(pair.ours) + " ↔ a másik " + RowText(pair.theirs));
-    if (pairs_.empty()) Pontok->addItem("Soronként: minden sor a másik felirat azonos helyű sorával");
+    // Row for row only when the counts allow it; otherwise the list waits for the user's pairs.
+    if (pairs_.empty() && otherPlan_.check)
+      Pontok->addItem("Soronként: minden sor a másik felirat azonos helyű sorával");
     return;
   }
   for (const SyncPoint& point : points_) {

@@ -200,6 +200,52 @@ TEST_F(SyncWindows, another_subtitle_with_more_rows_goes_by_the_pairs_chosen) {
   EXPECT_EQ(editor.Table().At(2).Befejezes, "00:52:08,128");
 }
 
+// Values pushed below 0 are held there and counted; the run from the current row down leaves
+// the rows above it.
+TEST_F(SyncWindows, frames_held_at_zero_are_counted_and_a_run_from_the_current_row_leaves_the_rest) {
+  struct Case {
+    const char* name;
+    bool fromCurrentRow;
+    const char* firstStart;
+    const char* firstEnd;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"every row",
+       false,
+       "0",
+       "0",
+       {"Szinkronizálás|info|1 sor értéke 0 alá vagy 999999 fölé került volna: ott tartottam.|Az első ilyen a(z) 1. "
+        "sor."}},
+      {"from the current row down", true, "10", "20", {}},
+  };
+  for (const Case& c : cases) {
+    EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{500}{600}c\r\n", "film.sub");
+    ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+    SyncWindow& window = *Windows().sync;
+    modal_.Then("TSzinkron", [&](Form&) {
+      EXPECT_EQ(Items(Control<QListWidget>(window, "Pontok")), QStringList{"2. sor → 30"}) << c.name;
+      Control<QListWidget>(window, "Pontok")->setCurrentRow(0);
+      Control<QPushButton>(window, "Btorles")->click();
+      AddPoint(window, 2, "5");
+      AddPoint(window, 3, "475");
+      EXPECT_EQ(Text(window, "Leltolas"), "Eltolás: -25") << c.name;
+      if (c.fromCurrentRow) Control<QRadioButton>(window, "RBlefele")->click();
+      EXPECT_EQ(PreviewRows(Control<QTableWidget>(window, "Elonezet")).first(),
+                c.fromCurrentRow ? "2. sor|30|40|5|15" : "1. sor|10|20|0|0")
+          << c.name;
+      Control<QPushButton>(window, "Bvegrehajt")->click();
+    });
+    const qsizetype before = modal_.Messages().size();
+    Control<QPushButton>(editor, "Bszinkron")->click();
+    EXPECT_EQ(modal_.Messages().mid(before), c.messages) << c.name;
+    EXPECT_EQ(editor.Table().At(0).Kezdes, c.firstStart) << c.name;
+    EXPECT_EQ(editor.Table().At(0).Befejezes, c.firstEnd) << c.name;
+    EXPECT_EQ(editor.Table().At(2).Kezdes, "475") << c.name;
+    EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "5") << c.name;
+  }
+}
+
 struct CliOutcome {
   int status = -1;
   std::string err;
