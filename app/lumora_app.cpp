@@ -12,6 +12,7 @@
 #include "film/avi_chooser_window.h"
 #include "timing/detailed_shift_window.h"
 #include "timing/frame_rate_window.h"
+#include "timing/sync_window.h"
 #include "translation/translation_project_window.h"
 #include "translation/translation_window.h"
 #include "ui/about_window.h"
@@ -59,6 +60,7 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   w.detailedSearch = Create<DetailedSearchWindow>();
   w.frameRate = Create<FrameRateWindow>();
   w.discMergeValues = Create<DiscMergeValuesWindow>();
+  w.sync = Create<SyncWindow>();
   Connect();
 }
 
@@ -74,6 +76,7 @@ void LumoraApp::Connect() {
   links.searchWindow = w.detailedSearch;
   links.showDetailedShift = [&w](const QString& shiftText) { w.detailedShift->ShowFor(shiftText); };
   links.showFrameRateChange = [&w] { w.frameRate->ShowModal(); };
+  links.showSync = [&w] { w.sync->ShowModal(); };
   links.showDiscFiles = [&w](const QString& folder) { w.discFiles->ShowIn(folder); };
   links.showAviChooser = [&w](AviPurpose purpose, const QString& caption, const QString& folder) {
     w.aviChooser->ShowFor(purpose, caption, folder);
@@ -82,6 +85,8 @@ void LumoraApp::Connect() {
   w.detailedSearch->Use(*w.editor);
   w.detailedShift->Use(*w.editor);
   w.frameRate->Use(*w.editor);
+  w.sync->Use(*w.editor, [&w] { w.openDialog->ShowFor(OpenTarget::SyncSource); });
+  w.openDialog->SetSyncSourceChoice([&w](const std::string& path) { return w.sync->TakeOtherFile(path); });
   w.aviChooser->Use([&w](const std::string& rateText) { return w.editor->ApplyFrameRateText(rateText); },
                     [&w](const QString& path) { return w.editor->OpenFilm(path); });
   w.discFiles->Use(*w.discMergeValues, [&w] { w.editor->ShowAgain(); });

@@ -24,6 +24,7 @@ class OpenDialog;
 class MessageWindow;
 class DescriptionWindow;
 class DetailedShiftWindow;
+class SyncWindow;
 class DetailedSearchWindow;
 class NewSubtitleWindow;
 
@@ -45,6 +46,7 @@ struct AppWindows {
   DetailedSearchWindow* detailedSearch = nullptr;
   FrameRateWindow* frameRate = nullptr;
   DiscMergeValuesWindow* discMergeValues = nullptr;
+  SyncWindow* sync = nullptr;
 };
 
 class LumoraApp {

@@ -135,6 +135,8 @@ void EditorWindow::BuildControls() {
   Bmodok->setEnabled(false);
   Breszletes = MakeButton(GbTevekenyseg, "Breszletes", "Részletes>>>");
   Breszletes->setEnabled(false);
+  Bszinkron = MakeButton(GbTevekenyseg, "Bszinkron", "Szinkronizálás");
+  Bszinkron->setEnabled(false);
   Lkereses = MakeLabel(GbTevekenyseg, "Lkereses", "Keresés:");
   Ekereses = MakeEdit(GbTevekenyseg, "Ekereses");
   Ekereses->setEnabled(false);
@@ -344,10 +346,10 @@ void EditorWindow::ClearEditorWindow() {
   history_.Clear();
   UpdateHistoryCommands();
   ShowEncoding();
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{beosztas, BFPS,     Batvaltas, Bujra,      Emodositas,  Bbeszuras, Belemoge,
-                                       Bmodok,   Ekereses, Bkeresok,  Breszletes, BKreszletes, RB1,       cburessor,
-                                       Bmentes,  Bertek,   Btorles,   kezdes,     befejezes,   kulonbseg}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{beosztas,    BFPS,      Batvaltas, Bujra,    Emodositas, Bbeszuras,
+                                                    Belemoge,    Bmodok,    Ekereses,  Bkeresok, Breszletes, Bszinkron,
+                                                    BKreszletes, RB1,       cburessor, Bmentes,  Bertek,     Btorles,
+                                                    kezdes,      befejezes, kulonbseg}) {
     w->setEnabled(false);
   }
   kezdes->clear();

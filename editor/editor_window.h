@@ -61,6 +61,7 @@ struct EditorLinks {
   /// Shows the detailed shift window, which starts from the given shift value.
   std::function<void(const QString& shiftText)> showDetailedShift;
   std::function<void()> showFrameRateChange;
+  std::function<void()> showSync;
   /// Shows the two-discs-to-one file window, in the given folder.
   std::function<void(const QString& folder)> showDiscFiles;
   /// Shows the AVI chooser modally for a purpose, with its caption, in a folder ("" keeps its own).
@@ -95,6 +96,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
                 const ProgressCallback& progress) override;
   FrameRateChangeResult ChangeFrameRate(const std::string& fromRate, const std::string& toRate,
                                         const ProgressCallback& progress) override;
+  std::size_t CurrentRowIndex() const override;
+  std::optional<std::string> FilmPositionValue() const override;
+  SyncApplied SyncByPlan(const SyncPlan& plan, bool asRateChange) override;
+  SyncApplied SyncFromSubtitle(const SubtitleTable& theirs, const SubtitleSyncPlan& plan) override;
   void ShowAgain() override { Show(); }
 
   /// The table differs from its file: changed since the last load or save (undoing back to it
@@ -110,7 +115,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   void RestoreRecovered(const RecoveredSide& work);
 
   /// The subtitle as the editor holds it, for reading.
-  const SubtitleTable& Table() const { return cds; }
+  const SubtitleTable& Table() const override { return cds; }
 
   // Routines the other windows call.
   void ClearEditorWindow();
@@ -182,6 +187,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   /// The shift of every row by the shift field's value and sign ("Módosítás").
   ShiftAllResult ShiftAllRowsInEditor(const ProgressCallback& progress = {});
   void BreszletesClick();
+  void BszinkronClick();
   /// The user chose the other timing mode: every value is converted at the chosen frame rate.
   void beosztasChange(const QString& newMode);
   /// Moves to the next row whose text matches, or says that none does.
@@ -223,6 +229,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   QLineEdit* Emodositas;
   QPushButton* Bmodok;
   QPushButton* Breszletes;
+  QPushButton* Bszinkron;
   QLabel* Lkereses;
   QLineEdit* Ekereses;
   QPushButton* Bkeresok;

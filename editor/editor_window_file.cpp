@@ -43,7 +43,8 @@ void EditorWindow::SetFilePath(const std::string& path) {
 void EditorWindow::PrepareEditorForLoad(const std::string& path) {
   LoadedFlag = false;
   SetFilePath(path);
-  for (QWidget* w : std::initializer_list<QWidget*>{racs, Ekereses, Bkeresok, Bmodok, BKreszletes, Breszletes, RB1}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{racs, Ekereses, Bkeresok, Bmodok, BKreszletes, Breszletes, Bszinkron, RB1}) {
     w->setEnabled(true);
   }
   RB1->setChecked(true);

@@ -398,6 +398,11 @@ void EditorWindow::SetSubtitleShown(bool shown) {
   if (!shown) player_->ShowSubtitle(QString());
 }
 
+std::optional<std::string> EditorWindow::FilmPositionValue() const {
+  if (!FilmOpen()) return std::nullopt;
+  return PositionValue(CurrentTimingMode(), FilmRate(), player_->Position());
+}
+
 void EditorWindow::TakeFilmValue(bool end) {
   if (!cds.IsOpen() || cds.IsEmpty()) return;
   {

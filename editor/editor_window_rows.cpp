@@ -96,7 +96,7 @@ void EditorWindow::UpdateFormatMarks() {
 
 void EditorWindow::EnableRowEditing() {
   for (QWidget* w : std::initializer_list<QWidget*>{kezdes, befejezes, szoveg, kulonbseg, Emodositas, Bmodok, Bujra,
-                                                    Breszletes, BKreszletes, Batvaltas, BFPS, beosztas}) {
+                                                    Breszletes, Bszinkron, BKreszletes, Batvaltas, BFPS, beosztas}) {
     w->setEnabled(true);
   }
   RB1->setChecked(true);

@@ -14,6 +14,7 @@
 #include "subtitle/timing_mode.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
+#include "timing/sync.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
 #include "ui/message_window.h"
@@ -24,6 +25,7 @@ namespace lumora {
 void EditorWindow::ConnectTimingTools() {
   connect(Bmodok, &QPushButton::clicked, this, [this] { ShiftAllRowsInEditor(); });
   connect(Breszletes, &QPushButton::clicked, this, &EditorWindow::BreszletesClick);
+  connect(Bszinkron, &QPushButton::clicked, this, &EditorWindow::BszinkronClick);
   connect(Batvaltas, &QPushButton::clicked, this, [this] { links_.showFrameRateChange(); });
   connect(BFPS, &QPushButton::clicked, this, [this] {
     links_.showAviChooser(AviPurpose::TakeFrameRate, "Fps érték kinyerése Avi file-ból",
@@ -84,6 +86,35 @@ void EditorWindow::BreszletesClick() {
   Emodositas->setText(ToQt(DetailedShiftStartValue(CurrentTimingMode(), ToStd(Emodositas->text()))));
   links_.showDetailedShift(Emodositas->text());
 }
+
+void EditorWindow::BszinkronClick() {
+  hide();
+  links_.showSync();
+}
+
+SyncApplied EditorWindow::SyncByPlan(const SyncPlan& plan, bool asRateChange) {
+  SyncApplied applied;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    const TimingMode mode = CurrentTimingMode();
+    applied = asRateChange && plan.rateChange ? ApplyRateChange(cds, mode, *plan.rateChange, plan.rows, pass.Progress())
+                                              : ApplySync(cds, mode, plan.line, plan.rows, pass.Progress());
+  }
+  RefreshRowFields();
+  return applied;
+}
+
+SyncApplied EditorWindow::SyncFromSubtitle(const SubtitleTable& theirs, const SubtitleSyncPlan& plan) {
+  SyncApplied applied;
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Shown);
+    applied = ApplySubtitleSync(cds, CurrentTimingMode(), theirs, plan, pass.Progress());
+  }
+  RefreshRowFields();
+  return applied;
+}
+
+std::size_t EditorWindow::CurrentRowIndex() const { return cds.IsEmpty() ? 0 : cds.CurrentIndex(); }
 
 SubtitleRow EditorWindow::CurrentRow() const { return cds.IsEmpty() ? SubtitleRow{} : cds.Current().ToRow(); }
 

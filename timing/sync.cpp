@@ -204,6 +204,13 @@ SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateCha
   return MoveRows(table, mode, RateShiftValues(change.rates, change.shift), rows, progress);
 }
 
+std::optional<Message> HeldRowsMessage(TimingMode mode, const SyncApplied& applied) {
+  if (applied.held.rows == 0) return std::nullopt;
+  return Refusal(std::to_string(applied.held.rows) + " sor értéke 0 alá vagy " +
+                     AmountText(mode, MovedValueCeiling(mode)) + " fölé került volna: ott tartottam.",
+                 "Az első ilyen " + Place(applied.held.firstRow - 1) + " sor.");
+}
+
 SubtitleSyncPlan PlanSubtitleSync(const SubtitleTable& ours, TimingMode mode, const SubtitleTable& theirs,
                                   TimingMode theirMode, std::span<const RowPair> pairs, SyncRows rows,
                                   std::span<const std::string_view> rates) {

@@ -83,6 +83,10 @@ struct SyncApplied {
   RowTally held;  // rows with a value held at 0 or at the ceiling
 };
 
+/// What the window tells the user after a sync that held values at 0 or at the mode's ceiling:
+/// how many rows, and the first of them; nothing when none was held.
+std::optional<Message> HeldRowsMessage(TimingMode mode, const SyncApplied& applied);
+
 /// Moves the start and end values of the rows along the line, rounded to the nearest unit and
 /// held within 0 … MovedValueCeiling(mode); unreadable values stay. Linear; the cursor stays.
 SyncApplied ApplySync(SubtitleTable& table, TimingMode mode, const FittedLine& line, SyncRows rows,

@@ -30,6 +30,7 @@ enum class OpenTarget {
   ProjectTranslation,   // "Forditas2": the translation chosen in the translation project window
   ReloadedOriginal,     // "Eredeti": the original reloaded from the translation window
   ReloadedTranslation,  // "Forditott": the translation reloaded from the translation window
+  SyncSource,           // the other subtitle the sync window takes its values from
 };
 
 /// Why the AVI chooser is shown.

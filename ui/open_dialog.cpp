@@ -109,6 +109,10 @@ void OpenDialog::megnyitasClick() {
     RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     openedForEditor_ = ToStd(*path);
     Close();
+  } else if (target_ == OpenTarget::SyncSource) {
+    if (!takeSyncSource_(ToStd(*path))) return;
+    RememberFolder(state, ExtractDirOnly(ToStd(*path)));
+    Close();
   } else if (target_ != OpenTarget::None && takeTranslation_ && takeTranslation_(target_, ToStd(*path))) {
     RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     Close();

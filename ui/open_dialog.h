@@ -32,6 +32,8 @@ class OpenDialog : public Form {
   void SetTranslationChoice(std::function<bool(OpenTarget target, const std::string& path)> take) {
     takeTranslation_ = std::move(take);
   }
+  /// How the other subtitle of a sync is taken: true closes the dialog.
+  void SetSyncSourceChoice(std::function<bool(const std::string& path)> take) { takeSyncSource_ = std::move(take); }
   /// Shows the dialog modally to open a file for `target`.
   void ShowFor(OpenTarget target);
   /// Shows the dialog beside `owner`, which stays usable, to open a file for `target`.
@@ -69,6 +71,7 @@ class OpenDialog : public Form {
   std::optional<std::string> openedForEditor_;
   std::function<void(const std::string&)> openForEditor_;
   std::function<bool(OpenTarget, const std::string&)> takeTranslation_;
+  std::function<bool(const std::string&)> takeSyncSource_;
 };
 
 }  // namespace lumora

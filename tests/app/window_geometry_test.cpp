@@ -20,6 +20,7 @@
 #include "tests/editor/editor_test_support.h"
 #include "timing/detailed_shift_window.h"
 #include "timing/frame_rate_window.h"
+#include "timing/sync_window.h"
 #include "ui/about_window.h"
 #include "ui/description_window.h"
 #include "ui/file_name_window.h"
@@ -124,7 +125,7 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     const AppWindows& forms = Windows();
     for (Form* window : std::initializer_list<Form*>{
              forms.mainMenu, forms.detailedShift, forms.openDialog, forms.fileName, forms.messages, forms.about,
-             forms.newSubtitle, forms.description, forms.editor, forms.detailedSearch, forms.frameRate}) {
+             forms.newSubtitle, forms.description, forms.editor, forms.detailedSearch, forms.frameRate, forms.sync}) {
       CheckWindow(*window, arrangement);
       CheckInsideScreen(*window, area, arrangement);
     }

@@ -228,5 +228,20 @@ TEST_F(AviChooser, takes_the_frame_rate_of_an_avi_into_the_list) {
   EXPECT_EQ(Control<QComboBox>(editor, "cbFps")->currentText(), rateBefore);
 }
 
+// With a film open, the sync window's first point is the current row at the film's position:
+// where the user hears the row's line.
+TEST_F(FilmPanel, the_sync_window_starts_from_the_film_position) {
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n{30}{40}b\r\n", "film.sub");
+  ClickGridRow(Control<QTableView>(editor, "racs"), 1);
+  player_.position = 10'500;
+  modal_.Then("TSzinkron", [](Form& form) {
+    EXPECT_EQ(Control<QListWidget>(form, "Pontok")->item(0)->text(), "2. sor → 262");
+    Control<QPushButton>(form, "Bvissza")->click();
+  });
+  Control<QPushButton>(editor, "Bszinkron")->click();
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.Table().At(1).Kezdes, "30");
+}
+
 }  // namespace
 }  // namespace lumora::testing
