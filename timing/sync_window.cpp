@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "subtitle/row_text.h"
 #include "subtitle/subtitle_reader.h"
@@ -144,12 +145,11 @@ void SyncWindow::AddTypedPoint(bool reportRefusal) {
     pairs_.push_back({row, static_cast<std::size_t>(Emasiksor->value() - 1)});
   } else {
     const ShiftAmount value = CheckShiftValue(mode_, ToStd(Eido->text()));
-    if (!value.check) {
-      if (reportRefusal) ctx_.messages->ShowMessage(value.check.message);
-      Replan();
-      return;
+    if (value.check) {
+      points_.push_back({row, value.amount});
+    } else if (reportRefusal) {
+      ctx_.messages->ShowMessage(value.check.message);
     }
-    points_.push_back({row, value.amount});
   }
   Replan();
 }

@@ -210,14 +210,16 @@ TEST_F(SyncWindows, frames_held_at_zero_are_counted_and_a_run_from_the_current_r
     const char* firstEnd;
     QStringList messages;
   };
+  const QString badValue = "Hiba!|hiba|Hiba az értékben!|0-val nem kezdődhet az érték!";
   const Case cases[] = {
       {"every row",
        false,
        "0",
        "0",
-       {"Szinkronizálás|info|1 sor értéke 0 alá vagy 999999 fölé került volna: ott tartottam.|Az első ilyen a(z) 1. "
+       {badValue,
+        "Szinkronizálás|info|1 sor értéke 0 alá vagy 999999 fölé került volna: ott tartottam.|Az első ilyen a(z) 1. "
         "sor."}},
-      {"from the current row down", true, "10", "20", {}},
+      {"from the current row down", true, "10", "20", {badValue}},
   };
   for (const Case& c : cases) {
     EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{500}{600}c\r\n", "film.sub");
@@ -227,6 +229,7 @@ TEST_F(SyncWindows, frames_held_at_zero_are_counted_and_a_run_from_the_current_r
       EXPECT_EQ(Items(Control<QListWidget>(window, "Pontok")), QStringList{"2. sor → 30"}) << c.name;
       Control<QListWidget>(window, "Pontok")->setCurrentRow(0);
       Control<QPushButton>(window, "Btorles")->click();
+      AddPoint(window, 3, "0475");  // refused as the shift field refuses it
       AddPoint(window, 2, "5");
       AddPoint(window, 3, "475");
       EXPECT_EQ(Text(window, "Leltolas"), "Eltolás: -25") << c.name;
