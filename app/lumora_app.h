@@ -26,6 +26,10 @@ class DescriptionWindow;
 class DetailedShiftWindow;
 class DetailedSearchWindow;
 class NewSubtitleWindow;
+class QualityWindow;
+class QualitySettingsStore;
+class QualitySettingsWindow;
+class FixPreviewWindow;
 
 /// The program's windows, created once at start in a fixed order and never destroyed before the end.
 struct AppWindows {
@@ -45,6 +49,12 @@ struct AppWindows {
   DetailedSearchWindow* detailedSearch = nullptr;
   FrameRateWindow* frameRate = nullptr;
   DiscMergeValuesWindow* discMergeValues = nullptr;
+  QualitySettingsWindow* qualitySettings = nullptr;
+  FixPreviewWindow* fixPreview = nullptr;
+  /// The "Hibák" windows: the editor's, and one for each side of the translation window.
+  QualityWindow* editorQuality = nullptr;
+  QualityWindow* originalQuality = nullptr;
+  QualityWindow* translatedQuality = nullptr;
 };
 
 class LumoraApp {
@@ -65,6 +75,8 @@ class LumoraApp {
   void Connect();
 
   AppContext& context_;
+  /// The quality check's settings, one set for every window that checks.
+  std::unique_ptr<QualitySettingsStore> qualitySettings_;
   AppWindows windows_;
   std::vector<std::unique_ptr<Form>> owned_;
 };
