@@ -107,6 +107,10 @@ EditorWindow::EditorWindow(AppContext& context)
 }
 
 EditorWindow::~EditorWindow() {
+  // The grid's model goes while the table it shows still exists: the window's own end (a shown
+  // window hides its controls first) would have it read the table after it is gone.
+  DetachGrid();
+  delete model_;
   cds.SetJournal(nullptr);
   qApp->removeEventFilter(wheelHook_.get());
   cds.RemoveObserver(rowObserver_.get());

@@ -157,6 +157,9 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
 
   // What the "Hibák" window asks of the editor.
   QualityWatch& Quality() override { return quality_; }
+  void StartCheck(const QualitySettings& settings) override;
+  void StopCheck() override { quality_.Stop(); }
+  std::size_t GridRowOf(std::size_t checkedRow) const override { return checkedRow; }
   void GoToRow(std::size_t row) override;
   void ApplyEndValues(std::span<const EndValueChange> changes) override;
 

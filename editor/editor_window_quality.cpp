@@ -51,6 +51,11 @@ void EditorWindow::ShowRowMeasures() {
   sorminoseg->setText(ToQt(RowMeasuresText(MeasureRowQuality(cds.Current(), quality_.Rules()))));
 }
 
+void EditorWindow::StartCheck(const QualitySettings& settings) {
+  quality_.SetSettings(settings);
+  quality_.Start();
+}
+
 void EditorWindow::GoToRow(std::size_t row) {
   if (row >= cds.RecordCount()) return;
   cds.SetRecNo(row + 1);

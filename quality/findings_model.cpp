@@ -1,6 +1,7 @@
 #include "quality/findings_model.h"
 
 #include "quality/finding_text.h"
+#include "quality/quality_target.h"
 #include "quality/severity_colours.h"
 #include "ui/qt_text.h"
 
@@ -8,9 +9,10 @@ namespace lumora {
 
 FindingsModel::FindingsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FindingsModel::Show(const QualityWatch* watch) {
+void FindingsModel::Show(QualityTarget* target) {
   beginResetModel();
-  watch_ = watch;
+  target_ = target;
+  watch_ = target_ ? &target_->Quality() : nullptr;
   lines_ = watch_ ? static_cast<int>(watch_->Report().Count()) : 0;
   endResetModel();
 }
@@ -25,10 +27,10 @@ const QualityFinding* FindingsModel::FindingAt(int line) const {
   return finding.row < watch_->Table().RecordCount() ? &finding : nullptr;
 }
 
-std::optional<std::size_t> FindingsModel::TableRowAt(int line) const {
+std::optional<std::size_t> FindingsModel::GridRowAt(int line) const {
   const QualityFinding* finding = FindingAt(line);
   if (!finding) return std::nullopt;
-  return finding->row;
+  return target_->GridRowOf(finding->row);
 }
 
 QVariant FindingsModel::data(const QModelIndex& index, int role) const {
@@ -37,7 +39,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       switch (index.column()) {
-        case kRow: return static_cast<qulonglong>(finding->row + 1);
+        case kRow: return static_cast<qulonglong>(target_->GridRowOf(finding->row) + 1);
         case kRule: return ToQt(QualityRuleName(finding->rule));
         case kDetail: return ToQt(FindingDetail(*finding, watch_->Table().At(finding->row)));
         default: return {};

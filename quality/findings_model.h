@@ -9,6 +9,8 @@
 
 namespace lumora {
 
+class QualityTarget;
+
 class FindingsModel : public QAbstractTableModel, public QualityListener {
   Q_OBJECT
 
@@ -17,10 +19,10 @@ class FindingsModel : public QAbstractTableModel, public QualityListener {
 
   explicit FindingsModel(QObject* parent);
 
-  /// Lists the findings of `watch` (nullptr: none) from now on.
-  void Show(const QualityWatch* watch);
-  /// The table row (0-based) a line of the list is about.
-  std::optional<std::size_t> TableRowAt(int line) const;
+  /// Lists the findings of the target's check from now on.
+  void Show(QualityTarget* target);
+  /// The target's grid row (0-based) a line of the list is about.
+  std::optional<std::size_t> GridRowAt(int line) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +34,7 @@ class FindingsModel : public QAbstractTableModel, public QualityListener {
  private:
   const QualityFinding* FindingAt(int line) const;
 
+  QualityTarget* target_ = nullptr;
   const QualityWatch* watch_ = nullptr;
   // The lines the view knows of; it follows the report one step behind while a change is told.
   int lines_ = 0;

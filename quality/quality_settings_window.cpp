@@ -71,8 +71,10 @@ QualitySettingsWindow::QualitySettingsWindow(AppContext& context)
   GbSzoveg = Placed(MakeGroup(this, "GbSzoveg", "Szövegszabályok"),
                     {kLabelLeft, groupTop, 352, 24 + static_cast<int>(kTextRules.size()) * 22});
   for (std::size_t i = 0; i < kTextRules.size(); ++i) {
-    textRules_[i] = Placed(MakeCheck(GbSzoveg, kSwitchNames[i], ToQt(QualityRuleName(kTextRules[i]))),
-                           {10, 20 + static_cast<int>(i) * 22, 330, 20});
+    // The rule's name as a caption, with a capital as the program's other switches have.
+    QString caption = ToQt(QualityRuleName(kTextRules[i]));
+    caption[0] = caption[0].toUpper();
+    textRules_[i] = Placed(MakeCheck(GbSzoveg, kSwitchNames[i], caption), {10, 20 + static_cast<int>(i) * 22, 330, 20});
   }
   const int buttonsTop = GbSzoveg->geometry().bottom() + 10;
   Balap = Placed(MakeButton(this, "Balap", "Alapértékek"), {kLabelLeft, buttonsTop, 100, 25});

@@ -90,23 +90,21 @@ void QualityWindow::Use(QualityTarget& target, QualitySettingsStore& store, Qual
   store_ = &store;
   settingsWindow_ = &settingsWindow;
   preview_ = &preview;
-  model_->Show(&target_->Quality());
+  model_->Show(target_);
   target_->Quality().AddListener(model_);
   target_->Quality().AddListener(this);
   connect(store_, &QualitySettingsStore::Changed, this, [this] { target_->Quality().SetSettings(store_->Settings()); });
 }
 
 void QualityWindow::FormActivate() {
-  QualityWatch& watch = target_->Quality();
-  watch.SetSettings(store_->Settings());
-  watch.Start();
-  Hibaszam->setText(ToQt(FindingsSummary(watch.Report())));
+  target_->StartCheck(store_->Settings());
+  Hibaszam->setText(ToQt(FindingsSummary(target_->Quality().Report())));
   PlaceBesideTarget();
   if (model_->rowCount() > 0 && !HibaLista->currentIndex().isValid()) HibaLista->selectRow(0);
   HibaLista->setFocus();
 }
 
-void QualityWindow::FormClose() { target_->Quality().Stop(); }
+void QualityWindow::FormClose() { target_->StopCheck(); }
 
 void QualityWindow::PlaceBesideTarget() {
   const QWidget* owner = parentWidget();
@@ -123,7 +121,7 @@ void QualityWindow::FindingsChanged(const FindingsChange&) {
 }
 
 void QualityWindow::GoToLine(const QModelIndex& line) {
-  if (const std::optional<std::size_t> row = model_->TableRowAt(line.row())) target_->GoToRow(*row);
+  if (const std::optional<std::size_t> row = model_->GridRowAt(line.row())) target_->GoToRow(*row);
 }
 
 void QualityWindow::RunFix(Fix fix) {
@@ -139,6 +137,8 @@ void QualityWindow::RunFix(Fix fix) {
                                 ""});
     return;
   }
+  // The user reads and the target writes its grid's rows.
+  for (EndValueChange& change : changes) change.row = target_->GridRowOf(change.row);
   if (!preview_->Confirm(caption, changes)) return;
   target_->ApplyEndValues(changes);
 }

@@ -177,7 +177,14 @@ TranslationWindow::TranslationWindow(AppContext& context)
 }
 
 TranslationWindow::~TranslationWindow() {
-  for (SideView* side : {sideE_.get(), sideF_.get()}) side->table.RemoveObserver(side->observer.get());
+  for (Side side : {Side::E, Side::F}) {
+    SideView& s = View(side);
+    s.table.RemoveObserver(s.observer.get());
+    // The grid and its model go while the table they show still exists: the window's own end
+    // (a shown window hides its controls first) would have them read it after it is gone.
+    DetachGrid(side);
+    delete s.model;
+  }
 }
 
 TranslationWindow::SideView& TranslationWindow::View(Side side) { return side == Side::E ? *sideE_ : *sideF_; }

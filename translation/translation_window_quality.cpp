@@ -25,8 +25,10 @@ void TranslationWindow::ConnectQuality(Side side) {
   SideView& s = View(side);
   s.qualityTarget = std::make_unique<SideQuality>(*this, side);
   s.quality.AddListener(s.qualityTarget.get());
+  // Every row of an entry with a finding is marked, its further text lines too.
   s.model->SetRowMark([&s](std::size_t row) {
-    const std::optional<QualitySeverity> worst = s.quality.Report().WorstOfRow(row);
+    const std::optional<std::size_t> entry = s.entries.EntryOfRow(row);
+    const std::optional<QualitySeverity> worst = entry ? s.quality.Report().WorstOfRow(*entry) : std::nullopt;
     return worst ? SeverityColour(*worst) : QColor();
   });
   connect(s.qualityButton, &QPushButton::toggled, this, [this, side](bool down) {

@@ -13,6 +13,7 @@
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "subtitle/undo_history.h"
+#include "translation/translation_entries.h"
 #include "translation/translation_window.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
@@ -22,7 +23,9 @@ namespace lumora {
 /// One side's table and controls; side F's controls are the twins of side E's.
 struct TranslationWindow::SideView {
   SubtitleTable table{TableShape::Translation()};
-  QualityWatch quality{table};
+  // The quality check judges the side's entries, a subtitle a row.
+  TranslationEntries entries{table};
+  QualityWatch quality{entries.Table()};
   UndoHistory history;
   TextEncoding encoding = TextEncoding::Windows1250;
   QLineEdit* name = nullptr;
@@ -100,6 +103,7 @@ struct TranslationWindow::SideView {
   void SetTiming(std::optional<TimingMode> mode) {
     timing = mode;
     // The translation window has no frame rate: a Frame-mode side's durations go unjudged.
+    entries.SetMode(mode.value_or(TimingMode::Time));
     quality.SetTiming(mode.value_or(TimingMode::Time), FrameRate{0, 1});
     this->mode->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
     lineBreak->setVisible(mode == TimingMode::Frame);
@@ -115,6 +119,20 @@ class TranslationWindow::SideQuality : public QualityTarget, public QualityListe
  public:
   SideQuality(TranslationWindow& window, Side side) : window_(window), side_(side) {}
   QualityWatch& Quality() override { return window_.View(side_).quality; }
+  void StartCheck(const QualitySettings& settings) override {
+    SideView& s = window_.View(side_);
+    s.entries.Start(s.timing.value_or(TimingMode::Time));
+    s.quality.SetSettings(settings);
+    s.quality.Start();
+  }
+  void StopCheck() override {
+    SideView& s = window_.View(side_);
+    s.quality.Stop();
+    s.entries.Stop();
+  }
+  std::size_t GridRowOf(std::size_t checkedRow) const override {
+    return window_.View(side_).entries.FirstRowOf(checkedRow);
+  }
   void GoToRow(std::size_t row) override { window_.GoToRow(side_, row); }
   void ApplyEndValues(std::span<const EndValueChange> changes) override { window_.ApplyEndValues(side_, changes); }
   QRect GridOnScreen() const override {
