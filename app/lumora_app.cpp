@@ -10,6 +10,10 @@
 #include "editor/detailed_search_window.h"
 #include "editor/editor_window.h"
 #include "film/avi_chooser_window.h"
+#include "quality/fix_preview_window.h"
+#include "quality/quality_settings_store.h"
+#include "quality/quality_settings_window.h"
+#include "quality/quality_window.h"
 #include "timing/detailed_shift_window.h"
 #include "timing/frame_rate_window.h"
 #include "timing/sync_window.h"
@@ -32,7 +36,8 @@ T* LumoraApp::Create(Args&&... args) {
   return raw;
 }
 
-LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : context_(context) {
+LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments)
+    : context_(context), qualitySettings_(std::make_unique<QualitySettingsStore>(context.settings)) {
   // The windows' fixed geometry was measured with this font (Debian's fonts-liberation2): a
   // narrow sans serif at the size of a classic desktop dialog font, so every caption fits.
   QFont font(QStringLiteral("Liberation Sans"));
@@ -61,6 +66,12 @@ LumoraApp::LumoraApp(AppContext& context, const QStringList& arguments) : contex
   w.frameRate = Create<FrameRateWindow>();
   w.discMergeValues = Create<DiscMergeValuesWindow>();
   w.sync = Create<SyncWindow>();
+  // Made after the windows they check, so they go first at the end: a list never outlives its table.
+  w.qualitySettings = Create<QualitySettingsWindow>();
+  w.fixPreview = Create<FixPreviewWindow>();
+  w.editorQuality = Create<QualityWindow>(QualityWindow::kObjectName, QStringLiteral("Hibák"));
+  w.originalQuality = Create<QualityWindow>("THibakE", QStringLiteral("Hibák – eredeti felirat"));
+  w.translatedQuality = Create<QualityWindow>("THibakF", QStringLiteral("Hibák – fordított felirat"));
   Connect();
 }
 
@@ -81,7 +92,14 @@ void LumoraApp::Connect() {
   links.showAviChooser = [&w](AviPurpose purpose, const QString& caption, const QString& folder) {
     w.aviChooser->ShowFor(purpose, caption, folder);
   };
+  links.qualityWindow = w.editorQuality;
   w.editor->Use(links);
+  w.qualitySettings->Use(*qualitySettings_);
+  w.editorQuality->Use(*w.editor, *qualitySettings_, *w.qualitySettings, *w.fixPreview);
+  w.originalQuality->Use(w.translation->QualityTargetOf(TranslationWindow::Side::E), *qualitySettings_,
+                         *w.qualitySettings, *w.fixPreview);
+  w.translatedQuality->Use(w.translation->QualityTargetOf(TranslationWindow::Side::F), *qualitySettings_,
+                           *w.qualitySettings, *w.fixPreview);
   w.detailedSearch->Use(*w.editor);
   w.detailedShift->Use(*w.editor);
   w.frameRate->Use(*w.editor);
@@ -97,6 +115,8 @@ void LumoraApp::Connect() {
   translation.projectWindow = w.translationProject;
   translation.nameWindow = w.fileName;
   translation.showOpenDialog = [&w](OpenTarget target) { w.openDialog->ShowFor(target); };
+  translation.qualityWindowE = w.originalQuality;
+  translation.qualityWindowF = w.translatedQuality;
   w.translation->Use(translation);
   w.translationProject->Use(
       [&w](OpenTarget target) { w.openDialog->ShowFor(target); },

@@ -27,6 +27,10 @@ class DetailedShiftWindow;
 class SyncWindow;
 class DetailedSearchWindow;
 class NewSubtitleWindow;
+class QualityWindow;
+class QualitySettingsStore;
+class QualitySettingsWindow;
+class FixPreviewWindow;
 
 /// The program's windows, created once at start in a fixed order and never destroyed before the end.
 struct AppWindows {
@@ -47,6 +51,12 @@ struct AppWindows {
   FrameRateWindow* frameRate = nullptr;
   DiscMergeValuesWindow* discMergeValues = nullptr;
   SyncWindow* sync = nullptr;
+  QualitySettingsWindow* qualitySettings = nullptr;
+  FixPreviewWindow* fixPreview = nullptr;
+  /// The "Hibák" windows: the editor's, and one for each side of the translation window.
+  QualityWindow* editorQuality = nullptr;
+  QualityWindow* originalQuality = nullptr;
+  QualityWindow* translatedQuality = nullptr;
 };
 
 class LumoraApp {
@@ -67,6 +77,8 @@ class LumoraApp {
   void Connect();
 
   AppContext& context_;
+  /// The quality check's settings, one set for every window that checks.
+  std::unique_ptr<QualitySettingsStore> qualitySettings_;
   AppWindows windows_;
   std::vector<std::unique_ptr<Form>> owned_;
 };

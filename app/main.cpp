@@ -1,5 +1,6 @@
 // Entry point of both programs: lumora (with the film player) and lumora-vn (without it).
 #include <QApplication>
+#include <QSettings>
 
 #include "app/lumora_app.h"
 #include "app/main_menu_window.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
   lumora::AppContext context(modal, screen, clock);
   lumora::RecoveryKeeper recovery(lumora::RecoveryKeeper::DefaultFolder());
   context.recovery = &recovery;
+  // The user's choices, such as the quality check's limits: ~/.config/lumora/lumora.ini.
+  QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lumora"), QStringLiteral("lumora"));
+  context.settings = &settings;
 #ifdef LUMORA_WITH_FILM
   lumora::QtFilmPlayerProbe filmProbe;
   lumora::QtFilmPlayer filmPlayer;

@@ -50,6 +50,16 @@ class EditorWindow::CurrentRowObserver : public TableObserver {
   std::string lastKezdes_;
 };
 
+// Paints the grid's marks again whenever the quality check's findings change.
+class EditorWindow::QualityMarks : public QualityListener {
+ public:
+  explicit QualityMarks(EditorWindow& editor) : editor_(editor) {}
+  void FindingsChanged(const FindingsChange&) override { editor_.model_->MarksChanged(); }
+
+ private:
+  EditorWindow& editor_;
+};
+
 EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(editor), busy_(editor) {
   editor_.DetachGrid();
   if (gauge == Gauge::Shown) {
@@ -70,7 +80,9 @@ ProgressCallback EditorWindow::BulkPass::Progress() const {
 }
 
 EditorWindow::EditorWindow(AppContext& context)
-    : Form(context, kObjectName, "Felirat megnyitása"), rowObserver_(std::make_unique<CurrentRowObserver>(*this)) {
+    : Form(context, kObjectName, "Felirat megnyitása"),
+      rowObserver_(std::make_unique<CurrentRowObserver>(*this)),
+      qualityMarks_(std::make_unique<QualityMarks>(*this)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
@@ -81,6 +93,8 @@ EditorWindow::EditorWindow(AppContext& context)
   ConnectDiscTools();
   ConnectFilm();
   ConnectShortcuts();
+  quality_.AddListener(qualityMarks_.get());
+  ConnectQuality();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
   PutLastInTabOrder({Bvissza, Bki});
@@ -93,6 +107,10 @@ EditorWindow::EditorWindow(AppContext& context)
 }
 
 EditorWindow::~EditorWindow() {
+  // The grid's model goes while the table it shows still exists: the window's own end (a shown
+  // window hides its controls first) would have it read the table after it is gone.
+  DetachGrid();
+  delete model_;
   cds.SetJournal(nullptr);
   qApp->removeEventFilter(wheelHook_.get());
   cds.RemoveObserver(rowObserver_.get());
@@ -232,6 +250,10 @@ void EditorWindow::BuildControls() {
   Bujra->setEnabled(false);
   Cbtobb = MakeCheck(GB1, "Cbtobb", "Színezés 37 betű felett");
   CB3sor = MakeCheck(GB1, "CB3sor", "Színezés 3 sor felett");
+  CbMinoseg = MakeCheck(GB1, "CbMinoseg", "Minőség");
+  CbMinoseg->setToolTip("A szabályokat sértő sorok listája (Hibák) és jelölése");
+  sorminoseg = MakeLabel(GB1, "sorminoseg", QString());
+  sorminoseg->setToolTip("Az aktuális sor olvasási sebessége és szövegsorainak hossza, címkék nélkül");
 
   GB12 = MakeGroup(this, "GB12", QString());
   GB12->setEnabled(false);

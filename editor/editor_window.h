@@ -8,6 +8,8 @@
 #include "discs/disc_merge.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
+#include "quality/quality_target.h"
+#include "quality/quality_watch.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/row_display.h"
 #include "subtitle/subtitle_table.h"
@@ -66,9 +68,11 @@ struct EditorLinks {
   std::function<void(const QString& folder)> showDiscFiles;
   /// Shows the AVI chooser modally for a purpose, with its caption, in a folder ("" keeps its own).
   std::function<void(AviPurpose purpose, const QString& caption, const QString& folder)> showAviChooser;
+  /// The "Hibák" window of the editor's quality check, shown beside it while "Minőség" is on.
+  Form* qualityWindow = nullptr;
 };
 
-class EditorWindow : public Form, public TimingTarget, public RecoverySource {
+class EditorWindow : public Form, public TimingTarget, public RecoverySource, public QualityTarget {
   Q_OBJECT
 
  public:
@@ -78,7 +82,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   explicit EditorWindow(AppContext& context);
   ~EditorWindow() override;
 
-  void Use(EditorLinks links) { links_ = std::move(links); }
+  void Use(EditorLinks links);
   /// The main menu's "Megnyitás": the editor shows empty, and the open dialog over it.
   void EnterForOpening();
   /// A subtitle named on the command line: the editor shows with the file read.
@@ -153,7 +157,15 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   /// The film panel's counter tick, ten times a second while a film is open.
   void Timer2Timer();
   /// Where the grid is on the screen, for windows that must not cover it.
-  QRect GridOnScreen() const;
+  QRect GridOnScreen() const override;
+
+  // What the "Hibák" window asks of the editor.
+  QualityWatch& Quality() override { return quality_; }
+  void StartCheck(const QualitySettings& settings) override;
+  void StopCheck() override { quality_.Stop(); }
+  std::size_t GridRowOf(std::size_t checkedRow) const override { return checkedRow; }
+  void GoToRow(std::size_t row) override;
+  void ApplyEndValues(std::span<const EndValueChange> changes) override;
 
   // Handlers.
   void BertekClick();
@@ -270,6 +282,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   QPushButton* Bujra;
   QCheckBox* Cbtobb;
   QCheckBox* CB3sor;
+  QCheckBox* CbMinoseg;
+  QLabel* sorminoseg;
   // Menus.
   QAction* Megnyit1;
   QAction* Mentes1;
@@ -462,8 +476,17 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource {
   /// The file the editor shows, its name in Efilenev; "" for a subtitle never saved.
   void SetFilePath(const std::string& path);
   void ShowMessage(const QString& caption, MessageKind kind, const QString& line1, const QString& line2 = {});
+  // The quality check.
+  class QualityMarks;
+  void ConnectQuality();
+  /// The check judges durations in the editor's timing mode, at the frame rate of its list.
+  void UpdateQualityTiming();
+  /// The current row's reading speed and line lengths beside its character count.
+  void ShowRowMeasures();
 
   std::unique_ptr<CurrentRowObserver> rowObserver_;
+  QualityWatch quality_{cds};
+  std::unique_ptr<QualityMarks> qualityMarks_;
   SubtitleTableModel* model_;
   QAbstractItemModel* emptyModel_;
   std::unique_ptr<WheelToArrowKeys> wheelHook_;

@@ -227,6 +227,7 @@ void EditorWindow::FormClose() {
   if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
   Timer1.stop();
   if (Timer2) Timer2->stop();
+  CbMinoseg->setChecked(false);
   emit Left(std::exchange(leaving_, Leaving::Quit));
 }
 

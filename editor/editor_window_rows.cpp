@@ -49,6 +49,7 @@ void EditorWindow::RefreshRowFields() {
   } else {
     ShowRowText(row.Szoveg);
   }
+  ShowRowMeasures();
 }
 
 void EditorWindow::ShowRowText(const std::string& text) {
@@ -83,6 +84,7 @@ void EditorWindow::BertekClick() {
     cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
     cds.Post();
     Bertek->setEnabled(false);
+    ShowRowMeasures();
   }
   UpdateDifference();
 }
@@ -161,6 +163,7 @@ void EditorWindow::szovegKeyRelease() {
   cds.Post();
   const BusyScope busy(*this);
   SetCounter(CounterLabel(cds.Current().Szoveg));
+  ShowRowMeasures();
 }
 
 bool EditorWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {

@@ -152,4 +152,31 @@ std::string FindingDetail(const QualityFinding& f, const TableRow& row) {
   return "";
 }
 
+std::string RowMeasuresText(const RowQualityMeasures& measures) {
+  std::string text = measures.readingSpeed ? MeasureText(*measures.readingSpeed, QualityUnit::CharsPerSecond)
+                                           : std::string("– ").append(QualityUnitText(QualityUnit::CharsPerSecond));
+  text += " · szövegsorok: ";
+  for (std::size_t i = 0; i < measures.lineLengths.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += std::to_string(measures.lineLengths[i]);
+  }
+  return text;
+}
+
+std::string FindingsSummary(const QualityReport& report) {
+  std::string text;
+  for (const QualitySeverity severity : {QualitySeverity::Error, QualitySeverity::Warning, QualitySeverity::Notice}) {
+    const std::size_t count = report.CountOf(severity);
+    if (count == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += std::to_string(count) + " " + std::string(SeverityText(severity));
+  }
+  text = text.empty() ? "Nincs hiba." : text + ".";
+  const QualityRules& rules = report.Rules();
+  if (rules.mode == TimingMode::Frame && (rules.frameRate.numerator <= 0 || rules.frameRate.denominator <= 0)) {
+    text += " Képkockasebesség nélkül az időtartamot és az olvasási sebességet nem vizsgálja.";
+  }
+  return text;
+}
+
 }  // namespace lumora

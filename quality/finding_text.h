@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "quality/quality_report.h"
 #include "quality/quality_rules.h"
 #include "subtitle/subtitle_row.h"
 
@@ -28,5 +29,16 @@ std::string MeasureText(std::int64_t value, QualityUnit unit);
 /// karakternél"). Empty for an empty text. `row` is the row the finding was made of; texts of the
 /// row are quoted as they are (a terminal's caller escapes them).
 std::string FindingDetail(const QualityFinding& finding, const TableRow& row);
+
+/// The current row's measures as the row fields show them beside the character count: the
+/// reading speed and the shown characters of each line, "14,2 karakter/mp · szövegsorok: 16, 15".
+/// A row without a duration to divide by (unreadable or reversed values, a Frame-mode row without
+/// a frame rate) has "– karakter/mp".
+std::string RowMeasuresText(const RowQualityMeasures& measures);
+
+/// How many findings a report has, by severity, as the "Hibák" window's heading: "2 hiba, 1
+/// figyelmeztetés, 4 megjegyzés" (a severity without findings left out), or "Nincs hiba." A
+/// Frame-mode check without a frame rate says that it judged no duration.
+std::string FindingsSummary(const QualityReport& report);
 
 }  // namespace lumora

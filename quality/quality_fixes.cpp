@@ -51,6 +51,10 @@ std::vector<EndValueChange> PlanEnds(const SubtitleTable& table, const QualityRu
 
 }  // namespace
 
+std::string EndValueChangeText(const EndValueChange& change) {
+  return std::to_string(change.row + 1) + ". sor: " + change.from + " → " + change.to;
+}
+
 std::vector<EndValueChange> PlanOverlapFix(const SubtitleTable& table, const QualityRules& rules) {
   const std::int64_t gap = GapSteps(rules);
   return PlanEnds(table, rules,

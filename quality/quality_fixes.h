@@ -20,6 +20,9 @@ struct EndValueChange {
   friend bool operator==(const EndValueChange&, const EndValueChange&) = default;
 };
 
+/// The change as the list before a fix shows it: "12. sor: 00:00:05,000 → 00:00:04,920".
+std::string EndValueChangeText(const EndValueChange& change);
+
 /// "Átfedések javítása": each row that the next row starts in is to end the shortest gap (minGap,
 /// or minGapFrames in Frame mode) before the next row's start; at that start itself where the gap
 /// would leave it no time after its own start. A row whose next row starts no later than it does,

@@ -8,7 +8,8 @@ namespace {
 
 // One place a line, so that the tables read as tables.
 // clang-format off
-// The upper half, the same in both arrangements: the original's name, buttons and search.
+// The upper half, the same in both arrangements: the original's name, buttons, search and
+// quality check.
 constexpr std::array kUpperHalf = {
     ControlPlace{"Efe", 0, 0, 570, 21},
     ControlPlace{"cb1", 576, 0, 100, 20},
@@ -21,7 +22,8 @@ constexpr std::array kUpperHalf = {
     ControlPlace{"BEell", 264, 22, 48, 27},
     ControlPlace{"BkerE", 440, 22, 26, 27},
     ControlPlace{"EkerE", 312, 24, 124, 23},
-    ControlPlace{"EEszazalek", 467, 32, 140, 12},
+    ControlPlace{"BEhiba", 468, 22, 60, 27},
+    ControlPlace{"EEszazalek", 532, 32, 80, 12},
     ControlPlace{"Button1", 616, 31, 57, 19},
 };
 
@@ -41,6 +43,7 @@ constexpr std::array kLower1024 = {
     ControlPlace{"FsorDel", 216, 284, 48, 27},
     ControlPlace{"BFell", 264, 284, 48, 27},
     ControlPlace{"BkerF", 440, 284, 26, 27},
+    ControlPlace{"BFhiba", 468, 284, 60, 27},
     ControlPlace{"EkerF", 312, 286, 124, 23},
     ControlPlace{"Button4", 617, 293, 57, 19},
     ControlPlace{"Racsff", 0, 312, 673, 185},
@@ -69,6 +72,7 @@ constexpr std::array kLower800 = {
     ControlPlace{"FsorDel", 216, 258, 48, 27},
     ControlPlace{"BFell", 264, 258, 48, 27},
     ControlPlace{"BkerF", 440, 258, 26, 27},
+    ControlPlace{"BFhiba", 468, 258, 60, 27},
     ControlPlace{"EkerF", 312, 260, 124, 23},
     ControlPlace{"Button4", 617, 267, 57, 19},
     ControlPlace{"Racsff", 0, 288, 673, 159},

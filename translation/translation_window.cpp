@@ -57,6 +57,7 @@ struct SideNames {
   const char* items[11];  // the grid pop-up's items, separators included
   const char* insertMenu;
   const char* insertItems[2];
+  const char* quality;
 };
 
 constexpr SideNames kSideE = {"Efe",
@@ -80,7 +81,8 @@ constexpr SideNames kSideE = {"Efe",
                               {"DoltE", "VastagitottE", "AlahuzottE", "MindenE", "N1", "eleE", "MogeE", "N2",
                                "KivagasE", "MasolasE", "BeillesztesE"},
                               "PopupMenu1",
-                              {"Epmu", "Epme"}};
+                              {"Epmu", "Epme"},
+                              "BEhiba"};
 constexpr SideNames kSideF = {"Eff",
                               "BitBtn4",
                               "Fsave",
@@ -102,7 +104,8 @@ constexpr SideNames kSideF = {"Eff",
                               {"DoltF", "VastagitottF", "AlahuzottF", "MindenF", "N3", "EleF", "MogeF", "N4",
                                "KivagasF", "MasolasF", "BeillesztesF"},
                               "PopupMenu2",
-                              {"Fpmu", "Fpme"}};
+                              {"Fpmu", "Fpme"},
+                              "BFhiba"};
 
 constexpr const char* kSeparatorLine = "-----------------------------------";
 
@@ -174,7 +177,14 @@ TranslationWindow::TranslationWindow(AppContext& context)
 }
 
 TranslationWindow::~TranslationWindow() {
-  for (SideView* side : {sideE_.get(), sideF_.get()}) side->table.RemoveObserver(side->observer.get());
+  for (Side side : {Side::E, Side::F}) {
+    SideView& s = View(side);
+    s.table.RemoveObserver(s.observer.get());
+    // The grid and its model go while the table they show still exists: the window's own end
+    // (a shown window hides its controls first) would have them read it after it is gone.
+    DetachGrid(side);
+    delete s.model;
+  }
 }
 
 TranslationWindow::SideView& TranslationWindow::View(Side side) { return side == Side::E ? *sideE_ : *sideF_; }
@@ -182,6 +192,7 @@ const TranslationWindow::SideView& TranslationWindow::View(Side side) const {
   return side == Side::E ? *sideE_ : *sideF_;
 }
 const SubtitleTable& TranslationWindow::Table(Side side) const { return View(side).table; }
+QualityTarget& TranslationWindow::QualityTargetOf(Side side) { return *View(side).qualityTarget; }
 TextEncoding TranslationWindow::Encoding(Side side) const { return View(side).encoding; }
 
 void TranslationWindow::BuildSide(SideView& s, Side which) {
@@ -199,9 +210,13 @@ void TranslationWindow::BuildSide(SideView& s, Side which) {
   s.remove = PictureButton(this, n.remove, "Sor törlése", look->standardIcon(QStyle::SP_TrashIcon));
   s.check = MakeButton(this, n.check, "E");
   s.check->setToolTip("Felirat ellenőrzése");
+  s.qualityButton = MakeButton(this, n.quality, "Hibák");
+  s.qualityButton->setToolTip("A szabályokat sértő sorok listája és jelölése");
+  s.qualityButton->setCheckable(true);
   s.search = MakeEdit(this, n.search);
   s.searchButton = PictureButton(this, n.searchButton, QString(), ButtonGlyphIcon(ButtonGlyph::Search));
-  for (QWidget* w : std::initializer_list<QWidget*>{s.save, s.insert, s.remove, s.check, s.search, s.searchButton}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{s.save, s.insert, s.remove, s.check, s.qualityButton, s.search,
+                                                    s.searchButton}) {
     w->setEnabled(false);
   }
   s.gauge = Named(new QProgressBar(this), n.gauge);
@@ -287,6 +302,7 @@ void TranslationWindow::BuildSide(SideView& s, Side which) {
 
   s.observer = std::make_unique<SideObserver>(*this, which);
   s.table.AddObserver(s.observer.get());
+  ConnectQuality(which);
 }
 
 void TranslationWindow::BuildMenus() {
@@ -347,8 +363,9 @@ void TranslationWindow::UpdateGridScrollBar(Side side) {
 void TranslationWindow::ResetForEntry() {
   for (SideView* s : {sideE_.get(), sideF_.get()}) {
     // Nothing of an earlier entry's sides is left: an empty side can be neither typed into nor saved.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{s->save, s->insert, s->remove, s->check, s->search, s->searchButton}) {
+    s->qualityButton->setChecked(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{s->save, s->insert, s->remove, s->check, s->qualityButton,
+                                                      s->search, s->searchButton}) {
       w->setEnabled(false);
     }
     for (QAction* item :
@@ -399,6 +416,7 @@ void TranslationWindow::FormClose() {
   // Whatever was not saved by now, the user chose to leave.
   if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Translation);
   Timer1.stop();
+  for (SideView* side : {sideE_.get(), sideF_.get()}) side->qualityButton->setChecked(false);
   emit Left(std::exchange(leaving_, Leaving::Quit));
 }
 

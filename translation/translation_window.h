@@ -4,8 +4,10 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "editor/row_formatting.h"
+#include "quality/quality_fixes.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "translation/translation_reader.h"
@@ -27,6 +29,7 @@ class QTableView;
 
 namespace lumora {
 
+class QualityTarget;
 class SubtitleTableModel;
 class FileNameWindow;
 class TranslationProjectWindow;
@@ -37,6 +40,10 @@ struct TranslationLinks {
   FileNameWindow* nameWindow = nullptr;
   /// Shows the open dialog modally for a translation target.
   std::function<void(OpenTarget target)> showOpenDialog;
+  /// The "Hibák" windows of the two sides' quality checks, each shown beside the window while
+  /// its side's "Hibák" button is down.
+  Form* qualityWindowE = nullptr;
+  Form* qualityWindowF = nullptr;
 };
 
 class TranslationWindow : public Form, public RecoverySource {
@@ -51,7 +58,7 @@ class TranslationWindow : public Form, public RecoverySource {
   explicit TranslationWindow(AppContext& context);
   ~TranslationWindow() override;
 
-  void Use(TranslationLinks links) { links_ = std::move(links); }
+  void Use(TranslationLinks links);
   /// The main menu's reset before each entry: both sides empty, their commands off.
   void ResetForEntry();
   /// The main menu's layout items: the item of the arrangement in force is the disabled one.
@@ -63,6 +70,8 @@ class TranslationWindow : public Form, public RecoverySource {
   void LoadProject(const QString& original, const QString& translated);
 
   const SubtitleTable& Table(Side side) const;
+  /// What a side's "Hibák" window asks of the window.
+  QualityTarget& QualityTargetOf(Side side);
   TextEncoding Encoding(Side side) const;
 
   // Unsaved work kept for a restart after a crash.
@@ -87,6 +96,7 @@ class TranslationWindow : public Form, public RecoverySource {
  private:
   struct SideView;
   class SideObserver;
+  class SideQuality;
 
   void BuildSide(SideView& side, Side which);
   void BuildMenus();
@@ -130,6 +140,11 @@ class TranslationWindow : public Form, public RecoverySource {
   void CopyText(Side side);
   void PasteText(Side side);
   void Search(Side side);
+  // The quality check of a side.
+  void ConnectQuality(Side side);
+  Form* QualityWindowOf(Side side) const;
+  void GoToRow(Side side, std::size_t row);
+  void ApplyEndValues(Side side, std::span<const EndValueChange> changes);
   // History: each side's own undo and redo.
   void BuildHistoryKeys();
   std::optional<Side> FocusedSide() const;

@@ -4,12 +4,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <array>
 #include <memory>
 
+#include "quality/quality_target.h"
+#include "quality/quality_watch.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "subtitle/undo_history.h"
+#include "translation/translation_entries.h"
 #include "translation/translation_window.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
@@ -19,6 +23,9 @@ namespace lumora {
 /// One side's table and controls; side F's controls are the twins of side E's.
 struct TranslationWindow::SideView {
   SubtitleTable table{TableShape::Translation()};
+  // The quality check judges the side's entries, a subtitle a row.
+  TranslationEntries entries{table};
+  QualityWatch quality{entries.Table()};
   UndoHistory history;
   TextEncoding encoding = TextEncoding::Windows1250;
   QLineEdit* name = nullptr;
@@ -28,6 +35,7 @@ struct TranslationWindow::SideView {
   QPushButton* insert = nullptr;
   QPushButton* remove = nullptr;
   QPushButton* check = nullptr;
+  QPushButton* qualityButton = nullptr;  // "Hibák": down while the side's list is shown
   QLineEdit* search = nullptr;
   QPushButton* searchButton = nullptr;
   QProgressBar* gauge = nullptr;
@@ -52,6 +60,7 @@ struct TranslationWindow::SideView {
   SubtitleTableModel* model = nullptr;
   QAbstractItemModel* emptyModel = nullptr;
   std::unique_ptr<SideObserver> observer;
+  std::unique_ptr<SideQuality> qualityTarget;
   bool selectingFromTable = false;
   // A file (or recovered work) is on the side: it can be saved and its rows pasted into.
   bool loaded = false;
@@ -84,19 +93,57 @@ struct TranslationWindow::SideView {
         item->setEnabled(true);
       }
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{insert, remove, check, search, searchButton}) w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{insert, remove, check, qualityButton, search, searchButton}) {
+      w->setEnabled(true);
+    }
     first->show();
     last->show();
   }
   /// The side's timing mode, with the hidden field that names it and the line break of Frame texts.
   void SetTiming(std::optional<TimingMode> mode) {
     timing = mode;
+    // The translation window has no frame rate: a Frame-mode side's durations go unjudged.
+    entries.SetMode(mode.value_or(TimingMode::Time));
+    quality.SetTiming(mode.value_or(TimingMode::Time), FrameRate{0, 1});
     this->mode->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
     lineBreak->setVisible(mode == TimingMode::Frame);
   }
   void ShowEditRow(bool shown) const {
     for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
   }
+};
+
+/// What a side's "Hibák" window asks of the window; it also paints the side's marks again when
+/// the findings change.
+class TranslationWindow::SideQuality : public QualityTarget, public QualityListener {
+ public:
+  SideQuality(TranslationWindow& window, Side side) : window_(window), side_(side) {}
+  QualityWatch& Quality() override { return window_.View(side_).quality; }
+  void StartCheck(const QualitySettings& settings) override {
+    SideView& s = window_.View(side_);
+    s.entries.Start(s.timing.value_or(TimingMode::Time));
+    s.quality.SetSettings(settings);
+    s.quality.Start();
+  }
+  void StopCheck() override {
+    SideView& s = window_.View(side_);
+    s.quality.Stop();
+    s.entries.Stop();
+  }
+  std::size_t GridRowOf(std::size_t checkedRow) const override {
+    return window_.View(side_).entries.FirstRowOf(checkedRow);
+  }
+  void GoToRow(std::size_t row) override { window_.GoToRow(side_, row); }
+  void ApplyEndValues(std::span<const EndValueChange> changes) override { window_.ApplyEndValues(side_, changes); }
+  QRect GridOnScreen() const override {
+    const QWidget* grid = window_.View(side_).grid;
+    return {grid->mapToGlobal(QPoint(0, 0)), grid->size()};
+  }
+  void FindingsChanged(const FindingsChange&) override { window_.View(side_).model->MarksChanged(); }
+
+ private:
+  TranslationWindow& window_;
+  Side side_;
 };
 
 /// Keeps a side's edit row on its table's current row.

@@ -7,6 +7,8 @@
 #include "ui/app_state.h"
 #include "ui/seams.h"
 
+class QSettings;
+
 namespace lumora {
 
 class FilmPlayer;
@@ -34,6 +36,9 @@ struct AppContext {
   MessageWindow* messages = nullptr;
   /// Writes unsaved work now and then for a restart after a crash; none in most tests.
   RecoveryKeeper* recovery = nullptr;
+  /// Where the user's choices are kept between runs (the quality check's limits); none in most
+  /// tests, where they last as long as the program.
+  QSettings* settings = nullptr;
 };
 
 }  // namespace lumora

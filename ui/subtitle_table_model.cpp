@@ -39,17 +39,30 @@ QVariant SubtitleTableModel::data(const QModelIndex& index, int role) const {
       case kSzoveg: return ToQt(row.Szoveg);
     }
   }
-  if (role == Qt::BackgroundRole && colouring_) {
-    switch (colouring_(row)) {
+  if (role == Qt::BackgroundRole) {
+    switch (colouring_ ? colouring_(row) : RowColour::Normal) {
       case RowColour::Red: return QColor(Qt::red);
       case RowColour::Green: return QColor(Qt::green);
       case RowColour::Normal: break;
     }
+    if (const QColor mark = MarkOf(index.row()); mark.isValid()) return mark;
   }
   return {};
 }
 
+QColor SubtitleTableModel::MarkOf(int row) const { return mark_ ? mark_(static_cast<std::size_t>(row)) : QColor(); }
+
+void SubtitleTableModel::MarksChanged() {
+  if (!attached_ || table_.IsEmpty()) return;
+  const int last = rowCount() - 1;
+  emit dataChanged(index(0, 0), index(last, columnCount() - 1), {Qt::BackgroundRole});
+  emit headerDataChanged(Qt::Vertical, 0, last);
+}
+
 QVariant SubtitleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::BackgroundRole && orientation == Qt::Vertical && section >= 0 && section < rowCount()) {
+    if (const QColor mark = MarkOf(section); mark.isValid()) return mark;
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section == indicatorRow_ ? QStringLiteral("▶") : QString();
   static const char* const kTitles[kColumnCount] = {"Sorszám", "Kezdés", "Befejezés", "Szöveg"};

@@ -2,6 +2,7 @@
 // The grid's view of a SubtitleTable. While the grid is detached the model stays silent, so a
 // bulk pass over 100,000 rows sends no signal per row; attaching resets it once.
 #include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 
 #include "subtitle/row_display.h"
@@ -23,6 +24,12 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
 
   /// The background colour rule of a row (the window's colouring options).
   void SetRowColouring(std::function<RowColour(const TableRow&)> colouring) { colouring_ = std::move(colouring); }
+  /// A mark of a row by its 0-based place (the quality check's): its colour, an invalid one for
+  /// none. It shows in the row's header, and as the row's background where the colouring leaves
+  /// the row plain, so the colouring keeps its colours.
+  void SetRowMark(std::function<QColor(std::size_t row)> mark) { mark_ = std::move(mark); }
+  /// The marks changed, of any rows: the view paints them again.
+  void MarksChanged();
 
   /// Detached: no signals until Attach, which resets the model to the table as it is then.
   void Detach() { attached_ = false; }
@@ -38,6 +45,7 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
 
  private:
   int FirstColumn() const;
+  QColor MarkOf(int row) const;
   void CurrentRowMoved() override;
   void CurrentRowValuesChanged() override;
   void RowValuesChanged(std::size_t index) override;
@@ -50,6 +58,7 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
 
   SubtitleTable& table_;
   std::function<RowColour(const TableRow&)> colouring_;
+  std::function<QColor(std::size_t)> mark_;
   bool attached_ = true;
   bool changingRows_ = false;
   int indicatorRow_ = -1;

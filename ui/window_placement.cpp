@@ -26,4 +26,16 @@ QPoint PlaceClearOf(const QRect& keepVisible, const QSize& size, const QRect& ar
   return PullInside(QRect(below, size), area);
 }
 
+QRect PlaceBeside(const QRect& owner, const QRect& grid, const QSize& size, const QRect& area) {
+  constexpr int kGap = 2;
+  for (const int x : {owner.right() + 1 + kGap, owner.left() - kGap - size.width()}) {
+    // Beside the owner only where the screen is wide enough; the height is pulled inside.
+    if (x >= area.left() && x + size.width() - 1 <= area.right()) {
+      return {PullInside(QRect(QPoint(x, owner.top()), size), area), size};
+    }
+  }
+  const QSize over(size.width(), std::min(size.height(), grid.height()));
+  return {PullInside(QRect(QPoint(owner.left(), grid.top()), over), area), over};
+}
+
 }  // namespace lumora

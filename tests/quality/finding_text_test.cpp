@@ -77,5 +77,41 @@ TEST(FindingText, amounts_for_machines_take_as_few_digits_as_they_need) {
   EXPECT_EQ(MeasureText(959, QualityUnit::Seconds), "0,959 mp");
 }
 
+TEST(FindingText, row_measures_give_the_speed_and_each_line_as_the_check_counts_them) {
+  struct Case {
+    SubtitleRow row;
+    TimingMode mode;
+    FrameRate rate;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{1, "00:00:01,000", "00:00:03,000", "<i>Első sor</i>|Második ő"}, TimingMode::Time, {25, 1},
+       "8,5 karakter/mp · szövegsorok: 8, 9"},
+      {{1, "0", "50", "abc"}, TimingMode::Frame, {25, 1}, "1,5 karakter/mp · szövegsorok: 3"},
+      {{1, "0", "50", "abc"}, TimingMode::Frame, {0, 1}, "– karakter/mp · szövegsorok: 3"},
+      {{1, "00:00:03,000", "00:00:01,000", "||"}, TimingMode::Time, {25, 1}, "– karakter/mp · szövegsorok: 0, 0, 0"},
+  };
+  for (const Case& c : cases) {
+    const SubtitleTable table = TableWith({c.row});
+    const QualityRules rules{QualitySettings{}, c.mode, c.rate};
+    EXPECT_EQ(RowMeasuresText(MeasureRowQuality(table.At(0), rules)), c.text) << c.row.Szoveg;
+  }
+}
+
+TEST(FindingText, the_summary_counts_by_severity_and_says_what_a_missing_frame_rate_leaves_out) {
+  const SubtitleTable table = TableWith({
+      {1, "00:00:01,000", "00:00:01,500", "Ez  az"},  // short, a double space
+      {2, "00:00:01,400", "00:00:03,000", ""},        // starts before the previous one ends, no text
+  });
+  QualityReport report;
+  report.CheckAll(table);
+  EXPECT_EQ(FindingsSummary(report), "2 hiba, 1 figyelmeztetés, 1 megjegyzés.");
+  report.SetRules(TableWith({{1, "00:00:01,000", "00:00:03,000", "Jó."}}), QualityRules{});
+  EXPECT_EQ(FindingsSummary(report), "Nincs hiba.");
+  report.SetRules(TableWith({{1, "0", "50", "Jó."}}), QualityRules{QualitySettings{}, TimingMode::Frame, {0, 1}});
+  EXPECT_EQ(FindingsSummary(report),
+            "Nincs hiba. Képkockasebesség nélkül az időtartamot és az olvasási sebességet nem vizsgálja.");
+}
+
 }  // namespace
 }  // namespace lumora

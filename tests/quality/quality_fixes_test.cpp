@@ -39,6 +39,7 @@ TEST(QualityFixes, overlaps_end_the_gap_before_the_next_start) {
   const SubtitleTable frames = TableWith({{1, "10", "60", "a"}, {2, "50", "80", "b"}, {3, "79", "90", "c"}});
   const std::vector<EndValueChange> expectedFrames = {{0, "60", "48"}, {1, "80", "77"}};
   EXPECT_EQ(PlanOverlapFix(frames, FrameRules("23,976")), expectedFrames);
+  EXPECT_EQ(EndValueChangeText(expected[0]), "1. sor: 00:00:03,000 → 00:00:02,420");
 }
 
 TEST(QualityFixes, short_rows_last_the_shortest_duration_as_far_as_the_next_row_allows) {

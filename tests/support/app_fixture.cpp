@@ -13,6 +13,7 @@ void AppFixture::Build(QSize screen, QStringList arguments, bool filmPlayerWorks
   context_->filmProbe = filmProbe_.get();
   context_->filmPlayer = filmPlayer_;
   context_->recovery = recovery_;
+  context_->settings = settings_;
   app_ = std::make_unique<LumoraApp>(*context_, arguments);
   QObject::connect(&app_->MainWindow(), &MainMenuWindow::ProgramEnded, [this] { programEnded_ = true; });
 }

@@ -29,6 +29,8 @@ class AppFixture : public ::testing::Test {
   FilmPlayer* filmPlayer_ = nullptr;
   /// Keeps unsaved work for a restart; none by default.
   RecoveryKeeper* recovery_ = nullptr;
+  /// Keeps the user's choices between runs; none by default, so no test reads the user's own.
+  QSettings* settings_ = nullptr;
   std::unique_ptr<AppContext> context_;
   std::unique_ptr<LumoraApp> app_;
   bool programEnded_ = false;

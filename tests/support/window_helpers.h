@@ -5,6 +5,10 @@
 #include <QListWidget>
 #include <QTableView>
 #include <QTest>
+#include <ostream>
+
+/// Texts in a failed expectation print as text, not as their UTF-16 code units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace lumora::testing {
 
@@ -36,6 +40,14 @@ inline void ClickGridRow(QTableView* grid, int row) {
   const QModelIndex index = grid->model()->index(row, 1);
   grid->scrollTo(index);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+inline void DoubleClickGridRow(QTableView* grid, int row) {
+  const QModelIndex index = grid->model()->index(row, 1);
+  grid->scrollTo(index);
+  const QPoint at = grid->visualRect(index).center();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
 }
 
 /// Types a text of any characters, each as one key press and release.

@@ -1,0 +1,81 @@
+// The editor's quality check: "Minőség" shows the "Hibák" window beside the editor and marks the
+// grid's rows that break a rule; the row fields show the current row's measures all the time.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+
+#include "editor/editor_window.h"
+#include "quality/finding_text.h"
+#include "quality/severity_colours.h"
+#include "subtitle/frame_rate.h"
+#include "ui/qt_text.h"
+#include "ui/subtitle_table_model.h"
+
+namespace lumora {
+
+void EditorWindow::Use(EditorLinks links) {
+  links_ = std::move(links);
+  // The "Hibák" window closed by itself (its close box, Escape, "Bezárás"): the check is off.
+  connect(links_.qualityWindow, &Form::Closed, this, [this] { CbMinoseg->setChecked(false); });
+}
+
+void EditorWindow::ConnectQuality() {
+  model_->SetRowMark([this](std::size_t row) {
+    const std::optional<QualitySeverity> worst = quality_.Report().WorstOfRow(row);
+    return worst ? SeverityColour(*worst) : QColor();
+  });
+  connect(CbMinoseg, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) {
+      links_.qualityWindow->ShowBeside(*this);
+    } else if (links_.qualityWindow->isVisible()) {
+      links_.qualityWindow->Close();
+    }
+  });
+  // The mode and the frame rate are read from their lists, whoever sets them.
+  connect(beosztas, &QComboBox::currentTextChanged, this, [this] { UpdateQualityTiming(); });
+  connect(cbFps, &QComboBox::currentTextChanged, this, [this] { UpdateQualityTiming(); });
+  UpdateQualityTiming();
+}
+
+void EditorWindow::UpdateQualityTiming() {
+  quality_.SetTiming(CurrentTimingMode(), ParseFrameRate(ToStd(cbFps->currentText())).value_or(FrameRate{0, 1}));
+  ShowRowMeasures();
+}
+
+void EditorWindow::ShowRowMeasures() {
+  if (cds.IsEmpty()) {
+    sorminoseg->clear();
+    return;
+  }
+  sorminoseg->setText(ToQt(RowMeasuresText(MeasureRowQuality(cds.Current(), quality_.Rules()))));
+}
+
+void EditorWindow::StartCheck(const QualitySettings& settings) {
+  quality_.SetSettings(settings);
+  quality_.Start();
+}
+
+void EditorWindow::GoToRow(std::size_t row) {
+  if (row >= cds.RecordCount()) return;
+  cds.SetRecNo(row + 1);
+  RefreshRowFields();
+  UpdateFormatMarks();
+  activateWindow();
+  raise();
+  racs->setFocus();
+}
+
+void EditorWindow::ApplyEndValues(std::span<const EndValueChange> changes) {
+  // Whatever the user did before is a step of its own; the fix is the next one.
+  history_.EndStep();
+  {
+    const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+    ApplyEndValueChanges(cds, changes);
+  }
+  history_.EndStep();
+  UpdateHistoryCommands();
+  RefreshRowFields();
+}
+
+}  // namespace lumora

@@ -1,0 +1,20 @@
+#pragma once
+// The colour of each severity: the grids' marks and the "Hibák" list show a finding in the same
+// colour. Light tints, so a marked row's text stays readable and the colourings' red and green
+// stand apart.
+#include <QColor>
+
+#include "quality/quality_settings.h"
+
+namespace lumora {
+
+inline QColor SeverityColour(QualitySeverity severity) {
+  switch (severity) {
+    case QualitySeverity::Error: return {255, 170, 170};
+    case QualitySeverity::Warning: return {255, 222, 140};
+    case QualitySeverity::Notice: return {200, 220, 255};
+  }
+  return {};
+}
+
+}  // namespace lumora
