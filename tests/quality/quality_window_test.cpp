@@ -99,12 +99,12 @@ TEST_F(QualityWindowTest, lists_and_marks_the_findings_and_takes_the_editor_to_t
   EXPECT_EQ(header(2).value<QColor>(), SeverityColour(QualitySeverity::Warning));
 
   DoubleClickGridRow(Lines(), 2);
-  EXPECT_EQ(editor.cds.RecNo(), 3u);
+  EXPECT_EQ(editor.Table().RecNo(), 3u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:03,800");
   EXPECT_EQ(Control<QLabel>(editor, "sorminoseg")->text(), "44,2 karakter/mp · szövegsorok: 53");
   Lines()->setCurrentIndex(Lines()->model()->index(1, 0));
   QTest::keyClick(Lines(), Qt::Key_Return);
-  EXPECT_EQ(editor.cds.RecNo(), 2u);
+  EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,000");
 
   // Off: the list closes and the marks go. Closing the list turns the check off as well.
@@ -161,12 +161,12 @@ TEST_F(QualityWindowTest, each_fix_lists_its_changes_first_and_is_one_undo_step)
   AnswerFix("Bmegse", &planned);
   overlaps->click();
   EXPECT_EQ(planned, QStringList{"2. sor: 00:00:04,000 → 00:00:03,720"});
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "00:00:04,000");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "00:00:04,000");
   EXPECT_FALSE(undo->isEnabled());
 
   AnswerFix("Bigen");
   overlaps->click();
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "00:00:03,720");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "00:00:03,720");
   EXPECT_EQ(Shown(), (QStringList{kFindingLines[0], kFindingLines[2], kFindingLines[3]}));
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   modal_.Press("Bok");
@@ -181,10 +181,10 @@ TEST_F(QualityWindowTest, each_fix_lists_its_changes_first_and_is_one_undo_step)
 
   // Each fix is one step back, the short rows' first.
   undo->trigger();
-  EXPECT_EQ(editor.cds.At(0).Befejezes, "00:00:01,100");
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "00:00:03,720");
+  EXPECT_EQ(editor.Table().At(0).Befejezes, "00:00:01,100");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "00:00:03,720");
   undo->trigger();
-  EXPECT_EQ(editor.cds.At(1).Befejezes, "00:00:04,000");
+  EXPECT_EQ(editor.Table().At(1).Befejezes, "00:00:04,000");
   EXPECT_EQ(Shown(), kFindingLines);
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
