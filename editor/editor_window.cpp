@@ -28,7 +28,7 @@
 
 namespace lumora {
 
-// The hidden data-aware start field of the original design: it learns of every move of the
+// Keeps the start field and the row fields on the current row: told of every move of the
 // current row and of every change of its start value.
 class EditorWindow::CurrentRowObserver : public TableObserver {
  public:
