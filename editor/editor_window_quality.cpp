@@ -7,7 +7,6 @@
 
 #include "editor/editor_window.h"
 #include "quality/finding_text.h"
-#include "quality/severity_colours.h"
 #include "subtitle/frame_rate.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
@@ -21,10 +20,6 @@ void EditorWindow::Use(EditorLinks links) {
 }
 
 void EditorWindow::ConnectQuality() {
-  model_->SetRowMark([this](std::size_t row) {
-    const std::optional<QualitySeverity> worst = quality_.Report().WorstOfRow(row);
-    return worst ? SeverityColour(*worst) : QColor();
-  });
   connect(CbMinoseg, &QCheckBox::toggled, this, [this](bool on) {
     if (on) {
       links_.qualityWindow->ShowBeside(*this);

@@ -1,0 +1,139 @@
+// The editor with a 100,000-entry SRT and its quality check: a keystroke in the row's text with
+// the check off and on (the grid and the "Hibák" list painted after it), turning the check on,
+// and a fix of most rows written and taken back.
+#include <benchmark/benchmark.h>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/lumora_app.h"
+#include "bench/subtitle_generator.h"
+#include "editor/editor_window.h"
+#include "quality/quality_fixes.h"
+#include "ui/app_context.h"
+
+namespace lumora::bench {
+namespace {
+
+// Modal windows are shown and left to the benchmark, which acts on them directly.
+class ShowOnlyModal : public ModalSeam {
+ public:
+  void RunModal(Form& form) override { form.Show(); }
+  void PlainMessage(const QString&, const QString&, PlainKind) override {}
+};
+class FixedScreen : public ScreenInfo {
+ public:
+  QSize ScreenSize() const override { return {1280, 1024}; }
+  QRect AvailableArea() const override { return {0, 0, 1280, 1024}; }
+};
+class NoClock : public ClockSource {
+ public:
+  QString NowText() const override { return {}; }
+};
+
+constexpr std::size_t kRows = 100'000;
+
+const std::filesystem::path& BigSrt() {
+  static const std::filesystem::path path = [] {
+    const auto dir = std::filesystem::temp_directory_path() / "lumora-quality-window-bench";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "film.srt";
+    std::ofstream(file, std::ios::binary)
+        << GenerateSubtitleFile(FormatKind::SrtBlocks, kRows, TextEncoding::Windows1250);
+    return file;
+  }();
+  return path;
+}
+
+// The program with the file in its editor, the current row near the end of the table, where a
+// list line takes the most steps to find.
+struct Program {
+  ShowOnlyModal modal;
+  FixedScreen screen;
+  NoClock clock;
+  AppContext context{modal, screen, clock};
+  LumoraApp app{context, {}};
+  EditorWindow& editor = *app.AllWindows().editor;
+  QCheckBox* check = editor.findChild<QCheckBox*>("CbMinoseg");
+  QTextEdit* text = editor.findChild<QTextEdit*>("szoveg");
+
+  Program() {
+    editor.Show();
+    editor.OpenFile(BigSrt().string());
+    editor.cds.SetRecNo(kRows - 10);
+    editor.RefreshRowFields();
+    QCoreApplication::processEvents();
+  }
+};
+
+// One letter typed and taken back, each a key press and release in the row's text, until the
+// window has painted what changed.
+void BM_Keystroke(benchmark::State& state) {
+  Program program;
+  if (state.range(0) == 1) program.check->click();
+  program.text->setFocus();
+  program.text->moveCursor(QTextCursor::End);
+  for (auto _ : state) {
+    QTest::keyClick(program.text, Qt::Key_X);
+    QCoreApplication::processEvents();
+    QTest::keyClick(program.text, Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+  }
+  state.SetItemsProcessed(2 * state.iterations());
+  state.counters["findings"] = static_cast<double>(program.editor.Quality().Report().Count());
+}
+
+// "Minőség" on: every row checked, the list filled and shown, the grid marked; then off.
+void BM_CheckOnAndOff(benchmark::State& state) {
+  Program program;
+  for (auto _ : state) {
+    program.check->click();
+    QCoreApplication::processEvents();
+    program.check->click();
+    QCoreApplication::processEvents();
+  }
+}
+
+// "Rövid sorok nyújtása" with a shortest duration of 5 s, which most generated rows are below,
+// written as one step and checked again, then taken back, with the check on.
+void BM_ShortRowFixAndUndo(benchmark::State& state) {
+  Program program;
+  program.check->click();
+  QualitySettings longer;
+  longer.minDuration = 5'000;
+  program.editor.Quality().SetSettings(longer);
+  QAction* undo = program.editor.findChild<QAction*>("Visszavonas");
+  std::size_t changed = 0;
+  for (auto _ : state) {
+    const QualityWatch& watch = program.editor.Quality();
+    const std::vector<EndValueChange> changes = PlanShortRowFix(watch.Table(), watch.Rules());
+    changed = changes.size();
+    program.editor.ApplyEndValues(changes);
+    QCoreApplication::processEvents();
+    undo->trigger();
+    QCoreApplication::processEvents();
+  }
+  state.counters["rows_changed"] = static_cast<double>(changed);
+}
+
+BENCHMARK(BM_Keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_CheckOnAndOff)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ShortRowFixAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+}  // namespace lumora::bench
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
