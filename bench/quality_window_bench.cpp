@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QTableView>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 
 #include <filesystem>
 #include <fstream>

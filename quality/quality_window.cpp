@@ -110,8 +110,8 @@ void QualityWindow::PlaceBesideTarget() {
   const QWidget* owner = parentWidget();
   if (!owner) return;
   const QSize frame = FramedSize() - size();
-  const QRect place = PlaceBeside(owner->frameGeometry(), target_->GridOnScreen(), kPreferredSize + frame,
-                                  ctx_.screen.AvailableArea());
+  const QRect place =
+      PlaceBeside(owner->frameGeometry(), target_->GridOnScreen(), kPreferredSize + frame, ctx_.screen.AvailableArea());
   resize(place.size() - frame);
   MoveFrameTo(place.topLeft());
 }

@@ -128,7 +128,8 @@ TEST(RowMarks, name_only_the_rows_whose_mark_changed) {
   RowMarks marks;
   std::vector<RowSpan> told;
   struct Marker : QualityListener {
-    Marker(QualityWatch& w, SubtitleTable& t, RowMarks& m, std::vector<RowSpan>& s) : watch(w), table(t), marks(m), told(s) {}
+    Marker(QualityWatch& w, SubtitleTable& t, RowMarks& m, std::vector<RowSpan>& s)
+        : watch(w), table(t), marks(m), told(s) {}
     void FindingsChanged(const FindingsChange& change) override {
       told.push_back(marks.Update(watch.Report(), change, table.RecordCount()));
     }
