@@ -51,6 +51,12 @@ void EditorWindow::StartCheck(const QualitySettings& settings) {
   quality_.Start();
 }
 
+QRect EditorWindow::SpareArea() const {
+  const QRect grid = GridOnScreen();
+  const int textColumn = racs->viewport()->mapToGlobal(QPoint(racs->columnViewportPosition(3), 0)).x();
+  return {QPoint(frameGeometry().left(), grid.top()), QPoint(textColumn - 1, grid.bottom())};
+}
+
 void EditorWindow::GoToRow(std::size_t row) {
   if (row >= cds.RecordCount()) return;
   cds.SetRecNo(row + 1);

@@ -137,8 +137,9 @@ class TranslationWindow::SideQuality : public QualityTarget, public QualityListe
   }
   void GoToRow(std::size_t row) override { window_.GoToRow(side_, row); }
   void ApplyEndValues(std::span<const EndValueChange> changes) override { window_.ApplyEndValues(side_, changes); }
-  QRect GridOnScreen() const override {
-    const QWidget* grid = window_.View(side_).grid;
+  /// The other side's grid: the side being checked, its grid and its edit row stay in sight.
+  QRect SpareArea() const override {
+    const QWidget* grid = window_.View(Other(side_)).grid;
     return {grid->mapToGlobal(QPoint(0, 0)), grid->size()};
   }
   void FindingsChanged(const FindingsChange& change) override {

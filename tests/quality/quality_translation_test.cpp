@@ -57,6 +57,9 @@ TEST_F(TranslationQuality, each_side_lists_marks_and_fixes_its_own_findings) {
   EXPECT_EQ(Shown(Side::E), original);
   EXPECT_EQ(Mark(Side::E, 0).value<QColor>(), SeverityColour(QualitySeverity::Error));
   EXPECT_FALSE(Mark(Side::F, 0).isValid());  // the other side is not checked
+  // No room beside the window on this screen: the list stands over the other side's grid.
+  const QRect grid(Grid(Side::E)->mapToGlobal(QPoint(0, 0)), Grid(Side::E)->size());
+  EXPECT_FALSE(List(Side::E).frameGeometry().intersects(grid));
 
   Button(Side::F)->click();
   EXPECT_EQ(Shown(Side::F),
