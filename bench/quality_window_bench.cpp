@@ -3,17 +3,13 @@
 // and a fix of most rows written and taken back.
 #include <benchmark/benchmark.h>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/lumora_app.h"
-#include "bench/subtitle_generator.h"
+#include "bench/window_bench_support.h"
 #include "editor/editor_window.h"
 #include "quality/quality_fixes.h"
 #include "ui/app_context.h"
@@ -21,33 +17,10 @@
 namespace lumora::bench {
 namespace {
 
-// Modal windows are shown and left to the benchmark, which acts on them directly.
-class ShowOnlyModal : public ModalSeam {
- public:
-  void RunModal(Form& form) override { form.Show(); }
-  void PlainMessage(const QString&, const QString&, PlainKind) override {}
-};
-class FixedScreen : public ScreenInfo {
- public:
-  QSize ScreenSize() const override { return {1280, 1024}; }
-  QRect AvailableArea() const override { return {0, 0, 1280, 1024}; }
-};
-class NoClock : public ClockSource {
- public:
-  QString NowText() const override { return {}; }
-};
-
 constexpr std::size_t kRows = 100'000;
 
 const std::filesystem::path& BigSrt() {
-  static const std::filesystem::path path = [] {
-    const auto dir = std::filesystem::temp_directory_path() / "lumora-quality-window-bench";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "film.srt";
-    std::ofstream(file, std::ios::binary)
-        << GenerateSubtitleFile(FormatKind::SrtBlocks, kRows, TextEncoding::Windows1250);
-    return file;
-  }();
+  static const std::filesystem::path path = WriteBigSrt("lumora-quality-window-bench");
   return path;
 }
 
@@ -130,10 +103,5 @@ BENCHMARK(BM_ShortRowFixAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->
 }  // namespace lumora::bench
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return lumora::bench::RunWindowBenchmarks(argc, argv, "lumora-quality-window-bench");
 }
