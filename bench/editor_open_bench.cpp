@@ -1,15 +1,11 @@
 // Opening a 100,000-entry SRT from the open dialog until the editor's grid shows row 1, against
 // the core read of the same file alone, in the same run.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 
-#include <filesystem>
-#include <fstream>
-
 #include "app/lumora_app.h"
-#include "bench/subtitle_generator.h"
+#include "bench/window_bench_support.h"
 #include "editor/editor_window.h"
 #include "subtitle/subtitle_reader.h"
 #include "ui/app_context.h"
@@ -19,31 +15,8 @@
 namespace lumora::bench {
 namespace {
 
-// Modal windows are shown and left to the benchmark, which acts on them directly.
-class ShowOnlyModal : public ModalSeam {
- public:
-  void RunModal(Form& form) override { form.Show(); }
-  void PlainMessage(const QString&, const QString&, PlainKind) override {}
-};
-class FixedScreen : public ScreenInfo {
- public:
-  QSize ScreenSize() const override { return {1280, 1024}; }
-  QRect AvailableArea() const override { return {0, 0, 1280, 1024}; }
-};
-class NoClock : public ClockSource {
- public:
-  QString NowText() const override { return {}; }
-};
-
 const std::filesystem::path& BigSrt() {
-  static const std::filesystem::path path = [] {
-    const auto dir = std::filesystem::temp_directory_path() / "lumora-open-bench";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "film.srt";
-    std::ofstream(file, std::ios::binary)
-        << GenerateSubtitleFile(FormatKind::SrtBlocks, 100'000, TextEncoding::Windows1250);
-    return file;
-  }();
+  static const std::filesystem::path path = WriteBigSrt("lumora-open-bench");
   return path;
 }
 
@@ -84,11 +57,4 @@ BENCHMARK(BM_OpenFromDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 }  // namespace
 }  // namespace lumora::bench
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lumora::bench::RunWindowBenchmarks(argc, argv, "lumora-open-bench"); }

@@ -11,6 +11,8 @@
 #include <QTextEdit>
 
 #include "editor/detailed_search_window.h"
+#include "quality/row_marks.h"
+#include "quality/severity_colours.h"
 #include "subtitle/frame_rate.h"
 #include "subtitle/row_text.h"
 #include "subtitle/startup_rules.h"
@@ -22,6 +24,7 @@
 #include "ui/open_dialog.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
+#include "ui/row_header.h"
 #include "ui/subtitle_table_model.h"
 #include "ui/wheel_to_arrow_keys.h"
 #include "ui/widget_factory.h"
@@ -50,11 +53,17 @@ class EditorWindow::CurrentRowObserver : public TableObserver {
   std::string lastKezdes_;
 };
 
-// Paints the grid's marks again whenever the quality check's findings change.
+// The grid's marks: kept as the findings change, and painted again where they differ.
 class EditorWindow::QualityMarks : public QualityListener {
  public:
   explicit QualityMarks(EditorWindow& editor) : editor_(editor) {}
-  void FindingsChanged(const FindingsChange&) override { editor_.model_->MarksChanged(); }
+  void FindingsChanged(const FindingsChange& change) override {
+    const RowSpan changed = marks.Update(editor_.quality_.Report(), change, editor_.cds.RecordCount());
+    if (changed.Empty()) return;
+    editor_.model_->MarksChanged(changed.first, changed.last);
+    RepaintRowHeaders(*editor_.racs, changed.first, changed.last);
+  }
+  RowMarks marks;
 
  private:
   EditorWindow& editor_;
@@ -94,6 +103,10 @@ EditorWindow::EditorWindow(AppContext& context)
   ConnectFilm();
   ConnectShortcuts();
   quality_.AddListener(qualityMarks_.get());
+  model_->SetRowMark([this](std::size_t row) {
+    const std::optional<QualitySeverity> mark = qualityMarks_->marks.Of(row);
+    return mark ? SeverityColour(*mark) : QColor();
+  });
   ConnectQuality();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();

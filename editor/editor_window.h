@@ -157,7 +157,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   /// The film panel's counter tick, ten times a second while a film is open.
   void Timer2Timer();
   /// Where the grid is on the screen, for windows that must not cover it.
-  QRect GridOnScreen() const override;
+  QRect GridOnScreen() const;
 
   // What the "Hibák" window asks of the editor.
   QualityWatch& Quality() override { return quality_; }
@@ -166,6 +166,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   std::size_t GridRowOf(std::size_t checkedRow) const override { return checkedRow; }
   void GoToRow(std::size_t row) override;
   void ApplyEndValues(std::span<const EndValueChange> changes) override;
+  /// Left of the grid's text column, level with the grid: the settings, the row numbers and times.
+  QRect SpareArea() const override;
 
   // Handlers.
   void BertekClick();

@@ -7,7 +7,6 @@
 
 #include "editor/editor_window.h"
 #include "quality/finding_text.h"
-#include "quality/severity_colours.h"
 #include "subtitle/frame_rate.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
@@ -21,10 +20,6 @@ void EditorWindow::Use(EditorLinks links) {
 }
 
 void EditorWindow::ConnectQuality() {
-  model_->SetRowMark([this](std::size_t row) {
-    const std::optional<QualitySeverity> worst = quality_.Report().WorstOfRow(row);
-    return worst ? SeverityColour(*worst) : QColor();
-  });
   connect(CbMinoseg, &QCheckBox::toggled, this, [this](bool on) {
     if (on) {
       links_.qualityWindow->ShowBeside(*this);
@@ -54,6 +49,12 @@ void EditorWindow::ShowRowMeasures() {
 void EditorWindow::StartCheck(const QualitySettings& settings) {
   quality_.SetSettings(settings);
   quality_.Start();
+}
+
+QRect EditorWindow::SpareArea() const {
+  const QRect grid = GridOnScreen();
+  const int textColumn = racs->viewport()->mapToGlobal(QPoint(racs->columnViewportPosition(3), 0)).x();
+  return {QPoint(frameGeometry().left(), grid.top()), QPoint(textColumn - 1, grid.bottom())};
 }
 
 void EditorWindow::GoToRow(std::size_t row) {

@@ -53,7 +53,7 @@ FindingsChange QualityReport::RowChanged(const SubtitleTable& table, std::size_t
     group.insert(group.erase(oldBegin, oldEnd), newBegin, newEnd);
   }
   Tally(scratch_, 1);
-  return {position, removed, scratch_.size()};
+  return {position, removed, scratch_.size(), first, last};
 }
 
 FindingsChange QualityReport::RowInserted(const SubtitleTable& table, std::size_t row) {
@@ -103,7 +103,7 @@ std::optional<QualitySeverity> QualityReport::WorstOfRow(std::size_t row) const 
 FindingsChange QualityReport::Refill(const SubtitleTable& table) {
   const std::size_t before = count_;
   CheckAll(table);
-  return {0, before, count_};
+  return {0, before, count_, 0, rows_};
 }
 
 // The findings of old rows [oldFirst, oldLast) give way to those of new rows [newFirst, newLast);
@@ -131,7 +131,7 @@ FindingsChange QualityReport::Rebuild(const SubtitleTable& table, std::size_t ol
   count_ = 0;
   bySeverity_ = {};
   Tally(all, 1);
-  return {position, removed, scratch_.size()};
+  return {position, removed, scratch_.size(), newFirst, rows_};
 }
 
 void QualityReport::Tally(std::span<const QualityFinding> findings, int sign) {

@@ -20,6 +20,11 @@ struct FindingsChange {
   std::size_t position = 0;
   std::size_t removed = 0;
   std::size_t added = 0;
+  /// The table rows whose findings may differ, [rowsFrom, rowsTo) of the table after the change:
+  /// the rows checked again, and after an insert or a removal every later row, whose findings
+  /// moved by a row. A grid repaints the marks of these rows only.
+  std::size_t rowsFrom = 0;
+  std::size_t rowsTo = 0;
   friend bool operator==(const FindingsChange&, const FindingsChange&) = default;
 };
 

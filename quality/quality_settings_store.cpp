@@ -28,8 +28,8 @@ constexpr LimitKey kLimits[] = {
 constexpr qlonglong kLargestLimit = 1'000'000'000'000;
 
 QString SwitchKey(QualityRule rule) {
-  return QStringLiteral("quality/rules/") + QString::fromLatin1(QualityRuleId(rule).data(),
-                                                                static_cast<qsizetype>(QualityRuleId(rule).size()));
+  return QStringLiteral("quality/rules/") +
+         QString::fromLatin1(QualityRuleId(rule).data(), static_cast<qsizetype>(QualityRuleId(rule).size()));
 }
 
 }  // namespace
@@ -51,7 +51,8 @@ void QualitySettingsStore::Set(const QualitySettings& settings) {
   if (settings == settings_) return;
   settings_ = settings;
   if (kept_) {
-    for (const LimitKey& limit : kLimits) kept_->setValue(QString::fromLatin1(limit.key), static_cast<qlonglong>(settings_.*limit.limit));
+    for (const LimitKey& limit : kLimits)
+      kept_->setValue(QString::fromLatin1(limit.key), static_cast<qlonglong>(settings_.*limit.limit));
     for (const QualityRule rule : kTextRules) kept_->setValue(SwitchKey(rule), settings_.IsOn(rule));
     kept_->sync();
   }

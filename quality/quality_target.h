@@ -27,8 +27,9 @@ class QualityTarget {
   virtual void GoToRow(std::size_t gridRow) = 0;
   /// Writes a fix's end values, given by grid rows, as one step of the target's history.
   virtual void ApplyEndValues(std::span<const EndValueChange> changes) = 0;
-  /// Where the target's grid is on the screen, for the list placed beside it.
-  virtual QRect GridOnScreen() const = 0;
+  /// Where on the screen the list may stand over the target's window when the screen has no
+  /// room beside it: a part the user can spare while going through the findings.
+  virtual QRect SpareArea() const = 0;
 };
 
 }  // namespace lumora

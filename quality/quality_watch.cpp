@@ -23,7 +23,7 @@ void QualityWatch::Stop() {
   table_.RemoveObserver(this);
   const std::size_t before = report_.Count();
   report_ = QualityReport(rules_);
-  Tell({0, before, 0});
+  Tell({0, before, 0, 0, table_.RecordCount()});
 }
 
 void QualityWatch::SetSettings(const QualitySettings& settings) {
@@ -52,7 +52,7 @@ void QualityWatch::ApplyRules(const QualityRules& rules) {
 void QualityWatch::CheckAll() {
   const std::size_t before = report_.Count();
   report_.SetRules(table_, rules_);
-  Tell({0, before, report_.Count()});
+  Tell({0, before, report_.Count(), 0, table_.RecordCount()});
 }
 
 void QualityWatch::AddListener(QualityListener* listener) { listeners_.push_back(listener); }

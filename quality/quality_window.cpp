@@ -26,7 +26,7 @@ namespace lumora {
 
 namespace {
 
-// The size the window asks for; beside a window that fills the screen it gets the grid's height.
+// The size the window asks for; over a window that fills the screen it gets what the window spares.
 constexpr QSize kPreferredSize(440, 320);
 
 }  // namespace
@@ -110,8 +110,8 @@ void QualityWindow::PlaceBesideTarget() {
   const QWidget* owner = parentWidget();
   if (!owner) return;
   const QSize frame = FramedSize() - size();
-  const QRect place = PlaceBeside(owner->frameGeometry(), target_->GridOnScreen(), kPreferredSize + frame,
-                                  ctx_.screen.AvailableArea());
+  const QRect place =
+      PlaceBeside(owner->frameGeometry(), target_->SpareArea(), kPreferredSize + frame, ctx_.screen.AvailableArea());
   resize(place.size() - frame);
   MoveFrameTo(place.topLeft());
 }

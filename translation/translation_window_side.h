@@ -10,12 +10,14 @@
 
 #include "quality/quality_target.h"
 #include "quality/quality_watch.h"
+#include "quality/row_marks.h"
 #include "subtitle/subtitle_table.h"
 #include "subtitle/text_encoding.h"
 #include "subtitle/undo_history.h"
 #include "translation/translation_entries.h"
 #include "translation/translation_window.h"
 #include "ui/qt_text.h"
+#include "ui/row_header.h"
 #include "ui/subtitle_table_model.h"
 
 namespace lumora {
@@ -135,11 +137,25 @@ class TranslationWindow::SideQuality : public QualityTarget, public QualityListe
   }
   void GoToRow(std::size_t row) override { window_.GoToRow(side_, row); }
   void ApplyEndValues(std::span<const EndValueChange> changes) override { window_.ApplyEndValues(side_, changes); }
-  QRect GridOnScreen() const override {
-    const QWidget* grid = window_.View(side_).grid;
+  /// The other side's grid: the side being checked, its grid and its edit row stay in sight.
+  QRect SpareArea() const override {
+    const QWidget* grid = window_.View(Other(side_)).grid;
     return {grid->mapToGlobal(QPoint(0, 0)), grid->size()};
   }
-  void FindingsChanged(const FindingsChange&) override { window_.View(side_).model->MarksChanged(); }
+  void FindingsChanged(const FindingsChange& change) override {
+    SideView& s = window_.View(side_);
+    const RowSpan changed = marks.Update(s.quality.Report(), change, s.entries.Table().RecordCount());
+    if (changed.Empty()) return;
+    // The side's rows from the first changed entry's to the end of the last changed one.
+    const std::size_t entries = s.entries.Table().RecordCount();
+    const auto firstRow = [&](std::size_t entry) {
+      return entry < entries ? s.entries.FirstRowOf(entry) : s.table.RecordCount();
+    };
+    s.model->MarksChanged(firstRow(changed.first), firstRow(changed.last));
+    RepaintRowHeaders(*s.grid, firstRow(changed.first), firstRow(changed.last));
+  }
+  /// The marks of the side's entries.
+  RowMarks marks;
 
  private:
   TranslationWindow& window_;

@@ -1,6 +1,7 @@
 #include "ui/subtitle_table_model.h"
 
 #include <QColor>
+#include <algorithm>
 
 #include "ui/qt_text.h"
 
@@ -52,11 +53,12 @@ QVariant SubtitleTableModel::data(const QModelIndex& index, int role) const {
 
 QColor SubtitleTableModel::MarkOf(int row) const { return mark_ ? mark_(static_cast<std::size_t>(row)) : QColor(); }
 
-void SubtitleTableModel::MarksChanged() {
-  if (!attached_ || table_.IsEmpty()) return;
-  const int last = rowCount() - 1;
-  emit dataChanged(index(0, 0), index(last, columnCount() - 1), {Qt::BackgroundRole});
-  emit headerDataChanged(Qt::Vertical, 0, last);
+void SubtitleTableModel::MarksChanged(std::size_t first, std::size_t last) {
+  last = std::min(last, table_.RecordCount());
+  if (!attached_ || first >= last) return;
+  const int from = static_cast<int>(first);
+  const int to = static_cast<int>(last) - 1;
+  emit dataChanged(index(from, 0), index(to, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 QVariant SubtitleTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -28,8 +28,10 @@ class SubtitleTableModel : public QAbstractTableModel, private TableObserver {
   /// none. It shows in the row's header, and as the row's background where the colouring leaves
   /// the row plain, so the colouring keeps its colours.
   void SetRowMark(std::function<QColor(std::size_t row)> mark) { mark_ = std::move(mark); }
-  /// The marks changed, of any rows: the view paints them again.
-  void MarksChanged();
+  /// The marks of rows [first, last) changed: the view paints their rows again. The header's
+  /// marks are the view's to repaint (a header told of changed header data lays out every row
+  /// again, a keystroke's cost many times over).
+  void MarksChanged(std::size_t first, std::size_t last);
 
   /// Detached: no signals until Attach, which resets the model to the table as it is then.
   void Detach() { attached_ = false; }

@@ -26,7 +26,7 @@ QPoint PlaceClearOf(const QRect& keepVisible, const QSize& size, const QRect& ar
   return PullInside(QRect(below, size), area);
 }
 
-QRect PlaceBeside(const QRect& owner, const QRect& grid, const QSize& size, const QRect& area) {
+QRect PlaceBeside(const QRect& owner, const QRect& spare, const QSize& size, const QRect& area) {
   constexpr int kGap = 2;
   for (const int x : {owner.right() + 1 + kGap, owner.left() - kGap - size.width()}) {
     // Beside the owner only where the screen is wide enough; the height is pulled inside.
@@ -34,8 +34,8 @@ QRect PlaceBeside(const QRect& owner, const QRect& grid, const QSize& size, cons
       return {PullInside(QRect(QPoint(x, owner.top()), size), area), size};
     }
   }
-  const QSize over(size.width(), std::min(size.height(), grid.height()));
-  return {PullInside(QRect(QPoint(owner.left(), grid.top()), over), area), over};
+  const QSize over = size.boundedTo(spare.size());
+  return {PullInside(QRect(spare.topLeft(), over), area), over};
 }
 
 }  // namespace lumora

@@ -13,10 +13,10 @@ QPoint PullInside(const QRect& window, const QRect& area);
 /// of it or above it, the first that lies wholly inside `area`; otherwise below it, pulled inside.
 QPoint PlaceClearOf(const QRect& keepVisible, const QSize& size, const QRect& area);
 
-/// Where a window of `size` (with its frame) that works on another window's grid goes: right of
-/// `owner` (its frame), else left of it, where `area` has room. Otherwise over the owner's left
-/// side, level with `grid` and no taller than it: the grid's right part and what lies below the
-/// grid stay in sight. The place's size is the size the window gets.
-QRect PlaceBeside(const QRect& owner, const QRect& grid, const QSize& size, const QRect& area);
+/// Where a window of `size` (with its frame) that works on another window's rows goes: right of
+/// `owner` (its frame), else left of it, where `area` has room; otherwise over the owner, on the
+/// part of it that `spare` names, no larger than that part. The place's size is the size the
+/// window gets.
+QRect PlaceBeside(const QRect& owner, const QRect& spare, const QSize& size, const QRect& area);
 
 }  // namespace lumora

@@ -17,10 +17,14 @@
 #include "app/new_subtitle_window.h"
 #include "editor/detailed_search_window.h"
 #include "editor/editor_window.h"
+#include "quality/fix_preview_window.h"
+#include "quality/quality_settings_window.h"
+#include "quality/quality_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "timing/detailed_shift_window.h"
 #include "timing/frame_rate_window.h"
 #include "timing/sync_window.h"
+#include "translation/translation_window.h"
 #include "ui/about_window.h"
 #include "ui/description_window.h"
 #include "ui/file_name_window.h"
@@ -130,6 +134,23 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
       CheckInsideScreen(*window, area, arrangement);
     }
     EXPECT_TRUE(Control<QPushButton>(editor, "Butolso")->isVisibleTo(&editor));
+
+    // The quality check's windows; the "Hibák" list beside the editor leaves its row fields and
+    // its grid's text column in sight.
+    Control<QCheckBox>(editor, "CbMinoseg")->click();
+    QualityWindow& list = *forms.editorQuality;
+    for (Form* window :
+         std::initializer_list<Form*>{&list, forms.qualitySettings, forms.fixPreview, forms.translation}) {
+      CheckWindow(*window, arrangement);
+      CheckInsideScreen(*window, area, arrangement);
+    }
+    const QWidget* rowFields = Control<QWidget>(editor, "GB1");
+    EXPECT_FALSE(list.frameGeometry().intersects(QRect(rowFields->mapToGlobal(QPoint(0, 0)), rowFields->size())))
+        << arrangement.toStdString();
+    const QTableView* grid = Control<QTableView>(editor, "racs");
+    const int textColumn = grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(3), 0)).x();
+    EXPECT_LT(list.frameGeometry().right(), textColumn) << arrangement.toStdString();
+    Control<QCheckBox>(editor, "CbMinoseg")->click();
   }
 }
 

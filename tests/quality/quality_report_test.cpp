@@ -41,6 +41,12 @@ void ExpectCurrent(const QualityReport& report, const SubtitleTable& table, cons
   ASSERT_LE(change.position + change.removed, before.size()) << what;
   ASSERT_LE(change.position + change.added, listed.size()) << what;
   ASSERT_EQ(before.size() - change.removed + change.added, listed.size()) << what;
+  // The new findings lie in the rows the change names.
+  ASSERT_LE(change.rowsTo, table.RecordCount()) << what;
+  for (std::size_t p = change.position; p < change.position + change.added; ++p) {
+    ASSERT_GE(listed[p].row, change.rowsFrom) << what;
+    ASSERT_LT(listed[p].row, change.rowsTo) << what;
+  }
   // Outside the replaced places the list is as before; the later rows may have moved by a row.
   for (std::size_t p = 0; p < change.position; ++p) ASSERT_EQ(listed[p], before[p]) << what;
   for (std::size_t k = 0; change.position + change.removed + k < before.size(); ++k) {
@@ -135,7 +141,7 @@ TEST(QualityReport, rows_at_the_ends_and_a_table_grown_behind_its_back) {
   table.AppendRow({std::nullopt, "00:00:00,000", "00:00:09,000", "c"});
   before = Listed(report);
   change = report.RowChanged(table, 0);
-  EXPECT_EQ(change, (FindingsChange{0, before.size(), report.Count()}));
+  EXPECT_EQ(change, (FindingsChange{0, before.size(), report.Count(), 0, 2}));
   EXPECT_EQ(Listed(report), CheckTable(table, report.Rules()));
 }
 

@@ -31,9 +31,7 @@ class TranslationQuality : public TranslationFixture {
     Enter();
     LoadProject("e" + extension, "f" + extension);
   }
-  QualityWindow& List(Side side) {
-    return side == Side::E ? *Windows().originalQuality : *Windows().translatedQuality;
-  }
+  QualityWindow& List(Side side) { return side == Side::E ? *Windows().originalQuality : *Windows().translatedQuality; }
   QPushButton* Button(Side side) { return Control<QPushButton>(Window(), side == Side::E ? "BEhiba" : "BFhiba"); }
   QTableView* Lines(Side side) { return Control<QTableView>(List(side), "HibaLista"); }
   QStringList Shown(Side side) {
@@ -59,11 +57,14 @@ TEST_F(TranslationQuality, each_side_lists_marks_and_fixes_its_own_findings) {
   EXPECT_EQ(Shown(Side::E), original);
   EXPECT_EQ(Mark(Side::E, 0).value<QColor>(), SeverityColour(QualitySeverity::Error));
   EXPECT_FALSE(Mark(Side::F, 0).isValid());  // the other side is not checked
+  // No room beside the window on this screen: the list stands over the other side's grid.
+  const QRect grid(Grid(Side::E)->mapToGlobal(QPoint(0, 0)), Grid(Side::E)->size());
+  EXPECT_FALSE(List(Side::E).frameGeometry().intersects(grid));
 
   Button(Side::F)->click();
-  EXPECT_EQ(Shown(Side::F), (QStringList{"1|rövid időtartam|0,500 < 1,000 mp",
-                                         "3|olvasási sebesség|19,6 > 17 karakter/mp",
-                                         "3|sorhossz|49 > 37 karakter (1. szövegsor)"}));
+  EXPECT_EQ(Shown(Side::F),
+            (QStringList{"1|rövid időtartam|0,500 < 1,000 mp", "3|olvasási sebesség|19,6 > 17 karakter/mp",
+                         "3|sorhossz|49 > 37 karakter (1. szövegsor)"}));
   EXPECT_EQ(Mark(Side::F, 2).value<QColor>(), SeverityColour(QualitySeverity::Warning));
   EXPECT_FALSE(Mark(Side::F, 1).isValid());  // the blank line between the entries
   EXPECT_EQ(Shown(Side::E), original);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quality/quality_fixes.h"
+#include "quality/row_marks.h"
 #include "tests/support/test_tables.h"
 
 namespace lumora {
@@ -118,6 +119,47 @@ TEST(QualityWatch, checks_nothing_while_off_and_again_whenever_its_rules_change)
   watch.Start();
   EXPECT_EQ(mirror.heard, heard + 1);
   EXPECT_EQ(Listed(watch.Report()), CheckTable(table, watch.Rules()));
+}
+
+// The marks a grid keeps: each change names only the rows whose worst severity is not what it was.
+TEST(RowMarks, name_only_the_rows_whose_mark_changed) {
+  SubtitleTable table = TableWith(Rows());
+  QualityWatch watch(table);
+  RowMarks marks;
+  std::vector<RowSpan> told;
+  struct Marker : QualityListener {
+    Marker(QualityWatch& w, SubtitleTable& t, RowMarks& m, std::vector<RowSpan>& s)
+        : watch(w), table(t), marks(m), told(s) {}
+    void FindingsChanged(const FindingsChange& change) override {
+      told.push_back(marks.Update(watch.Report(), change, table.RecordCount()));
+    }
+    QualityWatch& watch;
+    SubtitleTable& table;
+    RowMarks& marks;
+    std::vector<RowSpan>& told;
+  } marker(watch, table, marks, told);
+  watch.AddListener(&marker);
+  watch.Start();
+  const auto expectMarks = [&](const std::string& what) {
+    for (std::size_t row = 0; row <= table.RecordCount(); ++row) {
+      EXPECT_EQ(marks.Of(row), watch.Report().WorstOfRow(row)) << what << ", row " << row;
+    }
+  };
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told.back(), (RowSpan{1, 4}));  // row 1 is right; rows 2 and 3 short or overlapping, row 4 too fast
+  expectMarks("start");
+
+  table.SetSzovegAt(3, "Ez egy nagyon hosszú sor, amely túl gyorsan megy el, most még hosszabb.");
+  EXPECT_TRUE(told.back().Empty());  // still too fast: nothing to paint
+  table.SetSzovegAt(3, "Rövid.");
+  EXPECT_EQ(told.back(), (RowSpan{3, 4}));
+  expectMarks("a row's mark gone");
+  table.SetRecNo(1);
+  table.Delete();  // the short row 2 goes: row 1 keeps none, the overlap moves up a row
+  expectMarks("a row removed");
+  watch.Stop();
+  expectMarks("stopped");
+  EXPECT_EQ(marks.Of(0), std::nullopt);
 }
 
 }  // namespace

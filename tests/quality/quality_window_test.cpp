@@ -54,7 +54,8 @@ class QualityWindowTest : public EditorFixture {
     const QAbstractItemModel* model = Lines()->model();
     for (int line = 0; line < model->rowCount(); ++line) {
       QStringList cells;
-      for (int column = 0; column < model->columnCount(); ++column) cells << model->index(line, column).data().toString();
+      for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->index(line, column).data().toString();
       lines << cells.join('|');
     }
     return lines;
@@ -147,7 +148,8 @@ TEST_F(QualityWindowTest, the_list_follows_each_edit_and_keeps_its_place) {
   EXPECT_EQ(Shown(), QStringList{"3|dupla szóköz|a 8. karakternél"});
   // Its undo brings them back.
   Control<QAction>(editor, "Visszavonas")->trigger();
-  EXPECT_EQ(Shown(), (QStringList{kFindingLines[1], kFindingLines[2], kFindingLines[3], "4|dupla szóköz|a 8. karakternél"}));
+  EXPECT_EQ(Shown(),
+            (QStringList{kFindingLines[1], kFindingLines[2], kFindingLines[3], "4|dupla szóköz|a 8. karakternél"}));
 }
 
 TEST_F(QualityWindowTest, each_fix_lists_its_changes_first_and_is_one_undo_step) {
@@ -195,7 +197,7 @@ TEST_F(QualityWindowTest, settings_change_the_findings_are_kept_and_return_to_th
   {
     QSettings garbage(kept, QSettings::IniFormat);
     garbage.setValue("quality/max-line-length", "sok");  // not a number: the default stays
-    garbage.setValue("quality/min-duration", -5);         // negative: the default stays
+    garbage.setValue("quality/min-duration", -5);        // negative: the default stays
   }
   QSettings settings(kept, QSettings::IniFormat);
   settings_ = &settings;
