@@ -1,8 +1,5 @@
 // Reading and writing 100,000-entry subtitle files, each against a plain read of the same file
 // into memory in the same run, and a 1,000,000-entry read to show the passes stay linear.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -52,21 +49,6 @@ const std::string& FileFor(int id) {
   const std::string path = (WorkDir() / ("in-" + std::to_string(id))).string();
   std::ofstream(path, std::ios::binary) << GenerateSubtitleFile(shape.layout, shape.entries, shape.encoding);
   return paths[id] = path;
-}
-
-std::string PlainRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  ::fstat(fd, &st);
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return bytes;
 }
 
 void SetBytes(benchmark::State& state, const std::string& path) {

@@ -1,8 +1,5 @@
 // The quality check of a 100,000-entry subtitle: the full check at most twice one plain read of
 // the file, and the check again after an edit of one row at most 0.1 ms with the whole table loaded.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -40,21 +37,6 @@ const LoadedFile& File(int layout) {
   const ReadOutcome read = ReadSubtitleFile(file.path, file.table);
   file.rules.mode = read.loadedKind.value_or(TimingMode::Time);
   return file;
-}
-
-std::string PlainRead(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY);
-  struct stat st {};
-  ::fstat(fd, &st);
-  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return bytes;
 }
 
 void BM_PlainRead(benchmark::State& state) {

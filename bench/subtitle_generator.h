@@ -26,4 +26,8 @@ SubtitleTable GenerateTable(TimingMode mode, int rows, bool italicFirstLine = fa
 /// benchmark removes it when it ends. A program has one such folder: the first name given is its.
 const std::filesystem::path& BenchWorkDir(std::string_view benchName);
 
+/// The whole file, read with plain system calls and no conversion: the yardstick a benchmark
+/// measures the program's reads against.
+std::string PlainRead(const std::string& path);
+
 }  // namespace lumora::bench
