@@ -426,6 +426,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   void RB12cd2Click();
   /// A grid click in the split mode chooses the row where the second disc begins.
   void ChooseSplitRow();
+  /// The split's second step (the new start value and "Végrehajtás") is open once a row is chosen.
+  void ShowSplitRowChosen(bool chosen);
   void DBEdit1Change();
   bool E4kezdoujKeyPress(QKeyEvent* event);
   void SplitSubtitle();
@@ -510,6 +512,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   SubtitleTable cds;
   TextEncoding encoding = TextEncoding::Windows1250;
   bool LoadedFlag = false;
+  // A split row is chosen: the row moves keep the disc panel's start field on the current row.
+  bool splitRowChosen_ = false;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop

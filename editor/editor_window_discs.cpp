@@ -89,11 +89,7 @@ void EditorWindow::RB12Click() {
   GB12->show();
   GB12->setEnabled(true);
   GB1->hide();
-  Label13->setEnabled(false);
-  E4kezdouj->setEnabled(false);
-  E4kezdouj->clear();
-  E4kezdo->clear();
-  Bvegrehajt->setEnabled(false);
+  ShowSplitRowChosen(false);
   szazalek12->hide();
   const bool hasRows = cds.IsOpen() && !cds.IsEmpty();
   RB12cd1->setEnabled(hasRows);
@@ -106,11 +102,16 @@ void EditorWindow::RB12cd1Click() { Bvegre21->setEnabled(false); }
 void EditorWindow::RB12cd2Click() {
   if (IsBusy()) return;
   Bvegre21->setEnabled(false);
-  Label13->setEnabled(false);
-  E4kezdo->clear();
-  E4kezdouj->clear();
-  E4kezdouj->setEnabled(false);
-  Bvegrehajt->setEnabled(false);
+  ShowSplitRowChosen(false);
+}
+
+void EditorWindow::ShowSplitRowChosen(bool chosen) {
+  splitRowChosen_ = chosen;
+  for (QWidget* step : std::initializer_list<QWidget*>{Label13, E4kezdouj, Bvegrehajt}) step->setEnabled(chosen);
+  if (!chosen) {
+    E4kezdo->clear();
+    E4kezdouj->clear();
+  }
 }
 
 void EditorWindow::ChooseSplitRow() {
@@ -120,21 +121,19 @@ void EditorWindow::ChooseSplitRow() {
     ShowMessage("Információ", MessageKind::info, "Ezt a sort nem választhatja ki, mert nincs a sorban adat!");
     return;
   }
-  Label13->setEnabled(true);
-  E4kezdouj->setEnabled(true);
+  ShowSplitRowChosen(true);
   E4kezdo->setText(ToQt(row.Kezdes.str()));
-  Bvegrehajt->setEnabled(true);
   E4kezdouj->setText(ToQt(ZeroValue(CurrentTimingMode())));
 }
 
 void EditorWindow::DBEdit1Change() {
-  if (IsBusy() || !Label13->isEnabled() || cds.IsEmpty()) return;
+  if (IsBusy() || !splitRowChosen_ || cds.IsEmpty()) return;
   E4kezdo->setText(ToQt(cds.Current().Kezdes.str()));
 }
 
 bool EditorWindow::E4kezdoujKeyPress(QKeyEvent* event) {
   if (IsEnterKey(event->key())) {
-    if (Bvegrehajt->isEnabled()) Bvegrehajt->setFocus();
+    if (splitRowChosen_) Bvegrehajt->setFocus();
     return true;
   }
   const char32_t typed = TypedCharacter(event);
@@ -201,6 +200,8 @@ void EditorWindow::SplitSubtitle() {
       if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
       return;
     }
+    // The written values stay visible beside the greyed step until another row is chosen.
+    splitRowChosen_ = false;
     for (QWidget* w : std::initializer_list<QWidget*>{Label13, E4kezdo, E4kezdouj, Bvegrehajt}) w->setEnabled(false);
     ShowMessage("Sikeres szétválasztás!", MessageKind::info,
                 "Sikeresen megtörtént a szétválasztás! A 2 file neve:", ToQt(firstName + ", " + secondName));
