@@ -18,9 +18,6 @@ namespace lumora::cli {
 
 namespace {
 
-// Limits beyond this are no limits; it keeps every product of the rules' arithmetic in range.
-constexpr std::int64_t kLargestLimit = 1'000'000'000'000;
-
 // A non-negative decimal ("17", "15,5", "0.08") in thousandths; nothing for any other text, more
 // than three fraction digits included.
 std::optional<std::int64_t> ParseThousandths(std::string_view text) {
@@ -33,7 +30,7 @@ std::optional<std::int64_t> ParseThousandths(std::string_view text) {
   std::int64_t value = 0;
   for (const std::string_view part : {whole, fraction}) {
     for (const char c : part) {
-      if (c < '0' || c > '9' || value > kLargestLimit) return std::nullopt;
+      if (c < '0' || c > '9' || value > kLargestQualityLimit) return std::nullopt;
       value = value * 10 + (c - '0');
     }
   }
@@ -45,7 +42,7 @@ std::optional<std::int64_t> ParseWhole(std::string_view text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || text[0] == '-' || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value > kLargestLimit) return std::nullopt;
+  if (value > kLargestQualityLimit) return std::nullopt;
   return value;
 }
 

@@ -105,7 +105,6 @@ int WriteSynced(Rewrite& rewrite, const SyncPlan& plan, bool asRateChange, const
   streams.out << "Sebesség: " << SpeedText(plan.line) << "\nEltolás: " << OffsetText(mode, plan.line)
               << "\nLegnagyobb eltérés a pontoknál: " << AmountText(mode, plan.largestError) << '\n';
   if (plan.rateChange) streams.out << RateMismatchText(plan.rateChange->rates) << '\n';
-  SyncApplied applied;
   if (asRateChange) {
     if (!plan.rateChange) {
       PrintMessage(streams.err, {"Szinkronizálás", MessageKind::info,
@@ -117,13 +116,9 @@ int WriteSynced(Rewrite& rewrite, const SyncPlan& plan, bool asRateChange, const
     streams.out << "FPS-átváltás: " << change.rates.from << " → " << change.rates.to
                 << ", utána eltolás: " << SignedAmountText(mode, change.shift)
                 << "\nLegnagyobb eltérés a pontoknál az átváltással: " << AmountText(mode, change.largestError) << '\n';
-    PrintPreview(streams.out, change.preview);
-    applied = ApplyRateChange(rewrite.table, mode, change, plan.rows);
-  } else {
-    PrintPreview(streams.out, plan.preview);
-    applied = ApplySync(rewrite.table, mode, plan.line, plan.rows);
   }
-  rewrite.NoteMoves(applied.moves);
+  PrintPreview(streams.out, PreviewOf(plan, asRateChange));
+  rewrite.NoteMoves(ApplySyncPlan(rewrite.table, mode, plan, asRateChange).moves);
   return rewrite.Write(path, streams);
 }
 

@@ -60,8 +60,7 @@ class EditorWindow::QualityMarks : public QualityListener {
   void FindingsChanged(const FindingsChange& change) override {
     const RowSpan changed = marks.Update(editor_.quality_.Report(), change, editor_.cds.RecordCount());
     if (changed.Empty()) return;
-    editor_.model_->MarksChanged(changed.first, changed.last);
-    RepaintRowHeaders(*editor_.racs, changed.first, changed.last);
+    RepaintRowMarks(*editor_.model_, *editor_.racs, changed.first, changed.last);
   }
   RowMarks marks;
 
@@ -103,10 +102,7 @@ EditorWindow::EditorWindow(AppContext& context)
   ConnectFilm();
   ConnectShortcuts();
   quality_.AddListener(qualityMarks_.get());
-  model_->SetRowMark([this](std::size_t row) {
-    const std::optional<QualitySeverity> mark = qualityMarks_->marks.Of(row);
-    return mark ? SeverityColour(*mark) : QColor();
-  });
+  model_->SetRowMark([this](std::size_t row) { return MarkColour(qualityMarks_->marks.Of(row)); });
   ConnectQuality();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();

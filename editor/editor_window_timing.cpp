@@ -96,9 +96,7 @@ SyncApplied EditorWindow::SyncByPlan(const SyncPlan& plan, bool asRateChange) {
   SyncApplied applied;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    const TimingMode mode = CurrentTimingMode();
-    applied = asRateChange && plan.rateChange ? ApplyRateChange(cds, mode, *plan.rateChange, plan.rows, pass.Progress())
-                                              : ApplySync(cds, mode, plan.line, plan.rows, pass.Progress());
+    applied = ApplySyncPlan(cds, CurrentTimingMode(), plan, asRateChange, pass.Progress());
   }
   RefreshRowFields();
   return applied;

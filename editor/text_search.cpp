@@ -12,8 +12,6 @@ namespace {
 // byte by byte is safe and keeps every byte offset.
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 std::size_t FindFolded(std::string_view text, std::string_view foldedNeedle) {
   const std::size_t n = foldedNeedle.size();
   if (n > text.size()) return std::string_view::npos;

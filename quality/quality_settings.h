@@ -66,6 +66,10 @@ std::string_view QualityRuleId(QualityRule rule);
 /// The severity's word: "hiba", "figyelmeztetés", "megjegyzés".
 std::string_view SeverityText(QualitySeverity severity);
 
+/// The largest limit a user may set, wherever one is typed or kept: beyond it a limit is no limit,
+/// and it keeps every product of the rules' arithmetic in range.
+inline constexpr std::int64_t kLargestQualityLimit = 1'000'000'000'000;
+
 /// The limits and switches a user sets. Exactly at a limit is never flagged.
 struct QualitySettings {
   /// Reading speed in thousandths of a character per second (17 000: 17 characters a second).

@@ -24,9 +24,6 @@ constexpr LimitKey kLimits[] = {
     {"quality/min-gap-frames", &QualitySettings::minGapFrames},
 };
 
-// Beyond this a limit is no limit; it keeps every product of the rules' arithmetic in range.
-constexpr qlonglong kLargestLimit = 1'000'000'000'000;
-
 QString SwitchKey(QualityRule rule) {
   return QStringLiteral("quality/rules/") +
          QString::fromLatin1(QualityRuleId(rule).data(), static_cast<qsizetype>(QualityRuleId(rule).size()));
@@ -39,7 +36,7 @@ QualitySettingsStore::QualitySettingsStore(QSettings* kept, QObject* parent) : Q
   for (const LimitKey& limit : kLimits) {
     bool whole = false;
     const qlonglong value = kept_->value(QString::fromLatin1(limit.key)).toLongLong(&whole);
-    if (whole && value >= 0 && value <= kLargestLimit) settings_.*limit.limit = value;
+    if (whole && value >= 0 && value <= kLargestQualityLimit) settings_.*limit.limit = value;
   }
   for (const QualityRule rule : kTextRules) {
     const QVariant on = kept_->value(SwitchKey(rule));

@@ -17,8 +17,6 @@ constexpr std::array<std::string_view, 6> kTags = {"<i>", "</i>", "<b>", "</b>",
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 bool IsPunctuation(char c) { return c == '.' || c == ',' || c == '!' || c == '?' || c == ':' || c == ';'; }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -165,7 +163,7 @@ class ByteExaminer {
           continue;
         }
       }
-      if (!IsContinuation(c)) Shown(at, c);
+      if (!IsContinuationByte(c)) Shown(at, c);
     }
     EndLine(text_.size());
     if (italicDepth_ > 0) First(facts_.unbalancedItalicAt, italicOpenAt_);
@@ -383,7 +381,7 @@ std::size_t ShownLineStart(std::string_view text, std::size_t shownLine) {
       at += markup;
       continue;
     }
-    if (!IsContinuation(text[at])) {
+    if (!IsContinuationByte(text[at])) {
       if (!lineShown && ++seen == shownLine) return lineStartChars;
       lineShown = true;
       ++chars;

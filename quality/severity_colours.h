@@ -3,6 +3,7 @@
 // colour. Light tints, so a marked row's text stays readable and the colourings' red and green
 // stand apart.
 #include <QColor>
+#include <optional>
 
 #include "quality/quality_settings.h"
 
@@ -16,5 +17,8 @@ inline QColor SeverityColour(QualitySeverity severity) {
   }
   return {};
 }
+
+/// A row's mark as a grid shows it: its severity's colour, or an invalid colour for no mark.
+inline QColor MarkColour(std::optional<QualitySeverity> mark) { return mark ? SeverityColour(*mark) : QColor(); }
 
 }  // namespace lumora

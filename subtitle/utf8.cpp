@@ -2,14 +2,10 @@
 
 namespace lumora {
 
-namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
-
 std::size_t CountChars(std::string_view text) {
   std::size_t count = 0;
-  for (unsigned char c : text) {
-    if (!IsContinuation(c)) ++count;
+  for (const char c : text) {
+    if (!IsContinuationByte(c)) ++count;
   }
   return count;
 }
@@ -17,7 +13,7 @@ std::size_t CountChars(std::string_view text) {
 std::size_t ByteOffsetOfChar(std::string_view text, std::size_t charIndex) {
   std::size_t seen = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!IsContinuation(static_cast<unsigned char>(text[i]))) {
+    if (!IsContinuationByte(text[i])) {
       if (seen == charIndex) return i;
       ++seen;
     }
@@ -79,7 +75,7 @@ char32_t DecodeUtf8At(std::string_view text, std::size_t& pos) {
     return U'\uFFFD';
   }
   for (int k = 1; k <= extra; ++k) {
-    if (!IsContinuation(byte(pos + k))) {
+    if (!IsContinuationByte(text[pos + k])) {
       ++pos;
       return U'\uFFFD';
     }

@@ -7,6 +7,10 @@
 
 namespace lumora {
 
+/// Whether a byte continues a character begun before it (10xxxxxx) rather than starting one.
+/// Inline: the quality check asks it of every byte of every row text.
+inline constexpr bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 /// Number of characters (code points) in a UTF-8 text; a stray continuation byte counts as none.
 std::size_t CountChars(std::string_view text);
 

@@ -204,6 +204,16 @@ SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateCha
   return MoveRows(table, mode, RateShiftValues(change.rates, change.shift), rows, progress);
 }
 
+const std::vector<PreviewRow>& PreviewOf(const SyncPlan& plan, bool asRateChange) {
+  return asRateChange && plan.rateChange ? plan.rateChange->preview : plan.preview;
+}
+
+SyncApplied ApplySyncPlan(SubtitleTable& table, TimingMode mode, const SyncPlan& plan, bool asRateChange,
+                          const ProgressCallback& progress) {
+  if (asRateChange && plan.rateChange) return ApplyRateChange(table, mode, *plan.rateChange, plan.rows, progress);
+  return ApplySync(table, mode, plan.line, plan.rows, progress);
+}
+
 std::optional<Message> HeldRowsMessage(TimingMode mode, const SyncApplied& applied) {
   if (applied.held.rows == 0) return std::nullopt;
   return Refusal(std::to_string(applied.held.rows) + " sor értéke 0 alá vagy " +

@@ -97,6 +97,15 @@ SyncApplied ApplySync(SubtitleTable& table, TimingMode mode, const FittedLine& l
 SyncApplied ApplyRateChange(SubtitleTable& table, TimingMode mode, const RateChange& change, SyncRows rows,
                             const ProgressCallback& progress = {});
 
+/// What a sync by the plan (that passed) shows beforehand: with asRateChange, the frame-rate
+/// change's preview when the plan found one; the line's otherwise.
+const std::vector<PreviewRow>& PreviewOf(const SyncPlan& plan, bool asRateChange);
+
+/// Carries out a plan that passed: with asRateChange, as the frame-rate change it found plus its
+/// shift (ApplyRateChange); along its line (ApplySync) otherwise, and when it found no change.
+SyncApplied ApplySyncPlan(SubtitleTable& table, TimingMode mode, const SyncPlan& plan, bool asRateChange,
+                          const ProgressCallback& progress = {});
+
 /// Two rows taken to start together: one of ours and one of the other subtitle's, 0-based.
 struct RowPair {
   std::size_t ours = 0;

@@ -170,33 +170,35 @@ SyncRows SyncWindow::ChosenRows() const {
   return {target_->CurrentRowIndex(), std::nullopt};
 }
 
+const CheckResult& SyncWindow::PlanCheck() const { return other_ ? otherPlan_.check : pointPlan_.check; }
+
+const SyncPlan* SyncWindow::LinePlan() const {
+  if (!other_) return &pointPlan_;
+  return otherPlan_.fit ? &*otherPlan_.fit : nullptr;
+}
+
 void SyncWindow::Replan() {
   const SubtitleTable& table = target_->Table();
-  const SyncPlan* line = nullptr;
-  CheckResult check;
-  const std::vector<PreviewRow>* preview = nullptr;
   if (other_) {
     otherPlan_ = PlanSubtitleSync(table, mode_, *other_->table, other_->mode, pairs_, ChosenRows());
-    check = otherPlan_.check;
-    if (otherPlan_.fit) line = &*otherPlan_.fit;
-    preview = &otherPlan_.preview;
   } else {
     pointPlan_ = PlanPointSync(table, mode_, points_, ChosenRows());
-    check = pointPlan_.check;
-    line = &pointPlan_;
-    preview = &pointPlan_.preview;
   }
   ShowPoints();
+  const CheckResult& check = PlanCheck();
+  const SyncPlan* line = LinePlan();
   Lallapot->setText(check ? QString() : ToQt(check.message.line1 + " " + check.message.line2).trimmed());
   for (QLabel* label : {Lsebesseg, Leltolas, Lhiba, Lfps}) label->clear();
   cbFps->setEnabled(false);
-  if (check && line) {
+  if (!check) {
+    ShowPreview({});
+  } else if (line) {
     ShowLine(*line);
-    if (cbFps->isChecked() && line->rateChange) preview = &line->rateChange->preview;
-  } else if (check) {
+    ShowPreview(PreviewOf(*line, cbFps->isChecked()));
+  } else {
     Lallapot->setText("A másik felirat kezdő és befejező értékeit veszem át soronként.");
+    ShowPreview(otherPlan_.preview);
   }
-  ShowPreview(check ? *preview : std::vector<PreviewRow>{});
 }
 
 void SyncWindow::ShowPoints() {
@@ -259,17 +261,13 @@ bool SyncWindow::TakeOtherFile(const std::string& path) {
 
 void SyncWindow::BvegrehajtClick() {
   Replan();
-  const CheckResult& check = other_ ? otherPlan_.check : pointPlan_.check;
-  if (!check) {
+  if (const CheckResult& check = PlanCheck(); !check) {
     ctx_.messages->ShowMessage(check.message);
     return;
   }
-  SyncApplied applied;
-  if (other_ && !otherPlan_.fit) {
-    applied = target_->SyncFromSubtitle(*other_->table, otherPlan_);
-  } else {
-    applied = target_->SyncByPlan(other_ ? *otherPlan_.fit : pointPlan_, cbFps->isChecked());
-  }
+  const SyncPlan* line = LinePlan();
+  const SyncApplied applied = line ? target_->SyncByPlan(*line, cbFps->isChecked())
+                                   : target_->SyncFromSubtitle(*other_->table, otherPlan_);
   if (const std::optional<Message> held = HeldRowsMessage(mode_, applied)) ctx_.messages->ShowMessage(*held);
   BackToEditor();
 }

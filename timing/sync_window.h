@@ -92,6 +92,10 @@ class SyncWindow : public Form {
   SyncRows ChosenRows() const;
   /// Works out the plan for the points (or the other subtitle) and shows it.
   void Replan();
+  /// Whether the plan worked out last can be carried out, and why not.
+  const CheckResult& PlanCheck() const;
+  /// The plan's line, through the points or the pairs; nothing when the rows go by position.
+  const SyncPlan* LinePlan() const;
   void ShowPoints();
   void ShowLine(const SyncPlan& plan);
   void ShowPreview(const std::vector<PreviewRow>& preview);

@@ -28,8 +28,7 @@ void TranslationWindow::ConnectQuality(Side side) {
   // Every row of an entry with a finding is marked, its further text lines too.
   s.model->SetRowMark([&s](std::size_t row) {
     const std::optional<std::size_t> entry = s.entries.EntryOfRow(row);
-    const std::optional<QualitySeverity> mark = entry ? s.qualityTarget->marks.Of(*entry) : std::nullopt;
-    return mark ? SeverityColour(*mark) : QColor();
+    return MarkColour(entry ? s.qualityTarget->marks.Of(*entry) : std::nullopt);
   });
   connect(s.qualityButton, &QPushButton::toggled, this, [this, side](bool down) {
     Form* list = QualityWindowOf(side);

@@ -151,8 +151,7 @@ class TranslationWindow::SideQuality : public QualityTarget, public QualityListe
     const auto firstRow = [&](std::size_t entry) {
       return entry < entries ? s.entries.FirstRowOf(entry) : s.table.RecordCount();
     };
-    s.model->MarksChanged(firstRow(changed.first), firstRow(changed.last));
-    RepaintRowHeaders(*s.grid, firstRow(changed.first), firstRow(changed.last));
+    RepaintRowMarks(*s.model, *s.grid, firstRow(changed.first), firstRow(changed.last));
   }
   /// The marks of the side's entries.
   RowMarks marks;

@@ -109,14 +109,15 @@ void OpenDialog::megnyitasClick() {
     RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     openedForEditor_ = ToStd(*path);
     Close();
-  } else if (target_ == OpenTarget::SyncSource) {
-    if (!takeSyncSource_(ToStd(*path))) return;
-    RememberFolder(state, ExtractDirOnly(ToStd(*path)));
-    Close();
-  } else if (target_ != OpenTarget::None && takeTranslation_ && takeTranslation_(target_, ToStd(*path))) {
+  } else if (TakeChosen(ToStd(*path))) {
     RememberFolder(state, ExtractDirOnly(ToStd(*path)));
     Close();
   }
+}
+
+bool OpenDialog::TakeChosen(const std::string& path) {
+  if (target_ == OpenTarget::SyncSource) return takeSyncSource_ && takeSyncSource_(path);
+  return target_ != OpenTarget::None && takeTranslation_ && takeTranslation_(target_, path);
 }
 
 void OpenDialog::FormClose() {

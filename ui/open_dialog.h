@@ -63,6 +63,8 @@ class OpenDialog : public Form {
   /// The file that "Megnyitás" opens: a typed name or path when the name field holds one, else
   /// the file clicked last. A typed folder is shown instead, and gives nothing to open.
   std::optional<QString> FileToOpen();
+  /// Hands a file opened for a window other than the editor to its taker: true when taken.
+  bool TakeChosen(const std::string& path);
 
   OpenTarget target_ = OpenTarget::None;
   // The file clicked last; kept between showings, so "Megnyitás" opens it again.

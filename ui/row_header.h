@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "ui/subtitle_table_model.h"
+
 namespace lumora {
 
 /// Repaints the header sections of rows [first, last) that are in sight.
@@ -22,6 +24,13 @@ inline void RepaintRowHeaders(QTableView& grid, std::size_t first, std::size_t l
   const int top = header.sectionViewportPosition(from);
   const int bottom = header.sectionViewportPosition(to) + header.sectionSize(to);
   header.viewport()->update(0, top, header.viewport()->width(), bottom - top);
+}
+
+/// The marks of rows [first, last) changed: their cells and, where in sight, their header
+/// sections are painted again.
+inline void RepaintRowMarks(SubtitleTableModel& model, QTableView& grid, std::size_t first, std::size_t last) {
+  model.MarksChanged(first, last);
+  RepaintRowHeaders(grid, first, last);
 }
 
 }  // namespace lumora

@@ -82,6 +82,43 @@ TEST(PointSync, a_25_to_23976_drift_is_named_and_applied_as_that_frame_rate_chan
   EXPECT_EQ(plan.preview, preview);
 }
 
+// The frame-rate change is taken only when asked for and found; otherwise the line is. Either
+// way the preview shows the values the sync writes.
+TEST(PointSync, a_plan_is_applied_as_its_preview_shows) {
+  const std::vector<SubtitleRow> rows = {
+      {1, "3125", "3200", "egy"}, {2, "50000", "50100", "kettő"}, {3, "90625", "90700", "három"}};
+  const SubtitleTable table = TableWith(rows);
+  const std::vector<SyncPoint> drifting = {{0, 2997}, {2, 86'913}};
+  const std::vector<SyncPoint> shifted = {{0, 3150}, {2, 90'650}};
+  const SyncPlan drift = PlanPointSync(table, TimingMode::Frame, drifting, {});
+  const SyncPlan shift = PlanPointSync(table, TimingMode::Frame, shifted, {});
+  ASSERT_TRUE(drift.rateChange);
+  ASSERT_FALSE(shift.rateChange);
+  struct Case {
+    const SyncPlan* plan;
+    bool asRateChange;
+    bool byRateChange;
+  };
+  const Case cases[] = {{&drift, false, false}, {&drift, true, true}, {&shift, true, false}};
+  for (const Case& c : cases) {
+    SubtitleTable synced = TableWith(rows);
+    SubtitleTable expected = TableWith(rows);
+    ApplySyncPlan(synced, TimingMode::Frame, *c.plan, c.asRateChange);
+    if (c.byRateChange) {
+      ApplyRateChange(expected, TimingMode::Frame, *c.plan->rateChange, c.plan->rows);
+    } else {
+      ApplySync(expected, TimingMode::Frame, c.plan->line, c.plan->rows);
+    }
+    EXPECT_EQ(synced.CopyRows(), expected.CopyRows()) << "asRateChange " << c.asRateChange;
+    const std::vector<PreviewRow>& preview = PreviewOf(*c.plan, c.asRateChange);
+    ASSERT_EQ(preview.size(), 3u);
+    for (const PreviewRow& row : preview) {
+      EXPECT_EQ(row.newKezdes, synced.At(row.row).Kezdes.str()) << "row " << row.row;
+      EXPECT_EQ(row.newBefejezes, synced.At(row.row).Befejezes.str()) << "row " << row.row;
+    }
+  }
+}
+
 TEST(PointSync, rounds_halves_up_to_the_millisecond_and_to_the_frame) {
   struct Case {
     TimingMode mode;
