@@ -67,15 +67,15 @@ void DiscMergeValuesWindow::FormActivate() {
   Edit2->selectAll();
 }
 
-void DiscMergeValuesWindow::Edit2Change() {
-  B2ervenyesit->setEnabled(!Edit2->text().isEmpty() && !E2cdfilenev->text().isEmpty());
-}
+bool DiscMergeValuesWindow::ValuesGiven() const { return !Edit2->text().isEmpty() && !E2cdfilenev->text().isEmpty(); }
+
+void DiscMergeValuesWindow::Edit2Change() { B2ervenyesit->setEnabled(ValuesGiven()); }
 
 void DiscMergeValuesWindow::BtallozClick() {
   if (const std::optional<std::string> path = nameWindow_->AskFileName(Mode(), ctx_.state.LastDirectory)) {
     E2cdfilenev->setText(ToQt(*path));
   }
-  if (B2ervenyesit->isEnabled()) {
+  if (ValuesGiven()) {
     B2ervenyesit->setFocus();
   } else {
     Edit2->setFocus();
@@ -116,7 +116,7 @@ bool DiscMergeValuesWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   if (target != Edit2) return false;
   if (IsShiftArrow(event)) return true;
   if (IsEnterKey(key)) {
-    (B2ervenyesit->isEnabled() ? B2ervenyesit : Btalloz)->setFocus();
+    (ValuesGiven() ? B2ervenyesit : Btalloz)->setFocus();
     return true;
   }
   const char32_t typed = TypedCharacter(event);

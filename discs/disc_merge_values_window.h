@@ -36,6 +36,8 @@ class DiscMergeValuesWindow : public Form {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  /// Both the start value and the new file's name are filled in, so the merge can go on.
+  bool ValuesGiven() const;
   void Edit2Change();
   void BtallozClick();
   void B2ervenyesitClick();

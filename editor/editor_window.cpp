@@ -377,12 +377,12 @@ void EditorWindow::ClearEditorWindow() {
   history_.Clear();
   UpdateHistoryCommands();
   ShowEncoding();
-  for (QWidget* w : std::initializer_list<QWidget*>{beosztas,    BFPS,      Batvaltas, Bujra,    Emodositas, Bbeszuras,
-                                                    Belemoge,    Bmodok,    Ekereses,  Bkeresok, Breszletes, Bszinkron,
-                                                    BKreszletes, RB1,       cburessor, Bmentes,  Bertek,     Btorles,
-                                                    kezdes,      befejezes, kulonbseg}) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           beosztas,   BFPS,      Batvaltas,   Bujra, Emodositas, Bbeszuras, Belemoge, Bmodok, Ekereses,  Bkeresok,
+           Breszletes, Bszinkron, BKreszletes, RB1,   cburessor,  Bmentes,   Btorles,  kezdes, befejezes, kulonbseg}) {
     w->setEnabled(false);
   }
+  ShowRowValuesEdited(false);
   kezdes->clear();
   befejezes->clear();
   kulonbseg->clear();
@@ -484,9 +484,8 @@ void EditorWindow::StartNewSubtitle() {
   AttachGrid();
   Emodositas->setText(ToQt(ZeroValue(CurrentTimingMode())));
   EnableRowEditing();
-  for (QWidget* w : std::initializer_list<QWidget*>{Bkeresok, Bertek, Belemoge, Btorles, BMMN, Bmentes}) {
-    w->setEnabled(true);
-  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Bkeresok, Belemoge, Btorles, BMMN, Bmentes}) w->setEnabled(true);
+  ShowRowValuesEdited(true);
   MentM1->setEnabled(true);
   RefreshRowFields();
   GB12->hide();

@@ -428,6 +428,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   void ChooseSplitRow();
   /// The split's second step (the new start value and "Végrehajtás") is open once a row is chosen.
   void ShowSplitRowChosen(bool chosen);
+  /// The row fields hold values not yet set on the row: "Értékek beállítása" can set them.
+  void ShowRowValuesEdited(bool edited);
   void DBEdit1Change();
   bool E4kezdoujKeyPress(QKeyEvent* event);
   void SplitSubtitle();
@@ -514,6 +516,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   bool LoadedFlag = false;
   // A split row is chosen: the row moves keep the disc panel's start field on the current row.
   bool splitRowChosen_ = false;
+  // The row fields were edited since their values were set on the row; Enter then leads to Bertek.
+  bool rowValuesEdited_ = false;
   // The subtitle's file: reads and saves go here and nowhere else.
   std::string filePath_;
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop

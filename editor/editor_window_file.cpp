@@ -186,7 +186,7 @@ bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {
     history_.MarkSaved();
     if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
     if (notice == SaveNotice::All) ShowMessage("Mentés", MessageKind::info, "A file-t elmentettem!");
-    Bertek->setEnabled(false);
+    ShowRowValuesEdited(false);
     ShowEncoding();
   }
   RefreshRowFields();

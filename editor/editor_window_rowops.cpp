@@ -92,7 +92,7 @@ void EditorWindow::BujraClick() {
     RenumberRows(cds);
     if (wasSaved) history_.MarkSaved();
   }
-  Bertek->setEnabled(false);
+  ShowRowValuesEdited(false);
   RefreshRowFields();
   racs->setFocus();
 }
@@ -136,7 +136,7 @@ void EditorWindow::ConnectShortcuts() {
   });
   auto* findNext = new QShortcut(QKeySequence(Qt::Key_F3), this);
   connect(findNext, &QShortcut::activated, this, [this] {
-    if (Bkeresok->isEnabled()) BkeresokClick();
+    Bkeresok->click();  // does nothing while the search is off
   });
 }
 

@@ -72,6 +72,11 @@ void EditorWindow::UpdateDifference() {
   kulonbseg->setPalette(colours);
 }
 
+void EditorWindow::ShowRowValuesEdited(bool edited) {
+  rowValuesEdited_ = edited;
+  Bertek->setEnabled(edited);
+}
+
 void EditorWindow::BertekClick() {
   const RowValues fields{ToStd(kezdes->text()), ToStd(befejezes->text())};
   const CheckResult check = CheckRowValues(CurrentTimingMode(), fields);
@@ -83,7 +88,7 @@ void EditorWindow::BertekClick() {
     cds.SetBefejezes(fields.Befejezes);
     cds.SetSzoveg(MemoToRowText(ToStd(szoveg->toPlainText())));
     cds.Post();
-    Bertek->setEnabled(false);
+    ShowRowValuesEdited(false);
     ShowRowMeasures();
   }
   UpdateDifference();
@@ -133,13 +138,13 @@ bool EditorWindow::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
   if (IsShiftArrow(event)) return true;  // no keyboard selection
   if (key == Qt::Key_Delete) {
     if (timeMode && !DeleteAllowedAt(Caret(field))) return true;
-    Bertek->setEnabled(true);
+    ShowRowValuesEdited(true);
     return false;
   }
   if (IsEnterKey(key)) {
     if (field == kezdes) {
       befejezes->setFocus();
-    } else if (Bertek->isEnabled()) {
+    } else if (rowValuesEdited_) {
       Bertek->setFocus();
     } else {
       szoveg->setFocus();
@@ -148,9 +153,9 @@ bool EditorWindow::ValueFieldKeyPress(QLineEdit* field, QKeyEvent* event) {
   }
   const char32_t typed = TypedCharacter(event);
   if (typed == 0) return false;
-  if (key == Qt::Key_Backspace && field == befejezes) Bertek->setEnabled(true);
+  if (key == Qt::Key_Backspace && field == befejezes) ShowRowValuesEdited(true);
   if (!FilterValueKey(CurrentTimingMode(), typed, Caret(field))) return true;
-  Bertek->setEnabled(true);
+  ShowRowValuesEdited(true);
   return false;
 }
 
@@ -222,7 +227,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         Btallozas->setFocus();
         return true;
       }
-      if (watched == Belemoge && Belemoge->isEnabled()) {
+      if (watched == Belemoge && cds.IsOpen() && !cds.IsEmpty()) {
         BelemogeMouseDown();
         return true;
       }
