@@ -25,7 +25,6 @@
 #include "ui/form.h"
 #include "ui/recovery_keeper.h"
 
-class QAbstractItemModel;
 class QFrame;
 class QAction;
 class QCheckBox;
@@ -38,14 +37,13 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QTextEdit;
 
 namespace lumora {
 
 class FilmPlayer;
 class SubtitleOverlay;
-class SubtitleTableModel;
+class TableGrid;
 class FileNameWindow;
 class AboutWindow;
 class OpenDialog;
@@ -259,7 +257,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   QPushButton* Belso;
   QPushButton* Butolso;
   QPushButton* Bvegelso;
-  QTableView* racs;
+  TableGrid* racs;
   // Lower panel.
   QRadioButton* RB1;
   QRadioButton* RB12;
@@ -402,11 +400,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   void FormCreate();
   void ResetForOpening();
   void StartNewSubtitle();
-  void DetachGrid();
-  void AttachGrid();
-  void SelectCurrentRowInGrid();
-  void ShowModelInGrid(QAbstractItemModel* model);
-  void GridCurrentRowChanged(const QModelIndex& current);
   void SetClientSize(int width, int height);
   void DBkezdesChange();
   void ShowRowText(const std::string& text);
@@ -493,10 +486,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   std::unique_ptr<CurrentRowObserver> rowObserver_;
   QualityWatch quality_{cds};
   std::unique_ptr<QualityMarks> qualityMarks_;
-  SubtitleTableModel* model_;
-  QAbstractItemModel* emptyModel_;
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
-  bool selectingFromTable_ = false;
   EditorLinks links_;
   // What the next showing of the editor starts with; set by the ways into it.
   enum class Entry { None, Opening, File, New };

@@ -11,7 +11,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableView>
 
 #include "editor/editor_window.h"
 #include "editor/row_operations.h"
@@ -22,6 +21,7 @@
 #include "ui/film_player.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_grid.h"
 #include "ui/widget_factory.h"
 
 namespace lumora {

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -23,6 +22,7 @@
 #include "ui/key_events.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 

@@ -105,10 +105,6 @@ class TranslationWindow : public Form, public RecoverySource {
   void RefreshEditRow(Side side);
   void FollowRowNumber(Side side);
   void GridCellClicked(Side side, int column);
-  void GridRowChanged(Side side, int row);
-  void SelectCurrentRowInGrid(Side side);
-  void DetachGrid(Side side);
-  void AttachGrid(Side side);
   /// Reads `path` into a side; with an empty translation into F as well.
   TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation);
   void LoadOriginal(const std::string& path, bool originalOnly);

@@ -81,8 +81,8 @@ void TranslationWindow::OpenOneSide(OpenTarget target) {
 void TranslationWindow::LoadProject(const QString& original, const QString& translated) {
   if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  DetachGrid(Side::E);
-  DetachGrid(Side::F);
+  View(Side::E).grid->Detach();
+  View(Side::F).grid->Detach();
   if (!translated.isEmpty()) {
     LoadOriginal(ToStd(original), false);
     LoadTranslated(ToStd(translated));
@@ -103,10 +103,10 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
   s.ShowEditRow(false);
   s.gauge->setValue(0);
   s.gauge->show();
-  DetachGrid(side);
+  View(side).grid->Detach();
   if (withEmptyTranslation) {
     sideF_->ShowEditRow(false);
-    DetachGrid(Side::F);
+    View(Side::F).grid->Detach();
   }
   // A read starts a new history: the table it replaces is not kept for undo.
   s.table.SetJournal(nullptr);
@@ -151,13 +151,13 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
         sideF_->last->hide();
       }
       SideLoadFailed(Side::E);
-      if (originalOnly) AttachGrid(Side::F);
+      if (originalOnly) View(Side::F).grid->Attach();
     } else {
       OriginalLoaded();
       if (originalOnly) {
         SideView& f = *sideF_;
         f.EnableLoaded();
-        AttachGrid(Side::F);
+        View(Side::F).grid->Attach();
         f.ShowEditRow(true);
         for (QAction* item : {Pfm, Pmm, kff}) item->setEnabled(true);
         UpdateGridScrollBar(Side::F);
@@ -210,7 +210,7 @@ void TranslationWindow::LoadTranslated(const std::string& path) {
     } else {
       SideView& f = *sideF_;
       f.EnableLoaded();
-      AttachGrid(Side::F);
+      View(Side::F).grid->Attach();
       UpdateGridScrollBar(Side::F);
       if (!f.table.IsEmpty() && clipboardUsed_) f.paste->setEnabled(true);
       f.grid->setFocus();
@@ -226,14 +226,14 @@ void TranslationWindow::LoadTranslated(const std::string& path) {
 
 void TranslationWindow::OriginalLoaded() {
   sideE_->EnableLoaded();
-  AttachGrid(Side::E);
+  View(Side::E).grid->Attach();
   for (QAction* item : {Pem, Kef}) item->setEnabled(true);
   if (sideF_->loaded) Pmm->setEnabled(true);
 }
 
 void TranslationWindow::SideLoadFailed(Side side) {
   // The side stays empty and its grid shows no rows; an unreadable file says so in its message.
-  AttachGrid(side);
+  View(side).grid->Attach();
 }
 
 }  // namespace lumora
