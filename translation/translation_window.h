@@ -108,10 +108,10 @@ class TranslationWindow : public Form, public RecoverySource {
   /// Reads `path` into a side; with an empty translation into F as well.
   TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation);
   void LoadOriginal(const std::string& path, bool originalOnly);
-  void LoadOriginalAlone(const std::string& path);
-  void LoadTranslated(const std::string& path);
-  /// Side E's commands after a successful read.
-  void OriginalLoaded();
+  /// Reads `path` into one side, the other side staying as it is.
+  void LoadOneSide(Side side, const std::string& path);
+  /// The side's commands after a successful read.
+  void SideLoaded(Side side);
   void SideLoadFailed(Side side);
   void RestoreSide(Side side, const RecoveredSide& work);
   void OpenOneSide(OpenTarget target);
