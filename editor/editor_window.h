@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "discs/disc_merge.h"
+#include "editor/editor_arrangement.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
 #include "quality/quality_target.h"
@@ -360,6 +361,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   QTimer Timer1;
 
   void PlaceControls800(int clientWidth);
+  /// Puts the controls of an arrangement where its table says, in this room.
+  void PlaceControls(LayoutMode mode, const EditorRoom& room);
   /// On an 800 x 600 screen the editor fills the usable area, as a maximised window does.
   void FillScreen800();
   bool FillsScreen800() const;

@@ -212,6 +212,21 @@ TEST_F(EditorFields, arrangements_follow_the_screen) {
   EXPECT_TRUE(Control<QAction>(small, "Felbonts2")->isEnabled());
 }
 
+TEST_F(EditorFields, every_place_of_both_arrangements_names_one_control_that_stays_inside_the_window) {
+  EditorWindow& editor = Open("{1}{2}a\r\n", "a.sub", {1280, 1024});
+  for (const LayoutMode mode : {LayoutMode::Layout1024x768, LayoutMode::Layout800x600}) {
+    for (const EditorPlace& place : EditorLayout(mode)) {
+      const QString name = QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size()));
+      const QList<QWidget*> found = editor.findChildren<QWidget*>(name);
+      ASSERT_EQ(found.size(), 1) << name.toStdString();
+      // The designed places themselves: the narrowing and the extra height only shrink or grow them.
+      const QWidget* parent = found[0]->parentWidget();
+      const int width = parent == &editor ? (mode == LayoutMode::Layout800x600 ? 808 : 1012) : parent->width();
+      EXPECT_LE(place.x + place.width, width) << name.toStdString();
+    }
+  }
+}
+
 TEST_F(EditorFields, layout_menu_asks_and_switches) {
   EditorWindow& editor = Open("{1}{2}a\r\n", "a.sub", {1280, 1024});
   modal_.Press("Bmegse");
