@@ -29,6 +29,9 @@ void EditorWindow::ConnectRowOperations() {
   connect(pmsormoge, &QAction::triggered, this, &EditorWindow::pmsormogeClick);
   connect(sormogeRacs, &QAction::triggered, this, &EditorWindow::pmsormogeClick);
   connect(Btorles, &QPushButton::clicked, this, &EditorWindow::BtorlesClick);
+  // The mouse opens the menu on the press; a key opens it below the button.
+  connect(Belemoge, &QPushButton::clicked, this,
+          [this] { PopupMenuEM->popup(Belemoge->mapToGlobal(QPoint(0, Belemoge->height()))); });
   connect(Bujra, &QPushButton::clicked, this, &EditorWindow::BujraClick);
   connect(dolt, &QAction::triggered, this, [this] { ToggleTags(kItalicTags); });
   connect(Vastagitott, &QAction::triggered, this, [this] { ToggleTags(kBoldTags); });

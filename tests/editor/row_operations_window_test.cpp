@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -88,6 +89,18 @@ TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
+}
+
+TEST_F(EditorRows, the_insert_menu_opens_from_the_keyboard_too) {
+  EditorWindow& editor = Open("{1}{2}a\r\n{3}{4}b\r\n", "film.sub");
+  editor.show();
+  auto* button = Control<QPushButton>(editor, "Belemoge");
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Space);
+  auto* menu = Control<QMenu>(editor, "PopupMenuEM");
+  ASSERT_TRUE(menu->isVisible());
+  EXPECT_GE(menu->y(), button->mapToGlobal(QPoint(0, button->height())).y());
+  menu->hide();
 }
 
 TEST_F(EditorRows, deleting_a_row_in_the_middle_moves_to_the_row_after_it) {
