@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,11 @@ QualityWindow::QualityWindow(AppContext& context, const char* name, const QStrin
   HibaLista->horizontalHeader()->setStretchLastSection(true);
   HibaLista->setColumnWidth(FindingsModel::kRow, 52);
   HibaLista->setColumnWidth(FindingsModel::kRule, 150);
+  Hibaleiras = MakeLabel(this, "Hibaleiras", QString());
+  Hibaleiras->setWordWrap(true);
+  // Two lines always: the list does not jump as the text under it grows or shrinks.
+  Hibaleiras->setMinimumHeight(2 * Hibaleiras->fontMetrics().lineSpacing());
+  Hibaleiras->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Batfedes = MakeButton(this, "Batfedes", "Átfedések javítása");
   Bnyujtas = MakeButton(this, "Bnyujtas", "Rövid sorok nyújtása");
   Bbeallitas = MakeButton(this, "Bbeallitas", "Beállítások…");
@@ -66,11 +72,16 @@ QualityWindow::QualityWindow(AppContext& context, const char* name, const QStrin
   column->setSpacing(6);
   column->addWidget(Hibaszam);
   column->addWidget(HibaLista, 1);
+  column->addWidget(Hibaleiras);
   column->addLayout(buttons);
   setMinimumSize(column->minimumSize().expandedTo(QSize(kPreferredSize.width(), 150)));
   resize(kPreferredSize);
 
   connect(HibaLista, &QTableView::doubleClicked, this, &QualityWindow::GoToLine);
+  connect(HibaLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &QualityWindow::ShowCurrentFinding);
+  connect(model_, &QAbstractItemModel::modelReset, this, &QualityWindow::ShowCurrentFinding);
+  connect(model_, &QAbstractItemModel::dataChanged, this, &QualityWindow::ShowCurrentFinding);
   connect(Batfedes, &QPushButton::clicked, this, [this] { RunFix(Fix::Overlaps); });
   connect(Bnyujtas, &QPushButton::clicked, this, [this] { RunFix(Fix::ShortRows); });
   connect(Bbeallitas, &QPushButton::clicked, this, [this] { settingsWindow_->ShowModal(); });
@@ -122,6 +133,17 @@ void QualityWindow::FindingsChanged(const FindingsChange&) {
 
 void QualityWindow::GoToLine(const QModelIndex& line) {
   if (const std::optional<std::size_t> row = model_->GridRowAt(line.row())) target_->GoToRow(*row);
+}
+
+void QualityWindow::ShowCurrentFinding() {
+  const int line = HibaLista->currentIndex().row();
+  if (line < 0 || line >= model_->rowCount()) {
+    Hibaleiras->clear();
+    return;
+  }
+  const auto cell = [this, line](int column) { return model_->index(line, column).data().toString(); };
+  Hibaleiras->setText(QString("%1. sor · %2: %3")
+                          .arg(cell(FindingsModel::kRow), cell(FindingsModel::kRule), cell(FindingsModel::kDetail)));
 }
 
 void QualityWindow::RunFix(Fix fix) {

@@ -43,10 +43,13 @@ class QualityWindow : public Form, private QualityListener {
   void FindingsChanged(const FindingsChange& change) override;
   void PlaceBesideTarget();
   void GoToLine(const QModelIndex& line);
+  /// The current line's finding in full below the list: a long detail is cut in its column.
+  void ShowCurrentFinding();
   void RunFix(Fix fix);
 
   QLabel* Hibaszam;
   QTableView* HibaLista;
+  QLabel* Hibaleiras;
   QPushButton* Batfedes;
   QPushButton* Bnyujtas;
   QPushButton* Bbeallitas;

@@ -104,6 +104,9 @@ TEST_F(QualityWindowTest, lists_and_marks_the_findings_and_takes_the_editor_to_t
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:03,800");
   EXPECT_EQ(Control<QLabel>(editor, "sorminoseg")->text(), "44,2 karakter/mp · szövegsorok: 53");
   Lines()->setCurrentIndex(Lines()->model()->index(1, 0));
+  // A detail too long for its column is shown whole below the list, for the line the user is on.
+  EXPECT_EQ(Control<QLabel>(List(), "Hibaleiras")->text(),
+            "2. sor · átfedés: a következő sor 0,200 mp-cel a vége előtt kezdődik");
   QTest::keyClick(Lines(), Qt::Key_Return);
   EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,000");
@@ -130,6 +133,7 @@ TEST_F(QualityWindowTest, the_list_follows_each_edit_and_keeps_its_place) {
   TypeEnd(editor, "00:00:01,900");
   EXPECT_EQ(Shown(), kFindingLines.mid(1));
   EXPECT_EQ(Lines()->currentIndex().row(), 2);
+  EXPECT_EQ(Control<QLabel>(List(), "Hibaleiras")->text(), "3. sor · sorhossz: 53 > 37 karakter (1. szövegsor)");
   EXPECT_EQ(Control<QLabel>(List(), "Hibaszam")->text(), "1 hiba, 2 figyelmeztetés.");
 
   // Typed text is checked at each key.
