@@ -112,7 +112,12 @@ TEST_F(TranslationEncoding, a_save_in_a_chosen_encoding_becomes_the_side_s_once_
   EXPECT_EQ(Shown(Side::F), "Windows-1250");
   EXPECT_EQ(ReadBytes(PathOf("f.srt")), kHungarian1250);
 
+  // The failed save left the side's own encoding as it was.
   QFile::setPermissions(PathOf("f.srt"), QFile::ReadOwner | QFile::WriteOwner);
+  WriteBytes(PathOf("f.srt"), "");
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(ReadBytes(PathOf("f.srt")), kHungarian1250);
+
   ChooseEncoding("MentesKodolassalF", "UTF-8");
   EXPECT_EQ(ReadBytes(PathOf("f.srt")), kHead + kHungarian.toUtf8() + "\r\n");
   EXPECT_EQ(Shown(Side::F), "UTF-8");
