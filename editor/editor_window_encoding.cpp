@@ -5,39 +5,24 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <array>
 
 #include "editor/editor_window.h"
 #include "subtitle/text_encoding.h"
 #include "subtitle/text_repair.h"
-#include "subtitle/unwritable_text.h"
 #include "ui/app_context.h"
+#include "ui/encoding_choice.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
 
 namespace lumora {
 
-namespace {
-
-// The encodings a save offers: the two Unicode forms every program reads, and the Hungarian code pages.
-constexpr std::array kSaveEncodings{TextEncoding::Utf8, TextEncoding::Utf8Bom, TextEncoding::Utf16LE,
-                                    TextEncoding::Windows1250, TextEncoding::Iso8859_2};
-
-}  // namespace
-
 void EditorWindow::BuildEncodingMenu() {
   encodingMenu_ = Named(menu->addMenu("Kódolás"), "KodolasMenu");
-  reopenMenu_ = Named(encodingMenu_->addMenu("Újranyitás kódolással…"), "UjranyitasKodolassal");
-  for (const TextEncoding choice : kAllEncodings) {
-    QAction* item = reopenMenu_->addAction(ToQt(EncodingName(choice)));
-    connect(item, &QAction::triggered, this, [this, choice] { ReopenInEncoding(choice); });
-  }
-  saveInMenu_ = Named(encodingMenu_->addMenu("Mentés kódolással…"), "MentesKodolassal");
-  for (const TextEncoding choice : kSaveEncodings) {
-    QAction* item = saveInMenu_->addAction(ToQt(EncodingName(choice)));
-    connect(item, &QAction::triggered, this, [this, choice] { SaveInEncoding(choice); });
-  }
+  reopenMenu_ = AddEncodingMenu(encodingMenu_, "UjranyitasKodolassal", "Újranyitás kódolással…", kAllEncodings,
+                                [this](TextEncoding choice) { ReopenInEncoding(choice); });
+  saveInMenu_ = AddEncodingMenu(encodingMenu_, "MentesKodolassal", "Mentés kódolással…", kSaveEncodings,
+                                [this](TextEncoding choice) { SaveInEncoding(choice); });
   repairItem_ = MakeAction(encodingMenu_, "EkezetekJavitasa", "Ékezetek javítása");
   connect(repairItem_, &QAction::triggered, this, &EditorWindow::RepairTexts);
   encodingLabel_ = MakeLabel(this, "Lkodolas", "");
@@ -76,19 +61,13 @@ void EditorWindow::SaveInEncoding(TextEncoding chosen) {
 }
 
 bool EditorWindow::ConfirmWritableEncoding() {
-  const std::optional<UnwritableText> found = FindUnwritableText(cds, encoding);
-  if (!found) return true;
-  const Message question = UnwritableTextMessage(*found, encoding);
-  switch (ctx_.messages->ShowMessageBox(ToQt(question.caption), question.kind, ToQt(question.line1),
-                                        MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                                        ToQt(question.line2) + " Menti inkább UTF-8 kódolással?")) {
-    case MessageAnswer::Yes:
-      encoding = TextEncoding::Utf8;
-      ShowEncoding();
-      return true;
-    case MessageAnswer::No: return true;  // the user wants this encoding, "?" and all
-    default: return false;
+  const std::optional<TextEncoding> chosen = AskWritableEncoding(*ctx_.messages, cds, encoding);
+  if (!chosen) return false;
+  if (*chosen != encoding) {
+    encoding = *chosen;
+    ShowEncoding();
   }
+  return true;
 }
 
 void EditorWindow::RepairTexts() {

@@ -29,6 +29,12 @@ inline constexpr std::array<TextEncoding, 9> kAllEncodings = {
     TextEncoding::Windows1252, TextEncoding::Iso8859_1,   TextEncoding::Iso8859_15,
 };
 
+/// The encodings a save offers: the two Unicode forms every program reads, and the Hungarian code
+/// pages.
+inline constexpr std::array<TextEncoding, 5> kSaveEncodings = {TextEncoding::Utf8, TextEncoding::Utf8Bom,
+                                                               TextEncoding::Utf16LE, TextEncoding::Windows1250,
+                                                               TextEncoding::Iso8859_2};
+
 /// True for the code pages, whose every byte is one character; false for UTF-8 and UTF-16.
 bool IsSingleByte(TextEncoding encoding);
 

@@ -8,10 +8,11 @@ namespace {
 
 // One place a line, so that the tables read as tables.
 // clang-format off
-// The upper half, the same in both arrangements: the original's name, buttons, search and
-// quality check.
+// The upper half, the same in both arrangements: the original's name and encoding, buttons,
+// search and quality check. The encoding's room holds the widest name, "Windows-1252".
 constexpr std::array kUpperHalf = {
-    ControlPlace{"Efe", 0, 0, 570, 21},
+    ControlPlace{"Efe", 0, 0, 484, 21},
+    ControlPlace{"LkodolasE", 490, 0, 80, 21},
     ControlPlace{"cb1", 576, 0, 100, 20},
     ControlPlace{"BitBtn2", 0, 22, 48, 27},
     ControlPlace{"Esave", 48, 22, 48, 27},
@@ -34,7 +35,8 @@ constexpr std::array kLower1024 = {
     ControlPlace{"Edit1", 90, 234, 77, 24},
     ControlPlace{"Edit2", 166, 234, 446, 24},
     ControlPlace{"Button2", 616, 234, 57, 24},
-    ControlPlace{"Eff", 0, 262, 570, 21},
+    ControlPlace{"Eff", 0, 262, 484, 21},
+    ControlPlace{"LkodolasF", 490, 262, 80, 21},
     ControlPlace{"atlatszo2", 580, 264, 96, 18},
     ControlPlace{"BitBtn4", 0, 284, 48, 27},
     ControlPlace{"Fsave", 48, 284, 48, 27},
@@ -63,7 +65,8 @@ constexpr std::array kLower800 = {
     ControlPlace{"Edit1", 90, 208, 77, 24},
     ControlPlace{"Edit2", 166, 208, 446, 24},
     ControlPlace{"Button2", 616, 208, 57, 24},
-    ControlPlace{"Eff", 0, 236, 570, 21},
+    ControlPlace{"Eff", 0, 236, 484, 21},
+    ControlPlace{"LkodolasF", 490, 236, 80, 21},
     ControlPlace{"atlatszo2", 580, 238, 96, 18},
     ControlPlace{"BitBtn4", 0, 258, 48, 27},
     ControlPlace{"Fsave", 48, 258, 48, 27},

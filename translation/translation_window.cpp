@@ -56,6 +56,7 @@ struct SideNames {
   const char* insertMenu;
   const char* insertItems[2];
   const char* quality;
+  const char* encoding;
 };
 
 constexpr SideNames kSideE = {"Efe",
@@ -80,7 +81,8 @@ constexpr SideNames kSideE = {"Efe",
                                "KivagasE", "MasolasE", "BeillesztesE"},
                               "PopupMenu1",
                               {"Epmu", "Epme"},
-                              "BEhiba"};
+                              "BEhiba",
+                              "LkodolasE"};
 constexpr SideNames kSideF = {"Eff",
                               "BitBtn4",
                               "Fsave",
@@ -103,7 +105,8 @@ constexpr SideNames kSideF = {"Eff",
                                "KivagasF", "MasolasF", "BeillesztesF"},
                               "PopupMenu2",
                               {"Fpmu", "Fpme"},
-                              "BFhiba"};
+                              "BFhiba",
+                              "LkodolasF"};
 
 constexpr const char* kSeparatorLine = "-----------------------------------";
 
@@ -199,6 +202,7 @@ void TranslationWindow::BuildSide(SideView& s, Side which) {
   s.name = MakeEdit(this, n.name);
   s.name->setReadOnly(true);
   s.name->installEventFilter(this);
+  s.encodingLabel = MakeLabel(this, n.encoding, QString());
   s.open = PictureButton(this, n.open, "Felirat megnyitása", ButtonGlyphIcon(ButtonGlyph::Open));
   s.save = PictureButton(this, n.save, "Mentés", look->standardIcon(QStyle::SP_DialogSaveButton));
   s.lineBreak = MakeButton(this, n.lineBreak, "|");
@@ -293,6 +297,7 @@ void TranslationWindow::BuildMenus() {
   Pem = MakeAction(save, "Pem", "Eredeti felirat mentése");
   Pfm = MakeAction(save, "Pfm", "Fordított felirat mentése");
   Pmm = MakeAction(save, "Pmm", "Mindkettő mentése");
+  BuildEncodingMenu();
   QMenu* search = menu->addMenu("Keresés");
   Kef = MakeAction(search, "Kef", "Eredeti feliratban");
   kff = MakeAction(search, "kff", "Fordított feliratban");
@@ -365,6 +370,7 @@ void TranslationWindow::ResetForEntry() {
   StartHistory(Side::E);
   StartHistory(Side::F);
   for (QAction* item : {Pem, Pfm, Pmm, Kef, kff}) item->setEnabled(false);
+  ShowEncodings();
 }
 
 void TranslationWindow::FormActivate() {

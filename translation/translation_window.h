@@ -105,11 +105,13 @@ class TranslationWindow : public Form, public RecoverySource {
   void RefreshEditRow(Side side);
   void FollowRowNumber(Side side);
   void GridCellClicked(Side side, int column);
-  /// Reads `path` into a side; with an empty translation into F as well.
-  TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation);
+  /// Reads `path` into a side, in `encoding` when the user chose one; with an empty translation
+  /// into F as well.
+  TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation,
+                                  std::optional<TextEncoding> encoding = std::nullopt);
   void LoadOriginal(const std::string& path, bool originalOnly);
   /// Reads `path` into one side, the other side staying as it is.
-  void LoadOneSide(Side side, const std::string& path);
+  void LoadOneSide(Side side, const std::string& path, std::optional<TextEncoding> encoding = std::nullopt);
   /// The side's commands after a successful read.
   void SideLoaded(Side side);
   void SideLoadFailed(Side side);
@@ -152,10 +154,16 @@ class TranslationWindow : public Form, public RecoverySource {
   // Check and save.
   bool CheckSide(Side side, bool showResult);
   void RestoreSavedRow(SideView& s);
-  bool SaveSide(Side side);
+  /// Saves the side in `encoding` when the user chose one, else in its own; the side takes the
+  /// encoding written only once the file is written.
+  bool SaveSide(Side side, std::optional<TextEncoding> encoding = std::nullopt);
   /// Asks whether to save a changed side first; false when the user stays with it ("Mégse") or
   /// wanted it saved and it was not.
   bool SaveChangedSide(Side side);
+  // Encodings: each side's shown beside its name, chosen for a reopen or a save.
+  void BuildEncodingMenu();
+  void ShowEncodings();
+  void ReopenInEncoding(Side side, TextEncoding chosen);
   /// The layout menu's items: the window takes the arrangement once the user agrees.
   void SwitchTo(LayoutMode mode);
   /// Closes the window, asking first about changed sides; Back returns to the main menu.

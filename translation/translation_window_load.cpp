@@ -94,7 +94,8 @@ void TranslationWindow::LoadProject(const QString& original, const QString& tran
   sideE_->grid->setFocus();
 }
 
-TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string& path, bool withEmptyTranslation) {
+TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string& path, bool withEmptyTranslation,
+                                                   std::optional<TextEncoding> encoding) {
   SideView& s = View(side);
   escapeBeforeArrow_ = false;
   s.ShowEditRow(false);
@@ -108,11 +109,13 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
   // A read starts a new history: the table it replaces is not kept for undo.
   s.table.SetJournal(nullptr);
   if (withEmptyTranslation) sideF_->table.SetJournal(nullptr);
-  const TranslationReadOutcome outcome =
-      ReadTranslationFile(path, s.table, withEmptyTranslation ? &sideF_->table : nullptr, [&s](int value) {
+  const TranslationReadOutcome outcome = ReadTranslationFile(
+      path, s.table, withEmptyTranslation ? &sideF_->table : nullptr,
+      [&s](int value) {
         s.gauge->setValue(value);
         s.gauge->repaint();
-      });
+      },
+      encoding);
   StartHistory(side);
   if (withEmptyTranslation) StartHistory(Side::F);
   s.name->setText(ToQt(path));
@@ -168,15 +171,16 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
   RefreshEditRow(Side::E);
   UpdateGridScrollBar(Side::E);
   if (originalOnly) RefreshEditRow(Side::F);
+  ShowEncodings();
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TranslationWindow::LoadOneSide(Side side, const std::string& path) {
+void TranslationWindow::LoadOneSide(Side side, const std::string& path, std::optional<TextEncoding> encoding) {
   SideView& s = View(side);
   TranslationReadOutcome outcome;
   {
     const BusyScope busy(*this);
-    outcome = ReadSide(side, path, false);
+    outcome = ReadSide(side, path, false, encoding);
     if (outcome.kind == FormatKind::NoneRecognised) {
       if (side == Side::E) {
         s.first->hide();
@@ -194,6 +198,7 @@ void TranslationWindow::LoadOneSide(Side side, const std::string& path) {
   }
   s.ShowEditRow(true);
   RefreshEditRow(side);
+  ShowEncodings();
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 

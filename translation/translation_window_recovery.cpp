@@ -55,6 +55,7 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   Pmm->setEnabled(sideE_->loaded && sideF_->loaded);
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
+  ShowEncodings();
 }
 
 }  // namespace lumora

@@ -14,6 +14,7 @@
 #include "translation/translation_writer.h"
 #include "ui/app_context.h"
 #include "ui/busy_scope.h"
+#include "ui/encoding_choice.h"
 #include "ui/file_name_window.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
@@ -44,7 +45,7 @@ bool TranslationWindow::CheckSide(Side side, bool showResult) {
   return check.ok;
 }
 
-bool TranslationWindow::SaveSide(Side side) {
+bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding) {
   SideView& s = View(side);
   SavedRecNo = s.table.RecNo();
   if (!CheckSide(side, false)) return false;
@@ -71,13 +72,16 @@ bool TranslationWindow::SaveSide(Side side) {
     if (!named) return false;
     path = *named;
   }
+  const std::optional<TextEncoding> written =
+      AskWritableEncoding(*ctx_.messages, s.table, encoding.value_or(s.encoding));
+  if (!written) return false;
   WriteOutcome outcome;
   {
     const BusyScope busy(*this);
     View(side).grid->Detach();
     s.gauge->setValue(0);
     s.gauge->show();
-    outcome = WriteTranslationFile(path, s.table, *mode, s.encoding, [&s](int value) { s.gauge->setValue(value); });
+    outcome = WriteTranslationFile(path, s.table, *mode, *written, [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
     View(side).grid->Attach();
     RestoreSavedRow(s);
@@ -87,6 +91,8 @@ bool TranslationWindow::SaveSide(Side side) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     return false;
   }
+  s.encoding = *written;
+  ShowEncodings();
   s.partialRows.reset();
   s.history.EndStep();
   s.history.MarkSaved();

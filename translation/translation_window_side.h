@@ -30,6 +30,9 @@ struct TranslationWindow::SideView {
   UndoHistory history;
   TextEncoding encoding = TextEncoding::Windows1250;
   QLineEdit* name = nullptr;
+  QLabel* encodingLabel = nullptr;  // the encoding of the side's file, beside its name
+  QMenu* reopenMenu = nullptr;      // "… újranyitása kódolással…"
+  QMenu* saveInMenu = nullptr;      // "… mentése kódolással…"
   QPushButton* open = nullptr;
   QPushButton* save = nullptr;
   QPushButton* lineBreak = nullptr;

@@ -2,7 +2,6 @@
 // save that would lose characters, and the repair of damaged letters with its undo.
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QTextEdit>
 
 #include "editor/editor_window.h"
@@ -13,16 +12,6 @@ namespace {
 
 using EditorEncoding = EditorFixture;
 
-void Choose(EditorWindow& editor, const char* menuName, const QString& encoding) {
-  for (QAction* item : Control<QMenu>(editor, menuName)->actions()) {
-    if (item->text() == encoding) {
-      item->trigger();
-      return;
-    }
-  }
-  ADD_FAILURE() << "no item " << encoding.toStdString() << " in " << menuName;
-}
-
 QString Encoding(EditorWindow& editor) { return Control<QLabel>(editor, "Lkodolas")->text(); }
 QString Text(EditorWindow& editor) { return Control<QTextEdit>(editor, "szoveg")->toPlainText(); }
 
@@ -31,14 +20,14 @@ const QByteArray kFrench1252 = "1\r\n00:00:01,000 --> 00:00:02,000\r\nVoil\xe0 t
 
 TEST_F(EditorEncoding, a_reopen_in_a_chosen_encoding_asks_first_about_unsaved_work) {
   EditorWindow& editor = Open(kFrench1252);
-  Choose(editor, "UjranyitasKodolassal", "Windows-1252");
+  ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1252");
   EXPECT_EQ(Text(editor), "Voilà très bien");
   EXPECT_EQ(Encoding(editor), "Windows-1252");
   EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
 
   QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "!");
   modal_.Press("Bmegszakitas");
-  Choose(editor, "UjranyitasKodolassal", "Windows-1250");
+  ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1250");
   EXPECT_EQ(modal_.Messages().last(), "Újranyitás|kerdes|A felirat módosítva lett!|Elmenti?");
   EXPECT_EQ(Encoding(editor), "Windows-1252");  // "Mégse": the work stays, nothing read
   EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
@@ -46,9 +35,9 @@ TEST_F(EditorEncoding, a_reopen_in_a_chosen_encoding_asks_first_about_unsaved_wo
 
 TEST_F(EditorEncoding, a_save_in_a_chosen_encoding_writes_it_and_shows_it) {
   EditorWindow& editor = Open(kFrench1252);
-  Choose(editor, "UjranyitasKodolassal", "Windows-1252");
+  ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1252");
   modal_.Press("Bok");
-  Choose(editor, "MentesKodolassal", "UTF-8");
+  ChooseMenuItem(editor, "MentesKodolassal", "UTF-8");
   EXPECT_EQ(ReadBytes(PathOf("film.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nVoilà très bien\r\n\r\n"));
   EXPECT_EQ(Encoding(editor), "UTF-8");
 }
@@ -67,7 +56,7 @@ TEST_F(EditorEncoding, a_save_that_would_lose_characters_asks_and_offers_utf8) {
     EditorWindow& editor = Open(utf8);
     modal_.Press(c.press);
     modal_.Press("Bok");
-    Choose(editor, "MentesKodolassal", "Windows-1250");
+    ChooseMenuItem(editor, "MentesKodolassal", "Windows-1250");
     EXPECT_TRUE(modal_.Messages().at(modal_.Messages().size() - (QString(c.press) == "Bmegszakitas" ? 1 : 2))
                     .startsWith("Kódolás|kerdes|A Windows-1250 kódolás nem tudja tárolni ezeket a karaktereket: à"));
     EXPECT_EQ(ReadBytes(PathOf("film.srt")), c.written);

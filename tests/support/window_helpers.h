@@ -1,8 +1,10 @@
 #pragma once
 // Acting on windows as a user would: clicking list items and grid rows, typing, writing files.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableView>
 #include <QTest>
 #include <ostream>
@@ -20,6 +22,17 @@ T* Control(const QObject& window, const char* name) {
   if (found == nullptr)
     qFatal("%s has no %s named %s", qPrintable(window.objectName()), T::staticMetaObject.className(), name);
   return found;
+}
+
+/// Chooses the item of one of a window's menus (found by its object name) by its caption.
+inline void ChooseMenuItem(const QObject& window, const char* menuName, const QString& caption) {
+  for (QAction* item : Control<QMenu>(window, menuName)->actions()) {
+    if (item->text() == caption) {
+      item->trigger();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no item " << caption.toStdString() << " in " << menuName;
 }
 
 inline void ClickListItem(QListWidget* list, const QString& text) {
