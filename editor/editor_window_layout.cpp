@@ -88,9 +88,17 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
          {RB1, at(224, 520 + b, 240, 16)},
          {RB12, at(784, 520 + b, 120, 16)},  // ends before "Utolsó sor"
          {GB1, at(224, 536 + b, 745, kContentHeight1024 - 536)},
-         {GB12, at(224, 536 + b, 745, kContentHeight1024 - 536)}});
-  PlaceDiscPanel(745);
-  if (HasFilmPanel()) PlaceFilmPanel(true, b, top, 0);
+         {discPanel_, at(224, 536 + b, 745, kContentHeight1024 - 536)}});
+  discPanel_->Arrange(745);
+  if (filmPanel_) {
+    filmPanel_->Arrange(true, top);
+    if (filmPanel_->IsShown()) {
+      // The grid and the buttons at its edges give the player the top of the grid's place.
+      racs->setGeometry(at(224, 288, 745, 231 + b));
+      Belso->move(921, 272 + top);
+      Bvegelso->move(200, 380 + b + top);
+    }
+  }
   Apply({{Lbeosztas, {8, 26, 0, 0}},
          {beosztas, {100, 24, 85, 24}},
          {Lfps, {8, 58, 0, 0}},
@@ -206,9 +214,13 @@ void EditorWindow::PlaceControls800(int clientWidth) {
          {RB1, at(112, 344, 240, 16)},
          {RB12, at(672 - dx, 344, 130, 16)},
          {GB1, at(112, 360, 690 - dx, kContentHeight800 - 360)},
-         {GB12, at(112, 360, 690 - dx, kContentHeight800 - 360)}});
-  PlaceDiscPanel(690 - dx);
-  if (HasFilmPanel()) PlaceFilmPanel(false, 0, top, dx);
+         {discPanel_, at(112, 360, 690 - dx, kContentHeight800 - 360)}});
+  discPanel_->Arrange(690 - dx);
+  if (filmPanel_) {
+    filmPanel_->Arrange(false, top);
+    // The player takes the left of the grid's place.
+    if (filmPanel_->IsShown()) racs->setGeometry(at(456, 48, 345 - dx, 273));
+  }
   Apply({{Lbeosztas, {6, 22, 0, 0}},
          {beosztas, {96, 18, 89, 22}},
          {Lfps, {6, 46, 0, 0}},

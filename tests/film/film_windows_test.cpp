@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "editor/film_panel.h"
 #include "film/avi_chooser_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/avi_writer.h"
@@ -46,8 +47,10 @@ class FilmPanel : public EditorFixture {
     });
     Control<QPushButton>(editor, "Bfilm")->click();
   }
+  // The counter's tick, as its timer gives it.
+  static void Tick(EditorWindow& editor) { editor.findChild<lumora::FilmPanel*>()->CounterTick(); }
   QString Counter(EditorWindow& editor) {
-    editor.Timer2Timer();
+    Tick(editor);
     return Control<QLabel>(editor, "IdoFrame")->text();
   }
 
@@ -103,7 +106,7 @@ TEST_F(FilmPanel, the_same_film_twice_and_information_before_the_first_tick) {
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_EQ(modal_.Shown().back().texts, (QStringList{"Még nem elérhető ez a lekérdezés!", "info"}));
   player_.position = 1'000;
-  editor.Timer2Timer();
+  Tick(editor);
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_TRUE(modal_.Shown().back().texts.front().startsWith("Név: " + PathOf("film.avi") +
                                                              "\r\nFelbontás: 16x16\r\nMéret: 0 MB\r\nFPS: 25\r\n"
@@ -159,7 +162,7 @@ TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
   };
   for (const auto& c : cases) {
     player_.position = c.position;
-    editor.Timer2Timer();
+    Tick(editor);
     EXPECT_EQ(player_.subtitle, c.html) << c.position;
   }
   Control<QPushButton>(editor, "SBNonSub")->click();
