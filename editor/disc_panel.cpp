@@ -150,8 +150,7 @@ bool DiscPanel::PreviewKey(QWidget* target, QKeyEvent* event) {
   }
   const char32_t typed = TypedCharacter(event);
   if (typed == 0) return false;
-  const bool accepted =
-      host_.CurrentTimingMode() == TimingMode::Time ? FilterTimeKey(typed) : FilterFrameKey(typed);
+  const bool accepted = host_.CurrentTimingMode() == TimingMode::Time ? FilterTimeKey(typed) : FilterFrameKey(typed);
   return !accepted;
 }
 
@@ -210,14 +209,13 @@ void DiscPanel::WriteSplitFiles(const std::string& discBase, const std::string& 
           SplitOverwriteQuestion(FileExists(firstPath), FileExists(secondPath), firstName, secondName)) {
     if (!ctx_.messages->AskYesNo(ToQt(question->caption), ToQt(question->line1), ToQt(question->line2))) return;
   }
-  const std::optional<std::int64_t> offset =
-      SplitOffset(mode, ToStd(chosenStart_->text()), newStart);
+  const std::optional<std::int64_t> offset = SplitOffset(mode, ToStd(chosenStart_->text()), newStart);
   SplitOutcome outcome;
   host_.PassOverTable([&] {
     splitGauge_->setValue(0);
     splitGauge_->show();
-    outcome = WriteSplitDiscs(table, secondDiscRow, mode, offset.value_or(0), firstPath, secondPath,
-                              host_.Encoding(), [this](int value) {
+    outcome = WriteSplitDiscs(table, secondDiscRow, mode, offset.value_or(0), firstPath, secondPath, host_.Encoding(),
+                              [this](int value) {
                                 splitGauge_->setValue(value);
                                 splitGauge_->repaint();
                               });
@@ -232,9 +230,9 @@ void DiscPanel::WriteSplitFiles(const std::string& discBase, const std::string& 
   for (QWidget* w : std::initializer_list<QWidget*>{newStartLabel_, chosenStart_, newStart_, splitButton_}) {
     w->setEnabled(false);
   }
-  ctx_.messages->ShowMessage(Message{"Sikeres szétválasztás!", MessageKind::info,
-                                     "Sikeresen megtörtént a szétválasztás! A 2 file neve:",
-                                     firstName + ", " + secondName});
+  ctx_.messages->ShowMessage(
+      Message{"Sikeres szétválasztás!", MessageKind::info,
+              "Sikeresen megtörtént a szétválasztás! A 2 file neve:", firstName + ", " + secondName});
 }
 
 void DiscPanel::ArmMerge(const DiscMergeRequest& request) {

@@ -40,8 +40,7 @@ QPushButton* FlatButton(QWidget* parent, const char* name, const QString& hint, 
 
 }  // namespace
 
-FilmPanel::FilmPanel(AppContext& context, FilmPlayer& player, FilmPanelHost& host, QWidget& editor,
-                     QMenuBar& menuBar)
+FilmPanel::FilmPanel(AppContext& context, FilmPlayer& player, FilmPanelHost& host, QWidget& editor, QMenuBar& menuBar)
     : QWidget(&editor), ctx_(context), player_(player), host_(host), overlay_(std::make_unique<SubtitleOverlay>()) {
   // The panel itself paints nothing: what it covers beyond the strip is the editor's own background.
   strip_ = Named(new QWidget(this), "wmp1");
@@ -197,14 +196,13 @@ void FilmPanel::Arrange(bool arrangement1024, int top) {
 }
 
 std::array<QPushButton*, 9> FilmPanel::StripButtons() const {
-  return {backSecondButton_, previousRowButton_, nextRowButton_,  playButton_,     pauseButton_,
-          takeStartButton_,  takeEndButton_,     takeEndAndNextStartButton_, subtitleOnButton_};
+  return {backSecondButton_, previousRowButton_,         nextRowButton_,   playButton_, pauseButton_, takeStartButton_,
+          takeEndButton_,    takeEndAndNextStartButton_, subtitleOnButton_};
 }
 
 void FilmPanel::CentreCounter() {
   counter_->adjustSize();
-  counter_->move((counterFrame_->width() - counter_->width()) / 2,
-                 (counterFrame_->height() - counter_->height()) / 2);
+  counter_->move((counterFrame_->width() - counter_->width()) / 2, (counterFrame_->height() - counter_->height()) / 2);
 }
 
 bool FilmPanel::FilmOpen() const { return !player_.Source().isEmpty(); }
@@ -311,9 +309,9 @@ void FilmPanel::ShowInformation() {
     return;
   }
   const QString info = "Név: " + player_.Source() + "\r\n" + "Felbontás: " + QString::number(player_.PictureWidth()) +
-                       "x" + QString::number(player_.PictureHeight()) + "\r\n" + "Méret: " + ToQt(sizeMB_) +
-                       " MB\r\n" + "FPS: " + ToQt(takenRate_) + "\r\n" + "Teljes hossz: " + ToQt(durationText_) +
-                       "\r\n" + "Teljes Frame: " + QString::number(frames_) + "\r\n";
+                       "x" + QString::number(player_.PictureHeight()) + "\r\n" + "Méret: " + ToQt(sizeMB_) + " MB\r\n" +
+                       "FPS: " + ToQt(takenRate_) + "\r\n" + "Teljes hossz: " + ToQt(durationText_) + "\r\n" +
+                       "Teljes Frame: " + QString::number(frames_) + "\r\n";
   ctx_.modal.PlainMessage(ctx_.caption, info, PlainKind::Information);
 }
 
@@ -405,7 +403,8 @@ void FilmPanel::TakeEndAndNextStart() {
 void FilmPanel::SeekToRow() {
   const SubtitleTable& table = host_.Table();
   if (!FilmOpen() || !table.IsOpen() || table.IsEmpty()) return;
-  if (const std::optional<Millis> at = SeekPosition(host_.CurrentTimingMode(), FilmRate(), table.Current().Kezdes.str())) {
+  if (const std::optional<Millis> at =
+          SeekPosition(host_.CurrentTimingMode(), FilmRate(), table.Current().Kezdes.str())) {
     player_.SetPosition(*at);
   }
 }
