@@ -268,7 +268,6 @@ class EditorWindow : public Form,
   QRadioButton* RB1;
   QRadioButton* RB12;
   QGroupBox* GB1;
-  QGroupBox* GB12;
   QLabel* Lkezdes;
   QLineEdit* kezdes;
   QLabel* Lbefejezes;

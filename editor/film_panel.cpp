@@ -175,7 +175,7 @@ void FilmPanel::Arrange(bool arrangement1024, int top) {
   const QRect counter = arrangement1024 ? at(494, 230, 240, 26) : at(222, 310, 230, 26);
   const QRect area = player.united(counter);
   setGeometry(area);
-  lower();
+  lower();  // under the editor's other controls: the grid's left edge overlaps the player at 800
   const QRect strip = player.translated(-area.topLeft());
   strip_->setGeometry(strip);
   player_.Picture()->setGeometry(0, 0, strip.width(), strip.height() - kBarHeight);
