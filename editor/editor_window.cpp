@@ -4,8 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/detailed_search_window.h"
@@ -22,8 +20,8 @@
 #include "ui/open_dialog.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
-#include "ui/row_header.h"
 #include "ui/subtitle_table_model.h"
+#include "ui/table_grid.h"
 #include "ui/wheel_to_arrow_keys.h"
 #include "ui/widget_factory.h"
 
@@ -58,7 +56,7 @@ class EditorWindow::QualityMarks : public QualityListener {
   void FindingsChanged(const FindingsChange& change) override {
     const RowSpan changed = marks.Update(editor_.quality_.Report(), change, editor_.cds.RecordCount());
     if (changed.Empty()) return;
-    RepaintRowMarks(*editor_.model_, *editor_.racs, changed.first, changed.last);
+    editor_.racs->RepaintMarks(changed.first, changed.last);
   }
   RowMarks marks;
 
@@ -67,7 +65,7 @@ class EditorWindow::QualityMarks : public QualityListener {
 };
 
 EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(editor), busy_(editor) {
-  editor_.DetachGrid();
+  editor_.racs->Detach();
   if (gauge == Gauge::Shown) {
     editor_.Fszazalek->setValue(0);
     editor_.Fszazalek->show();
@@ -76,7 +74,7 @@ EditorWindow::BulkPass::BulkPass(EditorWindow& editor, Gauge gauge) : editor_(ed
 
 EditorWindow::BulkPass::~BulkPass() {
   editor_.Fszazalek->hide();
-  editor_.AttachGrid();
+  editor_.racs->Attach();
   // A pass may be run by another window (a shift) between the user's own commands.
   editor_.UpdateHistoryCommands();
 }
@@ -98,7 +96,7 @@ EditorWindow::EditorWindow(AppContext& context)
   ConnectTimingTools();
   ConnectShortcuts();
   quality_.AddListener(qualityMarks_.get());
-  model_->SetRowMark([this](std::size_t row) { return MarkColour(qualityMarks_->marks.Of(row)); });
+  racs->Model().SetRowMark([this](std::size_t row) { return MarkColour(qualityMarks_->marks.Of(row)); });
   ConnectQuality();
   // Every control's keys and mouse events pass through eventFilter first.
   EnableKeyPreview();
@@ -112,10 +110,9 @@ EditorWindow::EditorWindow(AppContext& context)
 }
 
 EditorWindow::~EditorWindow() {
-  // The grid's model goes while the table it shows still exists: the window's own end (a shown
-  // window hides its controls first) would have it read the table after it is gone.
-  DetachGrid();
-  delete model_;
+  // The grid goes while the table it shows still exists: the window's own end (a shown window
+  // hides its controls first) would have it read the table after it is gone.
+  delete racs;
   cds.SetJournal(nullptr);
   qApp->removeEventFilter(wheelHook_.get());
   cds.RemoveObserver(rowObserver_.get());
@@ -182,29 +179,16 @@ void EditorWindow::BuildControls() {
   Butolso->hide();
   Bvegelso = MakeButton(this, "Bvegelso", "G");
 
-  racs = Named(new QTableView(this), "racs");
-  model_ = new SubtitleTableModel(cds, this);
-  emptyModel_ = new QStandardItemModel(0, 4, this);
-  model_->SetRowColouring([this](const TableRow& row) {
+  racs = Named(new TableGrid(cds, this), "racs");
+  racs->Model().SetRowColouring([this](const TableRow& row) {
     if (IsBusy()) return RowColour::Normal;
     return RowColourFor(row.Szoveg, Cbtobb->isChecked(), CB3sor->isChecked());
   });
-  ShowModelInGrid(model_);
-  racs->setSelectionBehavior(QAbstractItemView::SelectRows);
-  racs->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
-  racs->setSelectionMode(QAbstractItemView::SingleSelection);
-  racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  racs->setContextMenuPolicy(Qt::CustomContextMenu);
-  // Fixed row heights keep the grid instant for 100,000 rows.
-  racs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  racs->verticalHeader()->setDefaultSectionSize(20);
-  racs->verticalHeader()->setFixedWidth(18);
+  racs->SetRowMetrics(20, 18);
   racs->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  racs->horizontalHeader()->setStretchLastSection(true);
   racs->setColumnWidth(0, 64);
   racs->setColumnWidth(1, 96);
   racs->setColumnWidth(2, 96);
-  racs->setWordWrap(false);
 
   RB1 = MakeRadio(this, "RB1", "Sor módosítása és felvitele");
   RB1->setChecked(true);
@@ -346,7 +330,6 @@ void EditorWindow::ConnectHandlers() {
   connect(racs, &QTableView::clicked, this, &EditorWindow::RacsCellClick);
   connect(racs, &QTableView::customContextMenuRequested, this,
           [this](const QPoint& at) { RacsPM->popup(racs->viewport()->mapToGlobal(at)); });
-  connect(model_, &SubtitleTableModel::CursorMoved, this, [this](int) { SelectCurrentRowInGrid(); });
   connect(Cbtobb, &QCheckBox::toggled, racs->viewport(), qOverload<>(&QWidget::update));
   connect(CB3sor, &QCheckBox::toggled, racs->viewport(), qOverload<>(&QWidget::update));
   connect(&Timer1, &QTimer::timeout, this, [this] { ido->setText(ctx_.clock.NowText()); });
@@ -468,7 +451,7 @@ void EditorWindow::StartNewSubtitle() {
   SetFilePath({});
   szoveg->clear();
   if (!cds.IsOpen()) cds.Create();
-  DetachGrid();
+  racs->Detach();
   cds.Empty();
   const bool timeMode = CurrentTimingMode() == TimingMode::Time;
   cds.Append();
@@ -476,7 +459,7 @@ void EditorWindow::StartNewSubtitle() {
   cds.SetKezdes(timeMode ? kZeroTimeCode : "0");
   cds.SetBefejezes(timeMode ? "00:00:01,000" : "10");
   cds.Post();
-  AttachGrid();
+  racs->Attach();
   Emodositas->setText(ToQt(ZeroValue(CurrentTimingMode())));
   EnableRowEditing();
   for (QWidget* w : std::initializer_list<QWidget*>{Bkeresok, Belemoge, Btorles, BMMN, Bmentes}) w->setEnabled(true);
@@ -524,39 +507,5 @@ void EditorWindow::ApplyTimingModeToEditor(TimingMode mode) {
 }
 
 QRect EditorWindow::GridOnScreen() const { return QRect(racs->mapToGlobal(QPoint(0, 0)), racs->size()); }
-
-void EditorWindow::ShowModelInGrid(QAbstractItemModel* model) {
-  if (racs->model() == model) return;
-  // The view makes a new selection model for every model it is given; the old one is ours to free.
-  QItemSelectionModel* previous = racs->selectionModel();
-  racs->setModel(model);
-  delete previous;
-  connect(racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &EditorWindow::GridCurrentRowChanged);
-}
-
-void EditorWindow::DetachGrid() {
-  model_->Detach();
-  ShowModelInGrid(emptyModel_);
-}
-
-void EditorWindow::AttachGrid() {
-  model_->Attach();
-  ShowModelInGrid(model_);
-  SelectCurrentRowInGrid();
-}
-
-void EditorWindow::GridCurrentRowChanged(const QModelIndex& current) {
-  if (selectingFromTable_ || !current.isValid() || racs->model() != model_ || model_->IsChangingRows()) return;
-  cds.SetRecNo(static_cast<std::size_t>(current.row()) + 1);
-}
-
-void EditorWindow::SelectCurrentRowInGrid() {
-  if (!model_->IsAttached() || racs->model() != model_ || cds.IsEmpty()) return;
-  selectingFromTable_ = true;
-  const QModelIndex index = model_->index(static_cast<int>(cds.CurrentIndex()), 0);
-  racs->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  racs->scrollTo(index);
-  selectingFromTable_ = false;
-}
 
 }  // namespace lumora

@@ -27,7 +27,6 @@
 #include "ui/form.h"
 #include "ui/recovery_keeper.h"
 
-class QAbstractItemModel;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -39,12 +38,11 @@ class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTableView;
 class QTextEdit;
 
 namespace lumora {
 
-class SubtitleTableModel;
+class TableGrid;
 class FileNameWindow;
 class AboutWindow;
 class OpenDialog;
@@ -263,7 +261,7 @@ class EditorWindow : public Form,
   QPushButton* Belso;
   QPushButton* Butolso;
   QPushButton* Bvegelso;
-  QTableView* racs;
+  TableGrid* racs;
   // Lower panel.
   QRadioButton* RB1;
   QRadioButton* RB12;
@@ -359,11 +357,6 @@ class EditorWindow : public Form,
   void FormCreate();
   void ResetForOpening();
   void StartNewSubtitle();
-  void DetachGrid();
-  void AttachGrid();
-  void SelectCurrentRowInGrid();
-  void ShowModelInGrid(QAbstractItemModel* model);
-  void GridCurrentRowChanged(const QModelIndex& current);
   void SetClientSize(int width, int height);
   void DBkezdesChange();
   void ShowRowText(const std::string& text);
@@ -420,10 +413,7 @@ class EditorWindow : public Form,
   std::unique_ptr<CurrentRowObserver> rowObserver_;
   QualityWatch quality_{cds};
   std::unique_ptr<QualityMarks> qualityMarks_;
-  SubtitleTableModel* model_;
-  QAbstractItemModel* emptyModel_;
   std::unique_ptr<WheelToArrowKeys> wheelHook_;
-  bool selectingFromTable_ = false;
   EditorLinks links_;
   // What the next showing of the editor starts with; set by the ways into it.
   enum class Entry { None, Opening, File, New };

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/editor_window.h"
@@ -24,7 +23,7 @@
 #include "ui/message_window.h"
 #include "ui/open_dialog.h"
 #include "ui/qt_text.h"
-#include "ui/subtitle_table_model.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 

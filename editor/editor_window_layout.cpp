@@ -10,7 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/editor_arrangement.h"
@@ -19,6 +18,7 @@
 #include "ui/app_context.h"
 #include "ui/layout_switch.h"
 #include "ui/message_window.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 
@@ -116,27 +116,13 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
          {Bkeresok, {156, 136, 29, 24}},
          {BKreszletes, {8, 162, 177, 24}}});
   // The row's values, its text, the counter with the row's measures, and the check items.
-  Apply({{Lkezdes, {10, 12, 0, 0}},
-         {kezdes, {62, 8, 100, 24}},
-         {Lbefejezes, {174, 12, 0, 0}},
-         {befejezes, {240, 8, 100, 24}},
-         {Lkulonbseg, {352, 12, 0, 0}},
-         {kulonbseg, {420, 8, 100, 24}},
-         {szoveg, {10, 36, 510, 80}},
-         {Label3, {10, 118, 0, 0}},
-         {sordarab, {96, 118, 110, 16}},
-         {sorminoseg, {210, 118, 310, 16}},
-         {Cbtobb, {10, 134, 150, 18}},
-         {CB3sor, {166, 134, 140, 18}},
-         {CbMinoseg, {312, 134, 90, 18}},
-         {Bertek, {535, 14, 202, 26}},
-         {Bmentes, {535, 44, 80, 26}},
-         {BMMN, {619, 44, 118, 26}},
-         {Bbeszuras, {535, 76, 32, 26}},
-         {Belemoge, {571, 76, 32, 26}},
-         {Btorles, {607, 76, 32, 26}},
-         {Bujra, {535, 106, 202, 24}},
-         {cburessor, {535, 132, 202, 18}}});
+  Apply({{Lkezdes, {10, 12, 0, 0}},         {kezdes, {62, 8, 100, 24}},     {Lbefejezes, {174, 12, 0, 0}},
+         {befejezes, {240, 8, 100, 24}},    {Lkulonbseg, {352, 12, 0, 0}},  {kulonbseg, {420, 8, 100, 24}},
+         {szoveg, {10, 36, 510, 80}},       {Label3, {10, 118, 0, 0}},      {sordarab, {96, 118, 110, 16}},
+         {sorminoseg, {210, 118, 310, 16}}, {Cbtobb, {10, 134, 150, 18}},   {CB3sor, {166, 134, 140, 18}},
+         {CbMinoseg, {312, 134, 90, 18}},   {Bertek, {535, 14, 202, 26}},   {Bmentes, {535, 44, 80, 26}},
+         {BMMN, {619, 44, 118, 26}},        {Bbeszuras, {535, 76, 32, 26}}, {Belemoge, {571, 76, 32, 26}},
+         {Btorles, {607, 76, 32, 26}},      {Bujra, {535, 106, 202, 24}},   {cburessor, {535, 132, 202, 18}}});
   SetClientSize(kWindowWidth1024, kContentHeight1024 + b);
   if (screen == QSize(1024, 768)) {
     move(0, 0);

@@ -3,13 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QTableView>
 
 #include "editor/editor_window.h"
 #include "quality/finding_text.h"
 #include "subtitle/frame_rate.h"
 #include "ui/qt_text.h"
-#include "ui/subtitle_table_model.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/detailed_search_window.h"
@@ -19,6 +18,7 @@
 #include "ui/app_context.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 

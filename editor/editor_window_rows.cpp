@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/editor_window.h"
@@ -22,6 +21,7 @@
 #include "ui/key_events.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 

@@ -20,10 +20,7 @@ void SubtitleTable::RevisionStamp::Renew() { value = lastRevision.fetch_add(1, s
 SubtitleTable::SubtitleTable(TableShape shape) : shape_(shape) {}
 
 SubtitleTable::SubtitleTable(const SubtitleTable& other)
-    : shape_(other.shape_),
-      current_(other.current_),
-      open_(other.open_),
-      revision_(other.revision_) {
+    : shape_(other.shape_), current_(other.current_), open_(other.open_), revision_(other.revision_) {
   rows_.reserve(other.rows_.size());
   std::size_t textRoom = 0;
   for (const TableRow& row : other.rows_) textRoom += TextStore::RoomFor(row.Szoveg.size());
@@ -87,13 +84,9 @@ void SubtitleTable::MoveTo(std::size_t index) {
 
 void SubtitleTable::SetRecNo(std::size_t recNo) { MoveTo(recNo == 0 ? 0 : recNo - 1); }
 
-void SubtitleTable::First() {
-  MoveTo(0);
-}
+void SubtitleTable::First() { MoveTo(0); }
 
-void SubtitleTable::Last() {
-  MoveTo(rows_.empty() ? 0 : rows_.size() - 1);
-}
+void SubtitleTable::Last() { MoveTo(rows_.empty() ? 0 : rows_.size() - 1); }
 
 void SubtitleTable::Next() {
   if (rows_.empty() || current_ + 1 >= rows_.size()) return;
@@ -105,27 +98,9 @@ void SubtitleTable::Prior() {
   MoveTo(current_ - 1);
 }
 
-void SubtitleTable::Append() {
-  const std::size_t index = rows_.size();
-  Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
-  rows_.emplace_back();
-  if (journal_ != nullptr) journal_->AfterInsert(index);
-  revision_.Renew();
-  current_ = index;
-  Notify([&](TableObserver& o) { o.RowInserted(index); });
-  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
-}
+void SubtitleTable::Append() { InsertStoredRow(rows_.size(), TableRow{}, true); }
 
-void SubtitleTable::Insert() {
-  const std::size_t index = rows_.empty() ? 0 : current_;
-  Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
-  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), TableRow{});
-  if (journal_ != nullptr) journal_->AfterInsert(index);
-  revision_.Renew();
-  current_ = index;
-  Notify([&](TableObserver& o) { o.RowInserted(index); });
-  Notify([](TableObserver& o) { o.CurrentRowMoved(); });
-}
+void SubtitleTable::Insert() { InsertStoredRow(rows_.empty() ? 0 : current_, TableRow{}, true); }
 
 void SubtitleTable::Delete() {
   if (rows_.empty()) return;
@@ -141,12 +116,19 @@ void SubtitleTable::Delete() {
 }
 
 void SubtitleTable::InsertRowAt(std::size_t index, const SubtitleRow& row) {
-  index = std::min(index, rows_.size());
+  InsertStoredRow(std::min(index, rows_.size()), StoredRow(row), false);
+}
+
+void SubtitleTable::InsertStoredRow(std::size_t index, TableRow row, bool makeCurrent) {
   if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowAboutToBeInserted(index); });
-  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), StoredRow(row));
+  rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(index), std::move(row));
   if (journal_ != nullptr) journal_->AfterInsert(index);
   revision_.Renew();
-  if (bulkDepth_ == 0) Notify([&](TableObserver& o) { o.RowInserted(index); });
+  if (makeCurrent) current_ = index;
+  if (bulkDepth_ == 0) {
+    Notify([&](TableObserver& o) { o.RowInserted(index); });
+    if (makeCurrent) Notify([](TableObserver& o) { o.CurrentRowMoved(); });
+  }
 }
 
 void SubtitleTable::RemoveRowAt(std::size_t index) {

@@ -165,6 +165,8 @@ class SubtitleTable {
   std::string_view CutValue(std::string_view value) const;
   std::string_view CutText(std::string_view value) const;
   TableRow StoredRow(const SubtitleRow& row);
+  /// Inserts a row at index (at most the row count), told to the observers outside a bulk change.
+  void InsertStoredRow(std::size_t index, TableRow row, bool makeCurrent);
   void MoveTo(std::size_t index);
   template <typename F>
   void Notify(F&& f) {

@@ -15,9 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardItemModel>
 #include <QStyle>
-#include <QTableView>
 
 #include "translation/translation_layout.h"
 #include "translation/translation_project_window.h"
@@ -180,10 +178,9 @@ TranslationWindow::~TranslationWindow() {
   for (Side side : {Side::E, Side::F}) {
     SideView& s = View(side);
     s.table.RemoveObserver(s.observer.get());
-    // The grid and its model go while the table they show still exists: the window's own end
-    // (a shown window hides its controls first) would have them read it after it is gone.
-    DetachGrid(side);
-    delete s.model;
+    // The grid goes while the table it shows still exists: the window's own end (a shown window
+    // hides its controls first) would have it read the table after it is gone.
+    delete s.grid;
   }
 }
 
@@ -228,32 +225,14 @@ void TranslationWindow::BuildSide(SideView& s, Side which) {
   s.first->hide();
   s.last->hide();
 
-  s.grid = Named(new QTableView(this), n.grid);
-  s.model = new SubtitleTableModel(s.table, this);
-  auto* empty = new QStandardItemModel(0, 3, this);
-  // While the grid waits for its table, it keeps its column titles.
-  empty->setHorizontalHeaderLabels({"Kezdés", "Befejezés", "Szöveg"});
-  s.emptyModel = empty;
-  s.grid->setModel(s.model);
-  s.grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  s.grid->setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
-  s.grid->setSelectionMode(QAbstractItemView::SingleSelection);
-  s.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  s.grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  s.grid->verticalHeader()->setDefaultSectionSize(18);
-  s.grid->verticalHeader()->setFixedWidth(14);
-  s.grid->horizontalHeader()->setStretchLastSection(true);
+  s.grid = Named(new TableGrid(s.table, this), n.grid);
+  s.grid->SetRowMetrics(18, 14);
   // Only the translation's column widths may be changed.
   s.grid->horizontalHeader()->setSectionResizeMode(which == Side::F ? QHeaderView::Interactive : QHeaderView::Fixed);
   s.grid->setColumnWidth(0, 80);
   s.grid->setColumnWidth(1, 80);
-  s.grid->setWordWrap(false);
-  s.grid->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(s.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this, which](const QModelIndex& current) { GridRowChanged(which, current.row()); });
   connect(s.grid, &QTableView::clicked, this,
           [this, which](const QModelIndex& index) { GridCellClicked(which, index.column()); });
-  connect(s.model, &SubtitleTableModel::CursorMoved, this, [this, which](int) { SelectCurrentRowInGrid(which); });
 
   // Side E's values take at most 12 typed characters; side F's and the texts are cut when stored.
   const int valueLength = which == Side::E ? 12 : 32767;
@@ -433,7 +412,7 @@ void TranslationWindow::FollowRowNumber(Side side) {
   // Hung on the edit row's texts: a move between two rows of equal values moves nothing.
   const SideView& from = View(side);
   SideView& to = View(Other(side));
-  if (IsBusy() || !from.model->IsAttached() || to.table.IsEmpty() || !cb1->isChecked()) return;
+  if (IsBusy() || !from.grid->Model().IsAttached() || to.table.IsEmpty() || !cb1->isChecked()) return;
   const std::size_t row = from.table.RecNo();
   if (row >= 1 && to.table.RecordCount() >= row && to.table.RecNo() != row) to.table.SetRecNo(row);
 }
@@ -446,46 +425,6 @@ void TranslationWindow::GridCellClicked(Side side, int column) {
   SelectedColumn = column;
   lastGridColumn_ = std::clamp(column, 0, 2);
   RefreshEditRow(side);
-}
-
-void TranslationWindow::GridRowChanged(Side side, int row) {
-  SideView& s = View(side);
-  if (s.selectingFromTable || row < 0 || s.grid->model() != s.model || s.model->IsChangingRows()) return;
-  s.table.SetRecNo(static_cast<std::size_t>(row) + 1);
-}
-
-void TranslationWindow::SelectCurrentRowInGrid(Side side) {
-  SideView& s = View(side);
-  if (!s.model->IsAttached() || s.grid->model() != s.model || s.table.IsEmpty()) return;
-  s.selectingFromTable = true;
-  // The column stays where the user put it: typing then goes to that column's edit field.
-  const QModelIndex index =
-      s.model->index(static_cast<int>(s.table.CurrentIndex()), std::max(0, s.grid->currentIndex().column()));
-  s.grid->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  s.grid->scrollTo(index);
-  s.selectingFromTable = false;
-}
-
-void TranslationWindow::DetachGrid(Side side) {
-  SideView& s = View(side);
-  s.model->Detach();
-  if (s.grid->model() == s.emptyModel) return;
-  QItemSelectionModel* previous = s.grid->selectionModel();
-  s.grid->setModel(s.emptyModel);
-  delete previous;
-}
-
-void TranslationWindow::AttachGrid(Side side) {
-  SideView& s = View(side);
-  s.model->Attach();
-  if (s.grid->model() != s.model) {
-    QItemSelectionModel* previous = s.grid->selectionModel();
-    s.grid->setModel(s.model);
-    delete previous;
-    connect(s.grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this, side](const QModelIndex& current) { GridRowChanged(side, current.row()); });
-  }
-  SelectCurrentRowInGrid(side);
 }
 
 bool TranslationWindow::eventFilter(QObject* watched, QEvent* event) {

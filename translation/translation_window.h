@@ -105,17 +105,13 @@ class TranslationWindow : public Form, public RecoverySource {
   void RefreshEditRow(Side side);
   void FollowRowNumber(Side side);
   void GridCellClicked(Side side, int column);
-  void GridRowChanged(Side side, int row);
-  void SelectCurrentRowInGrid(Side side);
-  void DetachGrid(Side side);
-  void AttachGrid(Side side);
   /// Reads `path` into a side; with an empty translation into F as well.
   TranslationReadOutcome ReadSide(Side side, const std::string& path, bool withEmptyTranslation);
   void LoadOriginal(const std::string& path, bool originalOnly);
-  void LoadOriginalAlone(const std::string& path);
-  void LoadTranslated(const std::string& path);
-  /// Side E's commands after a successful read.
-  void OriginalLoaded();
+  /// Reads `path` into one side, the other side staying as it is.
+  void LoadOneSide(Side side, const std::string& path);
+  /// The side's commands after a successful read.
+  void SideLoaded(Side side);
   void SideLoadFailed(Side side);
   void RestoreSide(Side side, const RecoveredSide& work);
   void OpenOneSide(OpenTarget target);

@@ -138,7 +138,7 @@ void TranslationWindow::ApplyTextField(Side side) {
     const BusyScope busy(*this);
     s.table.SetSzoveg(ToStd(s.text->text()));
     s.table.Post();
-    }
+  }
   s.grid->setFocus();
   if (!s.table.IsEmpty()) s.grid->setCurrentIndex(s.grid->model()->index(static_cast<int>(s.table.CurrentIndex()), 2));
 }
@@ -194,7 +194,7 @@ void TranslationWindow::EndRows(Side side, bool last) {
   if (side == Side::E) {
     const BusyScope busy(*this);
     stepped(s.table);
-    if (other.model->IsAttached()) toEnd(other.table);
+    if (other.grid->Model().IsAttached()) toEnd(other.table);
   } else {
     stepped(s.table);
     toEnd(other.table);
@@ -275,9 +275,9 @@ void TranslationWindow::Search(Side side) {
   std::optional<std::size_t> found;
   {
     const BusyScope busy(*this);
-    DetachGrid(side);
+    View(side).grid->Detach();
     found = FindTranslationText(s.table, text);
-    AttachGrid(side);
+    View(side).grid->Attach();
   }
   if (found) {
     s.table.SetRecNo(*found + 1);

@@ -41,10 +41,10 @@ void TranslationWindow::StartHistory(Side side) {
 void TranslationWindow::StepHistory(Side side, bool undo) {
   SideView& s = View(side);
   if (!s.table.IsOpen() || !(undo ? s.history.CanUndo() : s.history.CanRedo())) return;
-  DetachGrid(side);
+  View(side).grid->Detach();
   const UndoResult result = undo ? s.history.Undo(s.table) : s.history.Redo(s.table);
   if (!s.table.IsEmpty()) s.table.SetRecNo(std::min(result.row, s.table.RecordCount() - 1) + 1);
-  AttachGrid(side);
+  View(side).grid->Attach();
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
   FollowRowNumber(side);

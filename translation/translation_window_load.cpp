@@ -1,12 +1,13 @@
 // Loading the translation window's sides: a project (both files, or the subtitle to translate
 // with an empty translation), one side alone, and the open dialog's choices for them.
+#include <array>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 
 #include "translation/translation_project_window.h"
 #include "translation/translation_window.h"
@@ -71,21 +72,17 @@ void TranslationWindow::OpenOneSide(OpenTarget target) {
   // The chosen file is read once the dialog is out of the way.
   const std::optional<std::string> path = std::exchange(takenPath_, std::nullopt);
   if (!path) return;
-  if (target == OpenTarget::ReloadedOriginal) {
-    LoadOriginalAlone(*path);
-  } else {
-    LoadTranslated(*path);
-  }
+  LoadOneSide(target == OpenTarget::ReloadedOriginal ? Side::E : Side::F, *path);
 }
 
 void TranslationWindow::LoadProject(const QString& original, const QString& translated) {
   if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  DetachGrid(Side::E);
-  DetachGrid(Side::F);
+  View(Side::E).grid->Detach();
+  View(Side::F).grid->Detach();
   if (!translated.isEmpty()) {
     LoadOriginal(ToStd(original), false);
-    LoadTranslated(ToStd(translated));
+    LoadOneSide(Side::F, ToStd(translated));
   } else {
     LoadOriginal(ToStd(original), true);
   }
@@ -103,10 +100,10 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
   s.ShowEditRow(false);
   s.gauge->setValue(0);
   s.gauge->show();
-  DetachGrid(side);
+  View(side).grid->Detach();
   if (withEmptyTranslation) {
     sideF_->ShowEditRow(false);
-    DetachGrid(Side::F);
+    View(Side::F).grid->Detach();
   }
   // A read starts a new history: the table it replaces is not kept for undo.
   s.table.SetJournal(nullptr);
@@ -151,15 +148,13 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
         sideF_->last->hide();
       }
       SideLoadFailed(Side::E);
-      if (originalOnly) AttachGrid(Side::F);
+      if (originalOnly) View(Side::F).grid->Attach();
     } else {
-      OriginalLoaded();
+      SideLoaded(Side::E);
       if (originalOnly) {
         SideView& f = *sideF_;
-        f.EnableLoaded();
-        AttachGrid(Side::F);
+        SideLoaded(Side::F);
         f.ShowEditRow(true);
-        for (QAction* item : {Pfm, Pmm, kff}) item->setEnabled(true);
         UpdateGridScrollBar(Side::F);
         // The name stays empty: the translation has no file until it is saved.
         f.name->clear();
@@ -176,64 +171,45 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TranslationWindow::LoadOriginalAlone(const std::string& path) {
+void TranslationWindow::LoadOneSide(Side side, const std::string& path) {
+  SideView& s = View(side);
   TranslationReadOutcome outcome;
   {
     const BusyScope busy(*this);
-    outcome = ReadSide(Side::E, path, false);
+    outcome = ReadSide(side, path, false);
     if (outcome.kind == FormatKind::NoneRecognised) {
-      sideE_->first->hide();
-      sideE_->last->hide();
-      for (QAction* item : sideE_->LoadItems()) item->setEnabled(false);
-      SideLoadFailed(Side::E);
+      if (side == Side::E) {
+        s.first->hide();
+        s.last->hide();
+      }
+      for (QAction* item : s.LoadItems()) item->setEnabled(false);
+      SideLoadFailed(side);
     } else {
-      OriginalLoaded();
-      if (clipboardUsed_) sideE_->paste->setEnabled(true);
-      UpdateGridScrollBar(Side::E);
-      sideE_->grid->setFocus();
+      SideLoaded(side);
+      if (!s.table.IsEmpty() && clipboardUsed_) s.paste->setEnabled(true);
+      UpdateGridScrollBar(side);
+      s.grid->setFocus();
     }
-    RefreshEditRow(Side::E);
-    sideE_->gauge->hide();
+    s.gauge->hide();
   }
-  sideE_->ShowEditRow(true);
+  s.ShowEditRow(true);
+  RefreshEditRow(side);
   if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
 }
 
-void TranslationWindow::LoadTranslated(const std::string& path) {
-  TranslationReadOutcome outcome;
-  {
-    const BusyScope busy(*this);
-    outcome = ReadSide(Side::F, path, false);
-    if (outcome.kind == FormatKind::NoneRecognised) {
-      for (QAction* item : sideF_->LoadItems()) item->setEnabled(false);
-      SideLoadFailed(Side::F);
-    } else {
-      SideView& f = *sideF_;
-      f.EnableLoaded();
-      AttachGrid(Side::F);
-      UpdateGridScrollBar(Side::F);
-      if (!f.table.IsEmpty() && clipboardUsed_) f.paste->setEnabled(true);
-      f.grid->setFocus();
-      for (QAction* item : {Pfm, kff}) item->setEnabled(true);
-      if (sideE_->loaded) Pmm->setEnabled(true);
-    }
-    sideF_->gauge->hide();
-  }
-  sideF_->ShowEditRow(true);
-  RefreshEditRow(Side::F);
-  if (outcome.kind == FormatKind::NoneRecognised && outcome.message) ctx_.messages->ShowMessage(*outcome.message);
-}
-
-void TranslationWindow::OriginalLoaded() {
-  sideE_->EnableLoaded();
-  AttachGrid(Side::E);
-  for (QAction* item : {Pem, Kef}) item->setEnabled(true);
-  if (sideF_->loaded) Pmm->setEnabled(true);
+void TranslationWindow::SideLoaded(Side side) {
+  SideView& s = View(side);
+  s.EnableLoaded();
+  s.grid->Attach();
+  const std::array<QAction*, 2> commands = side == Side::E ? std::array{Pem, Kef} : std::array{Pfm, kff};
+  for (QAction* item : commands) item->setEnabled(true);
+  // The two sides' joint save needs both.
+  if (View(Other(side)).loaded) Pmm->setEnabled(true);
 }
 
 void TranslationWindow::SideLoadFailed(Side side) {
   // The side stays empty and its grid shows no rows; an unreadable file says so in its message.
-  AttachGrid(side);
+  View(side).grid->Attach();
 }
 
 }  // namespace lumora

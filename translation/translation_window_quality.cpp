@@ -26,7 +26,7 @@ void TranslationWindow::ConnectQuality(Side side) {
   s.qualityTarget = std::make_unique<SideQuality>(*this, side);
   s.quality.AddListener(s.qualityTarget.get());
   // Every row of an entry with a finding is marked, its further text lines too.
-  s.model->SetRowMark([&s](std::size_t row) {
+  s.grid->Model().SetRowMark([&s](std::size_t row) {
     const std::optional<std::size_t> entry = s.entries.EntryOfRow(row);
     return MarkColour(entry ? s.qualityTarget->marks.Of(*entry) : std::nullopt);
   });
@@ -53,9 +53,9 @@ void TranslationWindow::ApplyEndValues(Side side, std::span<const EndValueChange
   SideView& s = View(side);
   // Whatever the user did before is a step of its own; the fix is the next one.
   EndHistoryStep(side);
-  DetachGrid(side);
+  View(side).grid->Detach();
   ApplyEndValueChanges(s.table, changes);
-  AttachGrid(side);
+  View(side).grid->Attach();
   EndHistoryStep(side);
   RefreshEditRow(side);
 }

@@ -36,7 +36,7 @@ void TranslationWindow::RestoreOnShow(RecoveredWork work) { pendingRestore_ = st
 
 void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   SideView& s = View(side);
-  DetachGrid(side);
+  View(side).grid->Detach();
   s.table.SetJournal(nullptr);
   s.table.ReplaceRows(work.rows);
   StartHistory(side);
@@ -47,9 +47,10 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   s.gauge->hide();
   s.EnableLoaded();
   if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);
-  AttachGrid(side);
+  View(side).grid->Attach();
   s.ShowEditRow(true);
-  const std::array<QAction*, 2> sideItems = side == Side::E ? std::array<QAction*, 2>{Pem, Kef} : std::array<QAction*, 2>{Pfm, kff};
+  const std::array<QAction*, 2> sideItems =
+      side == Side::E ? std::array<QAction*, 2>{Pem, Kef} : std::array<QAction*, 2>{Pfm, kff};
   for (QAction* item : sideItems) item->setEnabled(true);
   Pmm->setEnabled(sideE_->loaded && sideF_->loaded);
   UpdateGridScrollBar(side);

@@ -30,13 +30,13 @@ bool TranslationWindow::CheckSide(Side side, bool showResult) {
   SideCheck check;
   {
     const BusyScope busy(*this);
-    DetachGrid(side);
+    View(side).grid->Detach();
     s.ShowEditRow(false);
     s.gauge->setValue(0);
     s.gauge->show();
     check = CheckTranslationSide(s.table, SideMode(side), [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
-    AttachGrid(side);
+    View(side).grid->Attach();
     RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
@@ -74,12 +74,12 @@ bool TranslationWindow::SaveSide(Side side) {
   WriteOutcome outcome;
   {
     const BusyScope busy(*this);
-    DetachGrid(side);
+    View(side).grid->Detach();
     s.gauge->setValue(0);
     s.gauge->show();
     outcome = WriteTranslationFile(path, s.table, *mode, s.encoding, [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
-    AttachGrid(side);
+    View(side).grid->Attach();
     RestoreSavedRow(s);
     s.ShowEditRow(true);
   }

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableView>
 #include <array>
 #include <memory>
 
@@ -17,8 +16,8 @@
 #include "translation/translation_entries.h"
 #include "translation/translation_window.h"
 #include "ui/qt_text.h"
-#include "ui/row_header.h"
 #include "ui/subtitle_table_model.h"
+#include "ui/table_grid.h"
 
 namespace lumora {
 
@@ -43,7 +42,7 @@ struct TranslationWindow::SideView {
   QProgressBar* gauge = nullptr;
   QPushButton* first = nullptr;
   QPushButton* last = nullptr;
-  QTableView* grid = nullptr;
+  TableGrid* grid = nullptr;
   QLineEdit* start = nullptr;
   QLineEdit* end = nullptr;
   QLineEdit* text = nullptr;
@@ -59,11 +58,8 @@ struct TranslationWindow::SideView {
   QAction* copy = nullptr;
   QAction* paste = nullptr;
   QMenu* insertMenu = nullptr;
-  SubtitleTableModel* model = nullptr;
-  QAbstractItemModel* emptyModel = nullptr;
   std::unique_ptr<SideObserver> observer;
   std::unique_ptr<SideQuality> qualityTarget;
-  bool selectingFromTable = false;
   // A file (or recovered work) is on the side: it can be saved and its rows pasted into.
   bool loaded = false;
   // The rows read when the side's file was read only in part: a save over it asks first.
@@ -151,7 +147,7 @@ class TranslationWindow::SideQuality : public QualityTarget, public QualityListe
     const auto firstRow = [&](std::size_t entry) {
       return entry < entries ? s.entries.FirstRowOf(entry) : s.table.RecordCount();
     };
-    RepaintRowMarks(*s.model, *s.grid, firstRow(changed.first), firstRow(changed.last));
+    s.grid->RepaintMarks(firstRow(changed.first), firstRow(changed.last));
   }
   /// The marks of the side's entries.
   RowMarks marks;
