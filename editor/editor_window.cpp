@@ -1,6 +1,4 @@
 #include "editor/editor_window.h"
-#include "film/subtitle_overlay.h"
-#include "ui/film_player.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -45,7 +43,7 @@ class EditorWindow::CurrentRowObserver : public TableObserver {
     const SubtitleTable& table = editor_.cds;
     lastKezdes_ = table.IsEmpty() ? std::string() : table.Current().Kezdes.str();
     editor_.DBkezdesChange();
-    editor_.DBEdit1Change();
+    editor_.discPanel_->FollowCurrentRow();
   }
   EditorWindow& editor_;
   std::string lastKezdes_;
@@ -96,8 +94,6 @@ EditorWindow::EditorWindow(AppContext& context)
   ConnectHandlers();
   ConnectRowOperations();
   ConnectTimingTools();
-  ConnectDiscTools();
-  ConnectFilm();
   ConnectShortcuts();
   quality_.AddListener(qualityMarks_.get());
   racs->Model().SetRowMark([this](std::size_t row) { return MarkColour(qualityMarks_->marks.Of(row)); });
@@ -193,7 +189,6 @@ void EditorWindow::BuildControls() {
   racs->setColumnWidth(0, 64);
   racs->setColumnWidth(1, 96);
   racs->setColumnWidth(2, 96);
-  BuildFilmPanel();
 
   RB1 = MakeRadio(this, "RB1", "Sor módosítása és felvitele");
   RB1->setChecked(true);
@@ -248,10 +243,7 @@ void EditorWindow::BuildControls() {
   sorminoseg = MakeLabel(GB1, "sorminoseg", QString());
   sorminoseg->setToolTip("Az aktuális sor olvasási sebessége és szövegsorainak hossza, címkék nélkül");
 
-  GB12 = MakeGroup(this, "GB12", QString());
-  GB12->setEnabled(false);
-  GB12->hide();
-  BuildDiscPanel();
+  discPanel_ = new DiscPanel(ctx_, *this, this);
 
   // Value fields and lists keep a small font in both arrangements; the row text is large.
   for (QWidget* w : findChildren<QWidget*>()) {
@@ -283,7 +275,11 @@ void EditorWindow::BuildMenus() {
   QMenu* layout = menu->addMenu("Felbontás");
   Felbonts1 = MakeAction(layout, "Felbonts1", "800X600");
   Felbonts2 = MakeAction(layout, "Felbonts2", "1024X768");
-  BuildFilmMenu();
+  if (ctx_.filmPlayer) {
+    // The film panel brings its own menu, which stands here in the menu bar.
+    filmPanel_ = new FilmPanel(ctx_, *ctx_.filmPlayer, *this, *this, *menu);
+    connect(racs, &QTableView::doubleClicked, filmPanel_, &FilmPanel::SeekToRow);
+  }
   QMenu* info = menu->addMenu("Info");
   Info1 = MakeAction(info, "Info1", "Leírás");
   Info2 = MakeAction(info, "Info2", "Info");
@@ -315,6 +311,7 @@ void EditorWindow::ConnectHandlers() {
   connect(Bvegelso, &QPushButton::clicked, this, &EditorWindow::BvegelsoClick);
   connect(Bugras, &QPushButton::clicked, this, &EditorWindow::BugrasClick);
   connect(RB1, &QRadioButton::clicked, this, &EditorWindow::RB1Click);
+  connect(RB12, &QRadioButton::clicked, this, &EditorWindow::RB12Click);
   connect(Bvissza, &QPushButton::clicked, this, &EditorWindow::BvisszaClick);
   connect(VisszaaFmenbe1, &QAction::triggered, this, &EditorWindow::BvisszaClick);
   connect(Bki, &QPushButton::clicked, this, &EditorWindow::BkiClick);
@@ -399,13 +396,11 @@ void EditorWindow::FormActivate() {
     if (std::exchange(backFromDiscs_, false)) {
       // Back from the two-discs-to-one windows: on the disc panel, merge side.
       GB1->hide();
-      GB12->show();
-      GB12->setEnabled(true);
+      discPanel_->ChooseMergeSide();
       RB12->setChecked(true);
-      RB12cd2->setChecked(true);
     } else {
       GB1->show();
-      GB12->hide();
+      discPanel_->hide();
       RB12->setChecked(false);
       RB1->setChecked(true);
     }
@@ -471,7 +466,7 @@ void EditorWindow::StartNewSubtitle() {
   ShowRowValuesEdited(true);
   MentM1->setEnabled(true);
   RefreshRowFields();
-  GB12->hide();
+  discPanel_->hide();
   szoveg->setFocus();
   history_.Clear();
   // A new subtitle is in no file until it is saved.
@@ -481,7 +476,7 @@ void EditorWindow::StartNewSubtitle() {
 }
 
 void EditorWindow::BvisszaClick() {
-  if (player_) player_->Stop();
+  if (filmPanel_) filmPanel_->Stop();
   // The closing question comes first; the main menu shows only once the editor has really closed.
   leaving_ = Leaving::Back;
   const BusyScope busy(*this);

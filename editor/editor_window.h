@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "discs/disc_merge.h"
+#include "editor/disc_panel.h"
 #include "editor/editor_arrangement.h"
+#include "editor/film_panel.h"
 #include "editor/row_formatting.h"
 #include "editor/text_search.h"
 #include "quality/quality_target.h"
@@ -26,7 +28,6 @@
 #include "ui/form.h"
 #include "ui/recovery_keeper.h"
 
-class QFrame;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -42,8 +43,6 @@ class QTextEdit;
 
 namespace lumora {
 
-class FilmPlayer;
-class SubtitleOverlay;
 class TableGrid;
 class FileNameWindow;
 class AboutWindow;
@@ -71,7 +70,12 @@ struct EditorLinks {
   Form* qualityWindow = nullptr;
 };
 
-class EditorWindow : public Form, public TimingTarget, public RecoverySource, public QualityTarget {
+class EditorWindow : public Form,
+                     public TimingTarget,
+                     public RecoverySource,
+                     public QualityTarget,
+                     public FilmPanelHost,
+                     public DiscPanelHost {
   Q_OBJECT
 
  public:
@@ -119,6 +123,8 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
 
   /// The subtitle as the editor holds it, for reading.
   const SubtitleTable& Table() const override { return cds; }
+  /// While code moves rows itself, the row-change handlers of the editor and its panels do nothing.
+  bool IsBusy() const override { return Form::IsBusy(); }
 
   // Routines the other windows call.
   void ClearEditorWindow();
@@ -128,7 +134,7 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   void LoadIntoEditor(std::optional<TextEncoding> chosen = std::nullopt);
   /// A file opened in the open dialog: it becomes the editor's file and is read.
   void OpenFile(const std::string& path);
-  void UpdateEditorScrollBar();
+  void UpdateEditorScrollBar() override;
   void RefreshRowFields();
   void UpdateDifference();
   void UpdateFormatMarks();
@@ -153,8 +159,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   bool ApplyFrameRateText(const std::string& rateText);
   /// Opens a film in the film panel and plays it; false when that film is open already.
   bool OpenFilm(const QString& path);
-  /// The film panel's counter tick, ten times a second while a film is open.
-  void Timer2Timer();
   /// Where the grid is on the screen, for windows that must not cover it.
   QRect GridOnScreen() const;
 
@@ -263,7 +267,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   QRadioButton* RB1;
   QRadioButton* RB12;
   QGroupBox* GB1;
-  QGroupBox* GB12;
   QLabel* Lkezdes;
   QLineEdit* kezdes;
   QLabel* Lbefejezes;
@@ -308,52 +311,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   QMenu* PopupMenuEM;
   QAction* pmsorele;
   QAction* pmsormoge;
-  // Disc panel.
-  QRadioButton* RB12cd1;
-  QRadioButton* RB12cd2;
-  QGroupBox* GroupBox1;
-  QLabel* Label9;
-  QLabel* Label13;
-  QLineEdit* E4kezdo;
-  QLabel* Label11;
-  QLineEdit* E4kezdouj;
-  QPushButton* Bvegrehajt;
-  QProgressBar* szazalek12;
-  QGroupBox* GroupBox2;
-  QPushButton* Bfileki;
-  QPushButton* Bvegre21;
-  // Film panel: only in the program with the film player.
-  QWidget* wmp1 = nullptr;
-  QPushButton* Bfilm = nullptr;
-  QFrame* GBAdatok = nullptr;
-  QLabel* IdoFrame = nullptr;
-  QMenu* Szamlalo = nullptr;
-  QAction* BeKeEr = nullptr;
-  QAction* BeBeEr = nullptr;
-  QPushButton* SBvissza1mp = nullptr;
-  QPushButton* SBvissza = nullptr;
-  QPushButton* SBelore = nullptr;
-  QPushButton* SBplay = nullptr;
-  QPushButton* SBpause = nullptr;
-  QPushButton* SBkezdo = nullptr;
-  QPushButton* SBbefejezes = nullptr;
-  QPushButton* SBkezdbefejez = nullptr;
-  QPushButton* SBSub = nullptr;
-  QPushButton* SBNonSub = nullptr;
-  QTimer* Timer2 = nullptr;
-  QMenu* Film1 = nullptr;
-  QAction* Fmegnyit = nullptr;
-  QAction* Fbezar = nullptr;
-  QAction* Filminfo = nullptr;
-  QAction* Fshow = nullptr;
-  QAction* Feliratshow = nullptr;
-  QMenu* Flejatszas = nullptr;
-  QAction* Lejtszs2 = nullptr;
-  QAction* Sznet1 = nullptr;
-  QAction* Meglls1 = nullptr;
-  QMenu* FilmFelirat = nullptr;
-  QAction* BeKezdoEr = nullptr;
-  QAction* BeBefejezoEr = nullptr;
   // Edit menu: the table's history.
   QMenu* Szerkesztes = nullptr;
   QAction* Visszavonas = nullptr;
@@ -413,27 +370,23 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   bool RunWriter(TimingMode mode, const std::string& path);
   /// What a read or a merge leaves: the row fields, the row operations and the Loaded state.
   void EnterLoadedState();
-  // The disc panel.
-  void BuildDiscPanel();
-  void ConnectDiscTools();
-  void PlaceDiscPanel(int width);
-  void RB12Click();
-  void RB12cd1Click();
-  void RB12cd2Click();
-  /// A grid click in the split mode chooses the row where the second disc begins.
-  void ChooseSplitRow();
-  /// The split's second step (the new start value and "Végrehajtás") is open once a row is chosen.
-  void ShowSplitRowChosen(bool chosen);
   /// The row fields hold values not yet set on the row: "Értékek beállítása" can set them.
   void ShowRowValuesEdited(bool edited);
-  void DBEdit1Change();
-  bool E4kezdoujKeyPress(QKeyEvent* event);
-  void SplitSubtitle();
-  void BfilekiClick();
-  void MergeDiscsIntoEditor();
-  // The film panel.
-  void BuildFilmPanel();
-  void BuildFilmMenu();
+  /// The disc mode: the disc panel takes the row fields' place.
+  void RB12Click();
+  // What the panels ask of the editor.
+  const std::string& FilePath() const override { return filePath_; }
+  TextEncoding Encoding() const override { return encoding; }
+  void WhileSplitting(const std::function<void()>& split) override;
+  void PassOverTable(const std::function<void()>& pass) override;
+  void ChooseDiscFiles() override;
+  void MergeDiscsIntoEditor(const DiscMergeRequest& request) override;
+  std::string ListedFrameRate() const override;
+  void ChangeRows(const std::function<void(SubtitleTable&)>& change) override;
+  void MoveToRow(std::size_t index) override;
+  void ArrangeAroundFilm() override;
+  void ChooseFilm() override;
+  void FilmOpened() override;
   // Encodings: shown, chosen for a reopen or a save, checked before a save, and the repairs.
   void BuildEncodingMenu();
   void ShowEncoding();
@@ -447,32 +400,6 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   QMenu* reopenMenu_ = nullptr;
   QMenu* saveInMenu_ = nullptr;
   QAction* repairItem_ = nullptr;
-  void ConnectFilm();
-  /// Places the player and the grid beside it for the arrangement in force, the panel shown.
-  void PlaceFilmPanel(bool arrangement1024, int extraHeight, int top, int dx);
-  bool HasFilmPanel() const { return player_ != nullptr; }
-  /// The counter's text in the middle of its strip.
-  void CentreCounter();
-  bool FilmOpen() const;
-  /// The film's frame rate: the one taken from its file, else the frame-rate list's.
-  FrameRate FilmRate() const;
-  void BfilmClick();
-  void FshowClick();
-  void ShowFilmPanel();
-  void HideFilmPanel();
-  void ShowFilmButtons();
-  void HideFilmButtons();
-  void ResetCounter();
-  void DisableFilmCommands();
-  void FbezarClick();
-  void FilminfoClick();
-  void TakeFilmValue(bool end);
-  void SBkezdbefejezClick();
-  void SeekToRow();
-  void SBvissza1mpClick();
-  void SetSubtitleShown(bool shown);
-  /// After a play command from the menu: a hidden panel stays hidden.
-  void KeepPanelHidden();
   /// Asks the file-name window for a name of the current timing mode.
   std::optional<std::string> AskFileName();
   /// The file the editor shows, its name in Efilenev; "" for a subtitle never saved.
@@ -501,14 +428,10 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   Leaving leaving_ = Leaving::Quit;
   // The timing mode of the table as last read, made or converted; none before.
   std::optional<TimingMode> loadedMode_;
-  // The frame rate last taken from an AVI file, as the frame-rate list shows it; "" before.
-  std::string filmFps_;
   // The subtitle and its encoding (kept so that a save writes the file back as it came).
   SubtitleTable cds;
   TextEncoding encoding = TextEncoding::Windows1250;
   bool LoadedFlag = false;
-  // A split row is chosen: the row moves keep the disc panel's start field on the current row.
-  bool splitRowChosen_ = false;
   // The row fields were edited since their values were set on the row; Enter then leads to Bertek.
   bool rowValuesEdited_ = false;
   // The subtitle's file: reads and saves go here and nowhere else.
@@ -516,21 +439,15 @@ class EditorWindow : public Form, public TimingTarget, public RecoverySource, pu
   // The rows read from filePath_ when its read stopped at a bad line: a save over it would drop
   // the rest of the file, so it asks first.
   std::optional<std::size_t> partialRows_;
-  DiscMergeRequest pendingMerge_;
   UndoHistory history_;
   // Typing in the text field is one step per row.
   CommandSteps commandSteps_{*this, [this](bool typing) {
                                history_.EndStep(typing);
                                UpdateHistoryCommands();
                              }};
-  FilmPlayer* player_ = nullptr;
-  std::unique_ptr<SubtitleOverlay> overlay_;
-  bool filmShown_ = false;
-  bool filmInfoReady_ = false;
-  qint64 filmDuration_ = 0;
-  std::string filmSizeMB_;
-  std::string filmDurationText_;
-  std::int64_t filmFrames_ = 0;
+  // The panels; the film panel only in the program with the film player.
+  DiscPanel* discPanel_;
+  FilmPanel* filmPanel_ = nullptr;
 };
 
 }  // namespace lumora

@@ -56,7 +56,7 @@ void EditorWindow::OpenFile(const std::string& path) {
 
 void EditorWindow::LoadIntoEditor(std::optional<TextEncoding> chosen) {
   AppState& state = ctx_.state;
-  if (FilmOpen()) player_->Pause();
+  if (filmPanel_) filmPanel_->Pause();
   ReadOutcome outcome;
   // A read starts a new history: the table it replaces is not kept for undo.
   cds.SetJournal(nullptr);
@@ -94,12 +94,7 @@ void EditorWindow::LoadIntoEditor(std::optional<TextEncoding> chosen) {
     MentM1->setEnabled(true);
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
     EnterLoadedState();
-    if (FilmOpen()) {
-      // A film is open: its subtitle items and buttons now have rows to act on.
-      Feliratshow->setEnabled(true);
-      FilmFelirat->setEnabled(true);
-      if (!cds.IsEmpty()) ShowFilmButtons();
-    }
+    if (filmPanel_) filmPanel_->SubtitleLoaded();
   } else {
     szoveg->clear();
     kezdes->clear();
@@ -225,7 +220,7 @@ void EditorWindow::FormClose() {
   // Whatever was not saved by now, the user chose to leave.
   if (ctx_.recovery) ctx_.recovery->Forget(RecoveryWindow::Editor);
   Timer1.stop();
-  if (Timer2) Timer2->stop();
+  if (filmPanel_) filmPanel_->StopCounter();
   CbMinoseg->setChecked(false);
   emit Left(std::exchange(leaving_, Leaving::Quit));
 }

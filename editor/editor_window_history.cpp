@@ -62,7 +62,7 @@ void EditorWindow::ShowHistoryStep(const UndoResult& result) {
         beosztas->setCurrentText(ToQt(TimingModeText(*result.mode)));
         ApplyTimingModeToEditor(*result.mode);
       }
-      ResetCounter();
+      if (filmPanel_) filmPanel_->ResetCounter();
     }
     if (!cds.IsEmpty()) cds.SetRecNo(std::min(result.row, cds.RecordCount() - 1) + 1);
     RefreshRowFields();

@@ -52,8 +52,16 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
   const int top = menu->sizeHint().height();
   SetPointSize({Lbeosztas, Lfps, Lmodositas, Lkereses}, 12);
   PlaceControls(LayoutMode::Layout1024x768, {top, b, 0});
-  PlaceDiscPanel(745);
-  if (HasFilmPanel()) PlaceFilmPanel(true, b, top, 0);
+  discPanel_->Arrange(745);
+  if (filmPanel_) {
+    filmPanel_->Arrange(true, top);
+    if (filmPanel_->IsShown()) {
+      // The grid and the buttons at its edges give the player the top of the grid's place.
+      racs->setGeometry(224, 288 + top, 745, 231 + b);
+      Belso->move(921, 272 + top);
+      Bvegelso->move(200, 380 + b + top);
+    }
+  }
   SetClientSize(kWindowWidth1024, kContentHeight1024 + b);
   if (screen == QSize(1024, 768)) {
     move(0, 0);
@@ -110,8 +118,12 @@ void EditorWindow::PlaceControls800(int clientWidth) {
   const int top = menu->sizeHint().height();
   menu->setGeometry(0, 0, clientWidth, top);
   PlaceControls(LayoutMode::Layout800x600, {top, 0, dx});
-  PlaceDiscPanel(690 - dx);
-  if (HasFilmPanel()) PlaceFilmPanel(false, 0, top, dx);
+  discPanel_->Arrange(690 - dx);
+  if (filmPanel_) {
+    filmPanel_->Arrange(false, top);
+    // The player takes the left of the grid's place.
+    if (filmPanel_->IsShown()) racs->setGeometry(456, 48 + top, 345 - dx, 273);
+  }
 }
 
 void EditorWindow::PlaceControls(LayoutMode mode, const EditorRoom& room) {

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "editor/editor_window.h"
 #include "editor/row_operations.h"
@@ -121,14 +120,14 @@ void EditorWindow::RacsCellClick() {
   UpdateFormatMarks();
   if (RB1->isChecked()) {
     RefreshRowFields();
-  } else if (RB12->isChecked() && RB12cd1->isChecked()) {
-    ChooseSplitRow();
+  } else if (RB12->isChecked()) {
+    discPanel_->RowClicked();
   }
 }
 
 void EditorWindow::RB1Click() {
   GB1->show();
-  GB12->hide();
+  discPanel_->hide();
   RefreshRowFields();
 }
 
@@ -177,7 +176,7 @@ bool EditorWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {
     Close();
     return true;
   }
-  if (target == E4kezdouj) return E4kezdoujKeyPress(event);
+  if (discPanel_->PreviewKey(target, event)) return true;
   if (target == kezdes || target == befejezes) return ValueFieldKeyPress(static_cast<QLineEdit*>(target), event);
   if (target == beosztas || target == cbFps || target == CbPM) {
     // The values are chosen from the lists only; typing would pick an item by its first letter.
@@ -212,10 +211,6 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
       if (watched == racs && (key == Qt::Key_Up || key == Qt::Key_Down)) RefreshRowFields();
       break;
     }
-    case QEvent::FocusIn:
-      // The split's start field is always full: what the user types replaces it whole.
-      if (watched == E4kezdouj) QTimer::singleShot(0, E4kezdouj, &QLineEdit::selectAll);
-      break;
     case QEvent::MouseMove:
       if (watched == kezdes || watched == befejezes || watched == Emodositas) {
         auto* field = static_cast<QLineEdit*>(watched);

@@ -135,7 +135,7 @@ void EditorWindow::beosztasChange(const QString& newMode) {
     loadedMode_ = chosen;
     ApplyTimingModeToEditor(*chosen);
     Btorles->setEnabled(true);
-    ResetCounter();  // the film's counter now counts in the new mode
+    if (filmPanel_) filmPanel_->ResetCounter();  // the film's counter now counts in the new mode
   }
   RefreshRowFields();
 }

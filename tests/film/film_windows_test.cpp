@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 
+#include "editor/film_panel.h"
 #include "film/avi_chooser_window.h"
 #include "tests/editor/editor_test_support.h"
 #include "tests/support/avi_writer.h"
@@ -46,8 +48,10 @@ class FilmPanel : public EditorFixture {
     });
     Control<QPushButton>(editor, "Bfilm")->click();
   }
+  // The counter's tick, as its timer gives it.
+  static void Tick(EditorWindow& editor) { editor.findChild<lumora::FilmPanel*>()->CounterTick(); }
   QString Counter(EditorWindow& editor) {
-    editor.Timer2Timer();
+    Tick(editor);
     return Control<QLabel>(editor, "IdoFrame")->text();
   }
 
@@ -103,7 +107,7 @@ TEST_F(FilmPanel, the_same_film_twice_and_information_before_the_first_tick) {
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_EQ(modal_.Shown().back().texts, (QStringList{"Még nem elérhető ez a lekérdezés!", "info"}));
   player_.position = 1'000;
-  editor.Timer2Timer();
+  Tick(editor);
   Control<QAction>(editor, "Filminfo")->trigger();
   EXPECT_TRUE(modal_.Shown().back().texts.front().startsWith("Név: " + PathOf("film.avi") +
                                                              "\r\nFelbontás: 16x16\r\nMéret: 0 MB\r\nFPS: 25\r\n"
@@ -159,7 +163,7 @@ TEST_F(FilmPanel, the_subtitle_of_the_playing_position_is_drawn_over_the_film) {
   };
   for (const auto& c : cases) {
     player_.position = c.position;
-    editor.Timer2Timer();
+    Tick(editor);
     EXPECT_EQ(player_.subtitle, c.html) << c.position;
   }
   Control<QPushButton>(editor, "SBNonSub")->click();
@@ -178,6 +182,37 @@ TEST_F(FilmPanel, hiding_the_panel_gives_the_grid_the_player_s_place) {
   Control<QAction>(editor, "Fshow")->trigger();
   EXPECT_TRUE(Control<QWidget>(editor, "wmp1")->isVisible());
   EXPECT_EQ(Control<QTableView>(editor, "racs")->geometry().size(), QSize(745, 257));
+}
+
+// The player, its counter and its strip's buttons stand where each arrangement puts them in the
+// window, wholly visible: in the 800 arrangement the counter reaches below the player.
+TEST_F(FilmPanel, the_player_s_controls_stand_where_each_arrangement_puts_them) {
+  const struct {
+    QSize screen;
+    QRect player, counter, firstButton, loadButton;
+  } cases[] = {
+      {{1024, 768}, {224, 32, 745, 230}, {494, 230, 240, 26}, {228, 234, 26, 24}, {802, 2, 110, 22}},
+      {{800, 600}, {194, 32, 263, 286}, {222, 310, 230, 26}, {198, 290, 26, 24}, {692, 2, 100, 22}},
+  };
+  for (const auto& c : cases) {
+    const QString film = QString("%1.avi").arg(c.screen.width());
+    Avi(film);
+    EditorWindow& editor = Open("{10}{20}a\r\n", "film.sub", c.screen);
+    ChooseFilm(editor, film);
+    const int top = Control<QMenuBar>(editor, "menu")->sizeHint().height();
+    const auto inWindow = [&](const char* name) {
+      const QWidget* control = Control<QWidget>(editor, name);
+      return QRect(control->mapTo(&editor, QPoint(0, -top)), control->size());
+    };
+    SCOPED_TRACE(c.screen.width());
+    EXPECT_EQ(inWindow("wmp1"), c.player);
+    EXPECT_EQ(inWindow("GBAdatok"), c.counter);
+    EXPECT_EQ(Control<QWidget>(editor, "GBAdatok")->visibleRegion().boundingRect(), QRect({0, 0}, c.counter.size()));
+    EXPECT_EQ(inWindow("SBvissza1mp"), c.firstButton);
+    EXPECT_EQ(inWindow("SBkezdbefejez"), c.firstButton.translated(7 * 28, 0));
+    EXPECT_EQ(inWindow("SBNonSub"), c.firstButton.translated(8 * 28, 0));
+    EXPECT_EQ(inWindow("Bfilm"), c.loadButton);
+  }
 }
 
 class AviChooser : public FilmPanel {};
