@@ -1,9 +1,12 @@
 #pragma once
 // The editor window: one subtitle in the table cds, shown in the grid racs, its current row in
 // the fields below. The handlers read controls, call the core and update controls.
+#include <QRect>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "discs/disc_merge.h"
 #include "editor/disc_panel.h"
@@ -395,11 +398,26 @@ class EditorWindow : public Form,
   /// Before a save into an encoding that cannot hold every character: save in UTF-8 instead
   /// ("Igen"), as it is with "?" in their place ("Nem"), or not at all (false).
   bool ConfirmWritableEncoding();
+  /// The menu's repair: it asks first, naming what it will mend.
   void RepairTexts();
+  /// Mends double-encoded UTF-8 and then õ/û in Hungarian texts, as one undo step.
+  void RepairDamagedTexts();
+  /// What a repair would mend, in the user's words; nothing when the texts need none.
+  std::optional<std::string> RepairOffer() const;
+  void BuildRepairBar();
+  /// After a read: the bar above the grid offers the repair when the texts need it.
+  void OfferRepair();
+  void ShowRepairBar(bool shown);
+  /// Puts the bar and the grid in the place the arrangement gave the grid.
+  void FitRepairBar();
   QMenu* encodingMenu_ = nullptr;
   QMenu* reopenMenu_ = nullptr;
   QMenu* saveInMenu_ = nullptr;
   QAction* repairItem_ = nullptr;
+  QFrame* repairBar_ = nullptr;
+  QLabel* repairText_ = nullptr;
+  // The grid's place in the arrangement; the repair bar, when shown, takes its top.
+  QRect gridPlace_;
   /// Asks the file-name window for a name of the current timing mode.
   std::optional<std::string> AskFileName();
   /// The file the editor shows, its name in Efilenev; "" for a subtitle never saved.

@@ -2,9 +2,12 @@
 // chosen one, the question before a save that would lose characters, and the repair of texts
 // damaged by a wrong code page.
 #include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "editor/editor_window.h"
 #include "subtitle/text_encoding.h"
@@ -13,6 +16,7 @@
 #include "ui/encoding_choice.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
+#include "ui/table_grid.h"
 #include "ui/widget_factory.h"
 
 namespace lumora {
@@ -26,7 +30,67 @@ void EditorWindow::BuildEncodingMenu() {
   repairItem_ = MakeAction(encodingMenu_, "EkezetekJavitasa", "Ékezetek javítása");
   connect(repairItem_, &QAction::triggered, this, &EditorWindow::RepairTexts);
   encodingLabel_ = MakeLabel(this, "Lkodolas", "");
+  BuildRepairBar();
   ShowEncoding();
+}
+
+void EditorWindow::BuildRepairBar() {
+  repairBar_ = Named(new QFrame(this), "JavitasSav");
+  repairBar_->setFrameShape(QFrame::StyledPanel);
+  repairBar_->setAutoFillBackground(true);
+  QPalette colours = repairBar_->palette();
+  colours.setColor(QPalette::Window, QColor(255, 244, 200));
+  repairBar_->setPalette(colours);
+  repairText_ = MakeLabel(repairBar_, "JavitasSzoveg", QString());
+  auto* repairButton = MakeButton(repairBar_, "BJavitas", "Ékezetek javítása");
+  auto* closeButton = MakeButton(repairBar_, "BJavitasBezar", "Bezárás");
+  auto* line = new QHBoxLayout(repairBar_);
+  line->setContentsMargins(6, 1, 4, 1);
+  line->addWidget(repairText_, 1);
+  line->addWidget(repairButton);
+  line->addWidget(closeButton);
+  repairBar_->hide();
+  connect(repairButton, &QPushButton::clicked, this, [this] {
+    RepairDamagedTexts();
+    racs->setFocus();
+  });
+  connect(closeButton, &QPushButton::clicked, this, [this] {
+    ShowRepairBar(false);
+    racs->setFocus();
+  });
+}
+
+void EditorWindow::OfferRepair() {
+  const std::optional<std::string> offer = RepairOffer();
+  if (offer) repairText_->setText(ToQt(*offer));
+  ShowRepairBar(offer.has_value());
+}
+
+void EditorWindow::ShowRepairBar(bool shown) {
+  repairBar_->setVisible(shown);
+  FitRepairBar();
+}
+
+void EditorWindow::FitRepairBar() {
+  // The bar takes the top of the grid's place; the grid keeps the rest.
+  constexpr int kBarHeight = 30;
+  if (!repairBar_->isVisible()) {
+    racs->setGeometry(gridPlace_);
+    return;
+  }
+  repairBar_->setGeometry(gridPlace_.x(), gridPlace_.y(), gridPlace_.width(), kBarHeight);
+  racs->setGeometry(gridPlace_.adjusted(0, kBarHeight, 0, 0));
+}
+
+std::optional<std::string> EditorWindow::RepairOffer() const {
+  if (!cds.IsOpen()) return std::nullopt;
+  const RowTally doubled = CountDoubleEncodedRows(cds);
+  if (doubled.rows > 0) {
+    return std::to_string(doubled.rows) + " sor szövege kétszer kódolt UTF-8 (például „Ã¡” az „á” helyén).";
+  }
+  const RowTally damaged = CountDamagedHungarianLetters(cds);
+  if (damaged.rows > 0) return std::to_string(damaged.rows) + " sorban sérült ékezet: õ, û az ő, ű helyén.";
+  return std::nullopt;
 }
 
 void EditorWindow::ShowEncoding() {
@@ -34,8 +98,10 @@ void EditorWindow::ShowEncoding() {
   encodingLabel_->setText(open ? ToQt(EncodingName(encoding)) : QString());
   reopenMenu_->setEnabled(open);
   saveInMenu_->setEnabled(cds.IsOpen() && LoadedFlag);
-  const bool damaged = cds.IsOpen() && (CountDamagedHungarianLetters(cds).rows > 0 || CountDoubleEncodedRows(cds).rows > 0);
+  const bool damaged = RepairOffer().has_value();
   repairItem_->setEnabled(damaged);
+  // The bar offers the repair once after a read; it goes when nothing is left to repair.
+  if (!damaged && repairBar_->isVisible()) ShowRepairBar(false);
 }
 
 void EditorWindow::ReopenInEncoding(TextEncoding chosen) {
@@ -71,13 +137,13 @@ bool EditorWindow::ConfirmWritableEncoding() {
 }
 
 void EditorWindow::RepairTexts() {
-  const RowTally doubled = CountDoubleEncodedRows(cds);
-  const RowTally damaged = CountDamagedHungarianLetters(cds);
-  if (doubled.rows == 0 && damaged.rows == 0) return;
-  const std::string line1 =
-      doubled.rows > 0 ? std::to_string(doubled.rows) + " sor szövege kétszer kódolt UTF-8 (például „Ã¡” az „á” helyén)."
-                       : std::to_string(damaged.rows) + " sorban sérült ékezet: õ, û az ő, ű helyén.";
-  if (!ctx_.messages->AskYesNo("Ékezetek javítása", ToQt(line1), "Kijavítja?")) return;
+  const std::optional<std::string> offer = RepairOffer();
+  if (!offer) return;
+  if (!ctx_.messages->AskYesNo("Ékezetek javítása", ToQt(*offer), "Kijavítja?")) return;
+  RepairDamagedTexts();
+}
+
+void EditorWindow::RepairDamagedTexts() {
   {
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     // Undoing the double encoding first: it may leave õ/û that the second repair mends.

@@ -113,6 +113,7 @@ void EditorWindow::LoadIntoEditor(std::optional<TextEncoding> chosen) {
   history_.Clear();
   UpdateHistoryCommands();
   ShowEncoding();
+  OfferRepair();
 }
 
 void EditorWindow::EnterLoadedState() {

@@ -62,6 +62,8 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
       Bvegelso->move(200, 380 + b + top);
     }
   }
+  gridPlace_ = racs->geometry();
+  FitRepairBar();
   SetClientSize(kWindowWidth1024, kContentHeight1024 + b);
   if (screen == QSize(1024, 768)) {
     move(0, 0);
@@ -124,6 +126,8 @@ void EditorWindow::PlaceControls800(int clientWidth) {
     // The player takes the left of the grid's place.
     if (filmPanel_->IsShown()) racs->setGeometry(456, 48 + top, 345 - dx, 273);
   }
+  gridPlace_ = racs->geometry();
+  FitRepairBar();
 }
 
 void EditorWindow::PlaceControls(LayoutMode mode, const EditorRoom& room) {

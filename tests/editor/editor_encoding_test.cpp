@@ -1,7 +1,10 @@
 // The editor's encodings: the one shown, a reopen and a save in a chosen one, the question before a
 // save that would lose characters, and the repair of damaged letters with its undo.
 #include <QAction>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTextEdit>
 
 #include "editor/editor_window.h"
@@ -49,15 +52,17 @@ TEST_F(EditorEncoding, a_save_that_would_lose_characters_asks_and_offers_utf8) {
     QByteArray written;  // empty: the file stays as it was
     const char* shown;
   };
-  for (const Case& c : {Case{"Bigen", utf8, "UTF-8"},  // saved in UTF-8 instead
-                        Case{"Bmegse", "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedz ? la carte\r\n\r\n", "Windows-1250"},
-                        Case{"Bmegszakitas", utf8, "UTF-8"}}) {
+  for (const Case& c :
+       {Case{"Bigen", utf8, "UTF-8"},  // saved in UTF-8 instead
+        Case{"Bmegse", "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedz ? la carte\r\n\r\n", "Windows-1250"},
+        Case{"Bmegszakitas", utf8, "UTF-8"}}) {
     SCOPED_TRACE(c.press);
     EditorWindow& editor = Open(utf8);
     modal_.Press(c.press);
     modal_.Press("Bok");
     ChooseMenuItem(editor, "MentesKodolassal", "Windows-1250");
-    EXPECT_TRUE(modal_.Messages().at(modal_.Messages().size() - (QString(c.press) == "Bmegszakitas" ? 1 : 2))
+    EXPECT_TRUE(modal_.Messages()
+                    .at(modal_.Messages().size() - (QString(c.press) == "Bmegszakitas" ? 1 : 2))
                     .startsWith("Kódolás|kerdes|A Windows-1250 kódolás nem tudja tárolni ezeket a karaktereket: à"));
     EXPECT_EQ(ReadBytes(PathOf("film.srt")), c.written);
     EXPECT_EQ(Encoding(editor), c.shown);
@@ -70,7 +75,8 @@ TEST_F(EditorEncoding, damaged_letters_are_repaired_in_one_step_that_undo_takes_
   ASSERT_TRUE(repair->isEnabled());
   modal_.Press("Bigen");
   repair->trigger();
-  EXPECT_EQ(modal_.Messages().last(), "Ékezetek javítása|kerdes|1 sorban sérült ékezet: õ, û az ő, ű helyén.|Kijavítja?");
+  EXPECT_EQ(modal_.Messages().last(),
+            "Ékezetek javítása|kerdes|1 sorban sérült ékezet: õ, û az ő, ű helyén.|Kijavítja?");
   EXPECT_EQ(Text(editor), "A hősök szép tükröt nézett.");
   EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
   Control<QAction>(editor, "Visszavonas")->trigger();
@@ -78,9 +84,41 @@ TEST_F(EditorEncoding, damaged_letters_are_repaired_in_one_step_that_undo_takes_
   EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
 }
 
-TEST_F(EditorEncoding, a_french_text_with_a_real_o_tilde_offers_no_repair) {
+TEST_F(EditorEncoding, the_bar_above_the_grid_offers_the_repair_after_a_read) {
+  EditorWindow& editor = Open(
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\nA hõsök szép tükröt nézett.\r\n\r\n"
+      "2\r\n00:00:03,000 --> 00:00:04,000\r\nÜdvözlet, barátom.\r\n\r\n"
+      "3\r\n00:00:05,000 --> 00:00:06,000\r\nMûsor és fõzés.\r\n\r\n");
+  auto* bar = Control<QFrame>(editor, "JavitasSav");
+  auto* grid = Control<QTableView>(editor, "racs");
+  ASSERT_TRUE(bar->isVisibleTo(&editor));
+  EXPECT_EQ(Control<QLabel>(editor, "JavitasSzoveg")->text(), "2 sorban sérült ékezet: õ, û az ő, ű helyén.");
+  // The bar stands where the grid's top was; the grid keeps the rest of its place.
+  EXPECT_EQ(bar->geometry().bottom() + 1, grid->geometry().top());
+  EXPECT_EQ(bar->width(), grid->width());
+  const int gridBottom = grid->geometry().bottom();
+
+  Control<QPushButton>(editor, "BJavitas")->click();
+  EXPECT_TRUE(modal_.Messages().isEmpty());  // the bar was the question
+  EXPECT_EQ(editor.Table().At(2).Szoveg, "Műsor és főzés.");
+  EXPECT_FALSE(bar->isVisibleTo(&editor));
+  EXPECT_EQ(grid->geometry().top(), bar->geometry().top());
+  EXPECT_EQ(grid->geometry().bottom(), gridBottom);
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(editor.Table().At(2).Szoveg, "Mûsor és fõzés.");
+  EXPECT_EQ(editor.Table().At(0).Szoveg, "A hõsök szép tükröt nézett.");
+}
+
+TEST_F(EditorEncoding, the_repair_bar_can_be_closed_and_a_french_text_gets_none) {
+  EditorWindow& damaged = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nA hõsök szép tükröt nézett.\r\n\r\n");
+  Control<QPushButton>(damaged, "BJavitasBezar")->click();
+  EXPECT_FALSE(Control<QFrame>(damaged, "JavitasSav")->isVisibleTo(&damaged));
+  EXPECT_EQ(damaged.Table().At(0).Szoveg, "A hõsök szép tükröt nézett.");
+  EXPECT_TRUE(Control<QAction>(damaged, "EkezetekJavitasa")->isEnabled());  // still in the menu
+
   EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nCamões à la plage\r\n\r\n");
   EXPECT_FALSE(Control<QAction>(editor, "EkezetekJavitasa")->isEnabled());
+  EXPECT_FALSE(Control<QFrame>(editor, "JavitasSav")->isVisibleTo(&editor));
 }
 
 }  // namespace
