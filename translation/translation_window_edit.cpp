@@ -275,9 +275,9 @@ void TranslationWindow::Search(Side side) {
   std::optional<std::size_t> found;
   {
     const BusyScope busy(*this);
-    View(side).grid->Detach();
+    s.grid->Detach();
     found = FindTranslationText(s.table, text);
-    View(side).grid->Attach();
+    s.grid->Attach();
   }
   if (found) {
     s.table.SetRecNo(*found + 1);

@@ -41,10 +41,10 @@ void TranslationWindow::StartHistory(Side side) {
 void TranslationWindow::StepHistory(Side side, bool undo) {
   SideView& s = View(side);
   if (!s.table.IsOpen() || !(undo ? s.history.CanUndo() : s.history.CanRedo())) return;
-  View(side).grid->Detach();
+  s.grid->Detach();
   const UndoResult result = undo ? s.history.Undo(s.table) : s.history.Redo(s.table);
   if (!s.table.IsEmpty()) s.table.SetRecNo(std::min(result.row, s.table.RecordCount() - 1) + 1);
-  View(side).grid->Attach();
+  s.grid->Attach();
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
   FollowRowNumber(side);

@@ -78,8 +78,8 @@ void TranslationWindow::OpenOneSide(OpenTarget target) {
 void TranslationWindow::LoadProject(const QString& original, const QString& translated) {
   if (!SaveChangedSide(Side::E) || !SaveChangedSide(Side::F)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  View(Side::E).grid->Detach();
-  View(Side::F).grid->Detach();
+  sideE_->grid->Detach();
+  sideF_->grid->Detach();
   if (!translated.isEmpty()) {
     LoadOriginal(ToStd(original), false);
     LoadOneSide(Side::F, ToStd(translated));
@@ -101,10 +101,10 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
   s.ShowEditRow(false);
   s.gauge->setValue(0);
   s.gauge->show();
-  View(side).grid->Detach();
+  s.grid->Detach();
   if (withEmptyTranslation) {
     sideF_->ShowEditRow(false);
-    View(Side::F).grid->Detach();
+    sideF_->grid->Detach();
   }
   // A read starts a new history: the table it replaces is not kept for undo.
   s.table.SetJournal(nullptr);
@@ -151,7 +151,7 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
         sideF_->last->hide();
       }
       SideLoadFailed(Side::E);
-      if (originalOnly) View(Side::F).grid->Attach();
+      if (originalOnly) sideF_->grid->Attach();
     } else {
       SideLoaded(Side::E);
       if (originalOnly) {

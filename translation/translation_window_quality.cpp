@@ -53,9 +53,9 @@ void TranslationWindow::ApplyEndValues(Side side, std::span<const EndValueChange
   SideView& s = View(side);
   // Whatever the user did before is a step of its own; the fix is the next one.
   EndHistoryStep(side);
-  View(side).grid->Detach();
+  s.grid->Detach();
   ApplyEndValueChanges(s.table, changes);
-  View(side).grid->Attach();
+  s.grid->Attach();
   EndHistoryStep(side);
   RefreshEditRow(side);
 }

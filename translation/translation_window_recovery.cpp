@@ -36,7 +36,7 @@ void TranslationWindow::RestoreOnShow(RecoveredWork work) { pendingRestore_ = st
 
 void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   SideView& s = View(side);
-  View(side).grid->Detach();
+  s.grid->Detach();
   s.table.SetJournal(nullptr);
   s.table.ReplaceRows(work.rows);
   StartHistory(side);
@@ -47,7 +47,7 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   s.gauge->hide();
   s.EnableLoaded();
   if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);
-  View(side).grid->Attach();
+  s.grid->Attach();
   s.ShowEditRow(true);
   const std::array<QAction*, 2> sideItems =
       side == Side::E ? std::array<QAction*, 2>{Pem, Kef} : std::array<QAction*, 2>{Pfm, kff};

@@ -31,13 +31,13 @@ bool TranslationWindow::CheckSide(Side side, bool showResult) {
   SideCheck check;
   {
     const BusyScope busy(*this);
-    View(side).grid->Detach();
+    s.grid->Detach();
     s.ShowEditRow(false);
     s.gauge->setValue(0);
     s.gauge->show();
     check = CheckTranslationSide(s.table, SideMode(side), [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
-    View(side).grid->Attach();
+    s.grid->Attach();
     RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
@@ -78,12 +78,12 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
   WriteOutcome outcome;
   {
     const BusyScope busy(*this);
-    View(side).grid->Detach();
+    s.grid->Detach();
     s.gauge->setValue(0);
     s.gauge->show();
     outcome = WriteTranslationFile(path, s.table, *mode, *written, [&s](int value) { s.gauge->setValue(value); });
     s.gauge->hide();
-    View(side).grid->Attach();
+    s.grid->Attach();
     RestoreSavedRow(s);
     s.ShowEditRow(true);
   }
