@@ -356,7 +356,7 @@ void TranslationWindow::ResetForEntry() {
          {s->italic, s->bold, s->underline, s->stripAll, s->insertBefore, s->insertAfter, s->cut, s->copy, s->paste}) {
       item->setEnabled(false);
     }
-    s->name->clear();
+    s->SetPath({});
     s->search->clear();
     s->first->hide();
     s->last->hide();

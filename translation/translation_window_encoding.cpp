@@ -42,7 +42,7 @@ void TranslationWindow::BuildEncodingMenu() {
 void TranslationWindow::ShowEncodings() {
   for (SideView* s : {sideE_.get(), sideF_.get()}) {
     // An empty translation has no file, only the encoding its first save will use.
-    const bool hasFile = !s->name->text().isEmpty();
+    const bool hasFile = !s->path.empty();
     s->encodingLabel->setText(hasFile ? ToQt(EncodingName(s->encoding)) : QString());
     s->reopenMenu->setEnabled(hasFile);
     s->saveInMenu->setEnabled(s->loaded);
@@ -50,7 +50,7 @@ void TranslationWindow::ShowEncodings() {
 }
 
 void TranslationWindow::ReopenInEncoding(Side side, TextEncoding chosen) {
-  const std::string path = ToStd(View(side).name->text());
+  const std::string path = View(side).path;
   // The side's changes are asked about as before any other read over it.
   if (path.empty() || !SaveChangedSide(side)) return;
   LoadOneSide(side, path, chosen);

@@ -47,14 +47,14 @@ bool TranslationWindow::TakeChosenFile(OpenTarget target, const std::string& pat
       project.SetTranslatedPath(chosen);
       return true;
     case OpenTarget::ReloadedOriginal:
-      if (chosen == sideF_->name->text()) {
+      if (path == sideF_->path) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
         return false;
       }
       takenPath_ = path;
       return true;
     case OpenTarget::ReloadedTranslation:
-      if (chosen == sideE_->name->text()) {
+      if (path == sideE_->path) {
         ShowDuplicate(ctx_, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
         return false;
       }
@@ -118,7 +118,7 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
       encoding);
   StartHistory(side);
   if (withEmptyTranslation) StartHistory(Side::F);
-  s.name->setText(ToQt(path));
+  s.SetPath(path);
   s.SetTiming(outcome.mode);
   s.encoding = outcome.encoding;
   if (withEmptyTranslation) {
@@ -160,7 +160,7 @@ void TranslationWindow::LoadOriginal(const std::string& path, bool originalOnly)
         f.ShowEditRow(true);
         UpdateGridScrollBar(Side::F);
         // The name stays empty: the translation has no file until it is saved.
-        f.name->clear();
+        f.SetPath({});
       }
       sideE_->grid->setFocus();
     }

@@ -22,12 +22,9 @@ std::uint64_t TranslationWindow::WorkStamp() const {
 
 std::string TranslationWindow::RecoveryBytes() const {
   std::vector<RecoverySideView> sides;
-  std::vector<std::string> paths;
-  paths.reserve(2);
   for (Side side : {Side::E, Side::F}) {
     const SideView& s = View(side);
-    paths.push_back(ToStd(s.name->text()));
-    sides.push_back({paths.back(), s.encoding, SideMode(side), s.Unsaved(), &s.table});
+    sides.push_back({s.path, s.encoding, SideMode(side), s.Unsaved(), &s.table});
   }
   return EncodeRecovery(RecoveryWindow::Translation, sides);
 }
@@ -42,7 +39,7 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   StartHistory(side);
   if (work.changed) s.history.ForgetSavedState();
   s.encoding = work.encoding;
-  s.name->setText(ToQt(work.path));
+  s.SetPath(work.path);
   s.SetTiming(work.mode);
   s.gauge->hide();
   s.EnableLoaded();

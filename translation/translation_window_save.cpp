@@ -54,7 +54,7 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
     ctx_.modal.PlainMessage(ctx_.caption, ToQt(std::string(kUnknownTypeText)));
     return false;
   }
-  std::string path = ToStd(s.name->text());
+  std::string path = s.path;
   // Over a file read only in part, the rows not read would be lost: the user decides.
   if (!path.empty() && s.partialRows && !ctx_.messages->Confirm(PartialFileSaveQuestion(*s.partialRows))) {
     return false;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "quality/quality_target.h"
 #include "quality/quality_watch.h"
@@ -63,6 +65,8 @@ struct TranslationWindow::SideView {
   QMenu* insertMenu = nullptr;
   std::unique_ptr<SideObserver> observer;
   std::unique_ptr<SideQuality> qualityTarget;
+  // The side's file; empty for a translation not yet saved. Its name field shows it.
+  std::string path;
   // A file (or recovered work) is on the side: it can be saved and its rows pasted into.
   bool loaded = false;
   // The rows read when the side's file was read only in part: a save over it asks first.
@@ -108,6 +112,10 @@ struct TranslationWindow::SideView {
     quality.SetTiming(mode.value_or(TimingMode::Time), FrameRate{0, 1});
     this->mode->setText(mode ? ToQt(TimingModeText(*mode)) : QString());
     lineBreak->setVisible(mode == TimingMode::Frame);
+  }
+  void SetPath(std::string file) {
+    path = std::move(file);
+    name->setText(ToQt(path));
   }
   void ShowEditRow(bool shown) const {
     for (QLineEdit* field : {start, end, text}) field->setVisible(shown);
