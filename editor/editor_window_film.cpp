@@ -54,7 +54,7 @@ void EditorWindow::ArrangeAroundFilm() {
 }
 
 void EditorWindow::ChooseFilm() {
-  const QString folder = Efilenev->text().isEmpty() ? QString() : ToQt(ctx_.state.LastDirectory);
+  const QString folder = filePath_.empty() ? QString() : ToQt(ctx_.state.LastDirectory);
   links_.showAviChooser(AviPurpose::OpenFilm, "Film megnyitása", folder);
 }
 
