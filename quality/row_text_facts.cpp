@@ -285,7 +285,7 @@ bool ExamineByBlocks(std::string_view text, RowTextFacts& facts) {
   for (std::size_t w = 0; w < words; ++w) {
     simd::TextByteMasks m;
     const std::size_t at = w * 64;
-    if (!simd::MaskTextBytes(text.data() + at, std::min<std::size_t>(64, text.size() - at), m) || m.markup != 0 ||
+    if (!simd::MaskTextBytes(text.data() + at, std::min<std::size_t>(64, text.size() - at), at, m) || m.markup != 0 ||
         (m.continuation & ~(m.high << 1 | highBefore)) != 0) {
       return false;
     }

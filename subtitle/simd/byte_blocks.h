@@ -167,22 +167,28 @@ struct TextByteMasks {
   std::uint64_t tailOfC3 = 0;     // 0x95 0x9B 0xB5 0xBB: after 0xC3 the letters Õ Û õ û
 };
 
-/// The masks of d[0, n) for n ≤ 64, in 16-byte steps (the last step on a zero-padded copy, so no
-/// byte past n is read). False, with nothing set, where the compiler offers no SSE2: the caller's
-/// plain loop then does the work.
-inline bool MaskTextBytes(const char* d, std::size_t n, TextByteMasks& masks) {
+/// The masks of d[0, n) for n ≤ 64, in 16-byte steps. A last step of fewer than 16 bytes loads
+/// the 16 bytes that end at d + n when `readableBefore` (the bytes that may be read before d)
+/// allows, and a zero-padded copy otherwise, so no byte outside the text is read. False, with
+/// nothing set, where the compiler offers no SSE2: the caller's plain loop then does the work.
+[[gnu::always_inline]] inline bool MaskTextBytes(const char* d, std::size_t n, std::size_t readableBefore,
+                                                 TextByteMasks& masks) {
   masks = {};
 #if defined(__SSE2__)
   const auto eq = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  alignas(16) char tail[16];
   for (std::size_t at = 0; at < n; at += 16) {
-    const char* block = d + at;
-    if (n - at < 16) {
-      std::memset(tail, 0, sizeof tail);
-      std::memcpy(tail, block, n - at);
-      block = tail;
+    __m128i v;
+    unsigned drop = 0;  // bytes of the block before `at`, already masked by the step before
+    if (n - at >= 16) {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + at));
+    } else if (readableBefore + n >= 16) {
+      drop = static_cast<unsigned>(16 - (n - at));
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + n - 16));
+    } else {
+      alignas(16) char tail[16] = {};
+      std::memcpy(tail, d + at, n - at);
+      v = _mm_load_si128(reinterpret_cast<const __m128i*>(tail));
     }
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
     // ", ." are 0x2C 0x2E and ": ;" 0x3A 0x3B: one comparison for each pair once a bit is set.
     const __m128i punctuation =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x2E)),
@@ -192,9 +198,9 @@ inline bool MaskTextBytes(const char* d, std::size_t n, TextByteMasks& masks) {
     const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
     const __m128i tailOfC3 = _mm_or_si128(eq(folded, '\xB5'), eq(folded, '\xBB'));
     const auto put = [&](std::uint64_t& mask, __m128i hits) {
-      mask |= static_cast<std::uint64_t>(detail::Mask(hits)) << at;
+      mask |= static_cast<std::uint64_t>(detail::Mask(hits) >> drop) << at;
     };
-    masks.high |= static_cast<std::uint64_t>(detail::Mask(v)) << at;
+    put(masks.high, v);
     put(masks.continuation, _mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 0x80-0xBF as signed bytes
     put(masks.separator, eq(v, '|'));
     put(masks.markup, _mm_or_si128(eq(v, '<'), eq(v, '{')));
@@ -205,7 +211,7 @@ inline bool MaskTextBytes(const char* d, std::size_t n, TextByteMasks& masks) {
   }
   return true;
 #else
-  (void)d, (void)n;
+  (void)d, (void)n, (void)readableBefore;
   return false;
 #endif
 }
