@@ -201,6 +201,7 @@ void CheckRows(const SubtitleTable& table, std::size_t first, std::size_t last, 
 
 std::vector<QualityFinding> CheckTable(const SubtitleTable& table, const QualityRules& rules) {
   std::vector<QualityFinding> findings;
+  findings.reserve(table.RecordCount());  // most tables have fewer findings than rows
   CheckRows(table, 0, table.RecordCount(), rules, findings);
   return findings;
 }

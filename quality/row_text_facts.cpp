@@ -314,8 +314,11 @@ bool ExamineByBlocks(std::string_view text, RowTextFacts& facts) {
 
   LineFacts lines(facts);
   std::size_t lineStart = 0;
+  std::size_t continuationBeforeLine = 0;  // a "|" is no continuation byte: the count at the line before
   const auto endLine = [&](std::size_t end) {
-    const std::size_t chars = end - lineStart - (continuation.Before(end) - continuation.Before(lineStart));
+    const std::size_t continuationBeforeEnd = continuation.Before(end);
+    const std::size_t chars = end - lineStart - (continuationBeforeEnd - continuationBeforeLine);
+    continuationBeforeLine = continuationBeforeEnd;
     if (chars > 0) {
       const char first = text[lineStart];
       const char next = first == '-' && lineStart + 1 < end ? text[lineStart + 1] : '\0';
