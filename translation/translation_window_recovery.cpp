@@ -1,10 +1,8 @@
 // The translation window's unsaved work for the recovery file, and putting it back after a crash.
-#include <QAction>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
-#include <array>
 
 #include "translation/translation_window.h"
 #include "translation/translation_window_side.h"
@@ -42,14 +40,9 @@ void TranslationWindow::RestoreSide(Side side, const RecoveredSide& work) {
   s.SetPath(work.path);
   s.SetTiming(work.mode);
   s.gauge->hide();
-  s.EnableLoaded();
+  SideLoaded(side);
   if (!s.table.IsEmpty()) s.table.SetRecNo(work.cursor + 1);
-  s.grid->Attach();
   s.ShowEditRow(true);
-  const std::array<QAction*, 2> sideItems =
-      side == Side::E ? std::array<QAction*, 2>{Pem, Kef} : std::array<QAction*, 2>{Pfm, kff};
-  for (QAction* item : sideItems) item->setEnabled(true);
-  Pmm->setEnabled(sideE_->loaded && sideF_->loaded);
   UpdateGridScrollBar(side);
   RefreshEditRow(side);
   ShowEncodings();

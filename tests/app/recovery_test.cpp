@@ -160,6 +160,7 @@ TEST_F(Recovery, translation_work_comes_back_on_both_sides_each_changed_as_it_wa
   WriteBytes(PathOf("e.sub"), original);
   SubtitleTable e = TableWith({{std::nullopt, "10", "20", "one"}, {std::nullopt, "30", "40", "two"}});
   SubtitleTable f = TableWith({{std::nullopt, "10", "20", "egy"}, {std::nullopt, "30", "40", ""}});
+  e.SetRecNo(2);  // the original's cursor on its second row
   LeaveFile("8-1.translation.lrec",
             EncodeRecovery(RecoveryWindow::Translation,
                            {{PathOf("e.sub").toStdString(), TextEncoding::Windows1250, TimingMode::Frame, false, &e},
@@ -175,6 +176,8 @@ TEST_F(Recovery, translation_work_comes_back_on_both_sides_each_changed_as_it_wa
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(window.Table(TranslationWindow::Side::E).CopyRows(), e.CopyRows());
   EXPECT_EQ(window.Table(TranslationWindow::Side::F).CopyRows(), f.CopyRows());
+  EXPECT_EQ(window.Table(TranslationWindow::Side::E).CurrentIndex(), 1u);
+  EXPECT_EQ(window.Table(TranslationWindow::Side::F).CurrentIndex(), 0u);
   EXPECT_EQ(Control<QLineEdit>(window, "Efe")->text(), PathOf("e.sub"));
   EXPECT_EQ(Control<QLineEdit>(window, "Eff")->text(), "");
   EXPECT_EQ(Control<QLineEdit>(window, "Edit6")->text(), "egy");
