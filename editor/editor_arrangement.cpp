@@ -140,6 +140,17 @@ constexpr std::array kPlaces800 = {
     EditorPlace{"Bujra", 480, 106, 202, 24, kLeftByNarrowing},
     EditorPlace{"cburessor", 480, 134, 202, 18, kLeftByNarrowing},
 };
+// While the film panel shows, the player takes the top of the grid's place at 1024x768 and its
+// left at 800x600; the grid and the buttons at its edges stand here instead.
+constexpr std::array kBesideFilm1024 = {
+    EditorPlace{"racs", 224, 288, 745, 231, kBelowMenu | kTallerByExtra},
+    EditorPlace{"Belso", 921, 272, 72, 22, kBelowMenu},
+    EditorPlace{"Bvegelso", 200, 380, 22, 24, kBelowMenu | kDownByExtra},
+};
+
+constexpr std::array kBesideFilm800 = {
+    EditorPlace{"racs", 456, 48, 345, 273, kBelowMenu | kNarrowerByNarrowing},
+};
 // clang-format on
 
 }  // namespace
@@ -159,6 +170,11 @@ std::optional<bool> ScrollBarOffered(LayoutMode layoutMode, std::size_t rows) {
 std::span<const EditorPlace> EditorLayout(LayoutMode mode) {
   if (mode == LayoutMode::Layout1024x768) return kPlaces1024;
   return kPlaces800;
+}
+
+std::span<const EditorPlace> EditorPlacesBesideFilm(LayoutMode mode) {
+  if (mode == LayoutMode::Layout1024x768) return kBesideFilm1024;
+  return kBesideFilm800;
 }
 
 PlaceRect PlaceInRoom(const EditorPlace& place, const EditorRoom& room) {

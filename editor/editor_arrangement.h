@@ -57,6 +57,8 @@ struct PlaceRect {
 /// The controls' designed places: the 1024x768 arrangement for "1024x768", the 800x600 one for
 /// anything else. The film and disc panels place their own controls.
 std::span<const EditorPlace> EditorLayout(LayoutMode mode);
+/// The places that differ while the film panel shows, in the same arrangements.
+std::span<const EditorPlace> EditorPlacesBesideFilm(LayoutMode mode);
 /// Where a control stands in a window with this room.
 PlaceRect PlaceInRoom(const EditorPlace& place, const EditorRoom& room);
 

@@ -53,15 +53,7 @@ void EditorWindow::ArrangeEditor1024(bool switching) {
   SetPointSize({Lbeosztas, Lfps, Lmodositas, Lkereses}, 12);
   PlaceControls(LayoutMode::Layout1024x768, {top, b, 0});
   discPanel_->Arrange(745);
-  if (filmPanel_) {
-    filmPanel_->Arrange(true, top);
-    if (filmPanel_->IsShown()) {
-      // The grid and the buttons at its edges give the player the top of the grid's place.
-      racs->setGeometry(224, 288 + top, 745, 231 + b);
-      Belso->move(921, 272 + top);
-      Bvegelso->move(200, 380 + b + top);
-    }
-  }
+  if (filmPanel_) filmPanel_->Arrange(true, top);
   gridPlace_ = racs->geometry();
   FitRepairBar();
   SetClientSize(kWindowWidth1024, kContentHeight1024 + b);
@@ -121,26 +113,26 @@ void EditorWindow::PlaceControls800(int clientWidth) {
   menu->setGeometry(0, 0, clientWidth, top);
   PlaceControls(LayoutMode::Layout800x600, {top, 0, dx});
   discPanel_->Arrange(690 - dx);
-  if (filmPanel_) {
-    filmPanel_->Arrange(false, top);
-    // The player takes the left of the grid's place.
-    if (filmPanel_->IsShown()) racs->setGeometry(456, 48 + top, 345 - dx, 273);
-  }
+  if (filmPanel_) filmPanel_->Arrange(false, top);
   gridPlace_ = racs->geometry();
   FitRepairBar();
 }
 
 void EditorWindow::PlaceControls(LayoutMode mode, const EditorRoom& room) {
-  for (const EditorPlace& place : EditorLayout(mode)) {
-    QWidget* control = findChild<QWidget*>(ToQt(place.name));
-    const PlaceRect at = PlaceInRoom(place, room);
-    if (at.width == 0) {
-      control->adjustSize();
-      control->move(at.x, at.y);
-    } else {
-      control->setGeometry(at.x, at.y, at.width, at.height);
+  const auto place = [this, &room](std::span<const EditorPlace> places) {
+    for (const EditorPlace& designed : places) {
+      QWidget* control = findChild<QWidget*>(ToQt(designed.name));
+      const PlaceRect at = PlaceInRoom(designed, room);
+      if (at.width == 0) {
+        control->adjustSize();
+        control->move(at.x, at.y);
+      } else {
+        control->setGeometry(at.x, at.y, at.width, at.height);
+      }
     }
-  }
+  };
+  place(EditorLayout(mode));
+  if (filmPanel_ && filmPanel_->IsShown()) place(EditorPlacesBesideFilm(mode));
 }
 
 void EditorWindow::SetLayoutMenuItems(bool layout800InForce) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <vector>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QWheelEvent>
@@ -215,7 +216,9 @@ TEST_F(EditorFields, arrangements_follow_the_screen) {
 TEST_F(EditorFields, every_place_of_both_arrangements_names_one_control_that_stays_inside_the_window) {
   EditorWindow& editor = Open("{1}{2}a\r\n", "a.sub", {1280, 1024});
   for (const LayoutMode mode : {LayoutMode::Layout1024x768, LayoutMode::Layout800x600}) {
-    for (const EditorPlace& place : EditorLayout(mode)) {
+    std::vector<EditorPlace> places(EditorLayout(mode).begin(), EditorLayout(mode).end());
+    places.insert(places.end(), EditorPlacesBesideFilm(mode).begin(), EditorPlacesBesideFilm(mode).end());
+    for (const EditorPlace& place : places) {
       const QString name = QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size()));
       const QList<QWidget*> found = editor.findChildren<QWidget*>(name);
       ASSERT_EQ(found.size(), 1) << name.toStdString();
