@@ -95,6 +95,8 @@ void DiscPanel::Arrange(int width) {
 }
 
 void DiscPanel::StartOver() {
+  show();
+  setEnabled(true);
   ShowSplitRowChosen(false);
   splitGauge_->hide();
   const bool hasRows = host_.Table().IsOpen() && !host_.Table().IsEmpty();
@@ -209,7 +211,7 @@ void DiscPanel::WriteSplitFiles(const std::string& discBase, const std::string& 
           SplitOverwriteQuestion(FileExists(firstPath), FileExists(secondPath), firstName, secondName)) {
     if (!ctx_.messages->AskYesNo(ToQt(question->caption), ToQt(question->line1), ToQt(question->line2))) return;
   }
-  const std::optional<std::int64_t> offset = SplitOffset(mode, ToStd(chosenStart_->text()), newStart);
+  const std::optional<std::int64_t> offset = SplitOffset(mode, table.At(secondDiscRow).Kezdes.str(), newStart);
   SplitOutcome outcome;
   host_.PassOverTable([&] {
     splitGauge_->setValue(0);

@@ -53,7 +53,7 @@ class DiscPanel : public QGroupBox {
 
   /// Places the panel's controls for its width; the rows are the same in both arrangements.
   void Arrange(int width);
-  /// The panel was chosen: the split's first step, offered only when there are rows to split.
+  /// The panel was chosen: it shows, at the split's first step where there are rows to split.
   void StartOver();
   /// Back from the merge windows: the merge side is chosen.
   void ChooseMergeSide();

@@ -13,8 +13,6 @@
 namespace lumora {
 
 void EditorWindow::RB12Click() {
-  discPanel_->show();
-  discPanel_->setEnabled(true);
   GB1->hide();
   discPanel_->StartOver();
 }
