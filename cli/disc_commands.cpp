@@ -123,7 +123,7 @@ int Merge(const Arguments& arguments, Streams streams) {
   }
   rewrite.mode = outcome.mode;
   rewrite.encoding = outcome.encoding;
-  rewrite.NoteRead(outcome.cutTexts, outcome.zeroedTimes);
+  rewrite.NoteRead(outcome.zeroedTimes);
   rewrite.NoteMoves(outcome.moves);
   if (const int status = rewrite.Write(arguments.files[2], streams); status != kDone) return status;
   // A file that stopped at a bad line was merged as far as it was read, as in the window.

@@ -205,7 +205,7 @@ int Lint(const Arguments& arguments, Streams streams) {
   }
   streams.out.flush();
   // What the read changed without a word, as the other commands say it.
-  for (const std::string& line : ReadNoteLines(outcome.cutTexts, outcome.zeroedTimes, table.Shape().textWidth)) {
+  for (const std::string& line : ReadNoteLines(outcome.zeroedTimes)) {
     streams.err << line << '\n';
   }
   if (outcome.status == ReadStatus::StoppedAtBadLine) {

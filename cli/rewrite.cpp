@@ -39,12 +39,11 @@ std::string NoteLine(const RowTally& rows, std::string_view what) {
          " (első: " + std::to_string(rows.firstRow) + ". sor).";
 }
 
-std::vector<std::string> ReadNoteLines(const RowTally& cutTexts, const RowTally& zeroedTimes, std::size_t textWidth) {
+std::vector<std::string> ReadNoteLines(const RowTally& zeroedTimes) {
   std::vector<std::string> lines;
-  for (const std::string& line :
-       {NoteLine(cutTexts, "szövege hosszabb volt " + std::to_string(textWidth) + " karakternél, a végét levágtam"),
-        NoteLine(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem")}) {
-    if (!line.empty()) lines.push_back(line);
+  if (std::string line = NoteLine(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
+      !line.empty()) {
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -91,12 +90,12 @@ int Rewrite::Read(const std::string& path, Streams streams) {
   // A complete read has always recognised its layout, and with it the mode.
   mode = outcome.loadedKind.value_or(TimingMode::Frame);
   encoding = writeEncoding.value_or(outcome.encoding);
-  NoteRead(outcome.cutTexts, outcome.zeroedTimes);
+  NoteRead(outcome.zeroedTimes);
   return kDone;
 }
 
-void Rewrite::NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes) {
-  for (std::string& line : ReadNoteLines(cutTexts, zeroedTimes, table.Shape().textWidth)) {
+void Rewrite::NoteRead(const RowTally& zeroedTimes) {
+  for (std::string& line : ReadNoteLines(zeroedTimes)) {
     notes_.push_back(std::move(line));
   }
 }

@@ -23,9 +23,8 @@ bool CheckRateOption(const Arguments& arguments, std::string_view option, Stream
 /// The line that tells of rows changed without a word: "Figyelem: N sor <what> (első: K. sor).";
 /// empty when there are none.
 std::string NoteLine(const RowTally& rows, std::string_view what);
-/// The lines that tell what a read did without a word: texts cut to the table's text width and
-/// times read as zero, one line per kind.
-std::vector<std::string> ReadNoteLines(const RowTally& cutTexts, const RowTally& zeroedTimes, std::size_t textWidth);
+/// The lines that tell what a read did without a word: the times it read as zero.
+std::vector<std::string> ReadNoteLines(const RowTally& zeroedTimes);
 /// The lines that tell what moving the values of a mode did without a word, one per kind.
 std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode);
 
@@ -47,8 +46,8 @@ struct Rewrite {
   /// Reads the file as the editor does, in readEncoding when one is given. Anything short of a
   /// complete read prints the message and gives the exit status; kDone otherwise.
   int Read(const std::string& path, Streams streams);
-  /// Notes the rows whose texts a read cut to the table's width and whose times it read as zero.
-  void NoteRead(const RowTally& cutTexts, const RowTally& zeroedTimes);
+  /// Notes the rows whose times a read took as zero.
+  void NoteRead(const RowTally& zeroedTimes);
   /// Notes what moving the values did without a word.
   void NoteMoves(const MoveTallies& moves);
   /// Notes the rows with a value that the timing passes cannot read in the table's mode and so

@@ -124,8 +124,6 @@ MergeOutcome MergeDiscs(const std::string& firstPath, const std::string& secondP
   for (const ReadOutcome* read : {&first, &second}) {
     if (read->status == ReadStatus::StoppedAtBadLine && read->message) outcome.messages.push_back(*read->message);
   }
-  outcome.cutTexts = first.cutTexts;
-  outcome.cutTexts.AddLater(second.cutTexts, firstRows);
   outcome.zeroedTimes = first.zeroedTimes;
   outcome.zeroedTimes.AddLater(second.zeroedTimes, firstRows);
   outcome.moves.AddLater(second.moves, firstRows);

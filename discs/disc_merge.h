@@ -75,9 +75,8 @@ struct MergeOutcome {
   /// the value check's, "Stílushiba!", the reader's "nothing recognised" message, or "Hiba" /
   /// "hiba" / "Nem sikerült beolvasni a következő file-t: <name>" with the reason.
   std::vector<Message> messages;
-  /// Merged: rows of the result changed without a word, by their place in it: texts cut to the
-  /// table's width, times read as zero, and what the move of the second file's values did.
-  RowTally cutTexts;
+  /// Merged: rows of the result changed without a word, by their place in it: times read as
+  /// zero, and what the move of the second file's values did.
   RowTally zeroedTimes;
   MoveTallies moves;
   /// For Unreadable: the system's reason in Hungarian words (for lumora-cli).

@@ -30,21 +30,13 @@ bool RemoveTagPair(SubtitleTable& table, TagPair tags) {
   return StoreIfChanged(table, TextWithoutTagPair(table.Current().Szoveg, tags));
 }
 
-ToggleResult ToggleTagPair(SubtitleTable& table, TagPair tags) {
-  if (table.IsEmpty()) return {};
+bool ToggleTagPair(SubtitleTable& table, TagPair tags) {
+  if (table.IsEmpty()) return false;
   const std::string_view text = table.Current().Szoveg;
-  if (text.find(tags.close) != std::string_view::npos) return {RemoveTagPair(table, tags), std::nullopt};
-  std::string wrapped = std::string(tags.open).append(text).append(tags.close);
-  const std::size_t width = table.Shape().textWidth;
-  if (CountChars(wrapped) > width) {
-    return {false, Message{"Formázás", MessageKind::info,
-                           "A formázott szöveg hosszabb lenne " + std::to_string(width) +
-                               " betűnél, ezért a sor nem változott!",
-                           ""}};
-  }
-  table.SetSzoveg(wrapped);
+  if (text.find(tags.close) != std::string_view::npos) return RemoveTagPair(table, tags);
+  table.SetSzoveg(std::string(tags.open).append(text).append(tags.close));
   table.Post();
-  return {true, std::nullopt};
+  return true;
 }
 
 bool StripAllTags(SubtitleTable& table) {

@@ -20,8 +20,7 @@ namespace lumora {
 
 namespace {
 
-// The rows of one read, cut to the table's widths as they are made, so a runaway line never
-// sits in memory whole.
+// The rows of one read, with their values cut to the table's width; texts are kept whole.
 class RowBuilder {
  public:
   RowBuilder(const TableShape& shape, std::size_t expectedRows, std::size_t textBytes) : shape_(shape) {
@@ -36,13 +35,7 @@ class RowBuilder {
   void SetValue(StoredValue& field, std::string_view value) {
     field.Set(LeadingChars(value, shape_.valueWidth), texts_);
   }
-  void SetText(TableRow& row, std::string_view text) {
-    const std::string_view kept = LeadingChars(text, shape_.textWidth);
-    if (kept.size() < text.size()) NoteCutText();
-    row.Szoveg = texts_.Add(kept);
-  }
-  /// The last row's text lost its end to the table's width.
-  void NoteCutText() { cutTexts_.Add(rows_.size()); }
+  void SetText(TableRow& row, std::string_view text) { row.Szoveg = texts_.Add(text); }
   /// The last row has a time read as zero in place of one it could not take.
   void NoteZeroedTime() { zeroedTimes_.Add(rows_.size()); }
   /// What the merge's move did to a value of the last row.
@@ -50,28 +43,13 @@ class RowBuilder {
   void NoteAtZero() { moves_.atZero.Add(rows_.size()); }
   void NoteAtDayEnd() { moves_.atDayEnd.Add(rows_.size()); }
 
-  // A text gathered from several lines is written straight into the store: BeginText, pieces
-  // of at most TextGatherBound() bytes in all, then EndText. Nothing else is stored between.
-  std::size_t TextGatherBound() const { return 2 * TextByteBound() + 1; }
-  void BeginText() {
-    gathering_ = texts_.Open(TextGatherBound());
-    gathered_ = 0;
-  }
-  void AddToText(std::string_view piece) {
-    std::memcpy(gathering_ + gathered_, piece.data(), piece.size());
-    gathered_ += piece.size();
-  }
-  std::size_t GatheredBytes() const { return gathered_; }
-  void EndText(TableRow& row) {
-    const std::size_t kept = LeadingChars(std::string_view(gathering_, gathered_), shape_.textWidth).size();
-    if (kept < gathered_) NoteCutText();
-    row.Szoveg = texts_.Commit(kept);
-  }
-  /// Bytes that surely hold a whole text of the table's width (a character has at most four).
-  std::size_t TextByteBound() const { return shape_.textWidth * 4; }
+  // A text gathered from several lines: BeginText, its pieces, then EndText. The pieces meet in
+  // one buffer that keeps its room from text to text.
+  void BeginText() { gathering_.clear(); }
+  void AddToText(std::string_view piece) { gathering_.append(piece); }
+  void EndText(TableRow& row) { SetText(row, gathering_); }
 
   void HandOver(SubtitleTable& table, ReadOutcome& outcome) {
-    outcome.cutTexts = cutTexts_;
     outcome.zeroedTimes = zeroedTimes_;
     outcome.moves = moves_;
     table.TakeRows(std::move(rows_), std::move(texts_));
@@ -81,9 +59,7 @@ class RowBuilder {
   TableShape shape_;
   RowVector rows_;
   TextStore texts_;
-  char* gathering_ = nullptr;
-  std::size_t gathered_ = 0;
-  RowTally cutTexts_;
+  std::string gathering_;
   RowTally zeroedTimes_;
   MoveTallies moves_;
 };
@@ -230,13 +206,9 @@ class SrtLayout {
           StoreText();
           ++rowNumber_;
           state_ = State::BetweenBlocks;
-        } else if (rows_.GatheredBytes() < rows_.TextByteBound()) {
-          // Text past the field's width would be cut anyway; a block that never ends (no
-          // blank lines) must not gather the whole file.
+        } else {
           rows_.AddToText(std::string_view(&kLineSeparator, 1));
           AddLine(line);
-        } else {
-          rows_.NoteCutText();
         }
         return true;
       case State::BetweenBlocks:
@@ -268,10 +240,7 @@ class SrtLayout {
 
   void StoreText() { rows_.EndText(rows_.Last()); }
 
-  void AddLine(std::string_view line) {
-    if (line.size() > rows_.TextByteBound()) rows_.NoteCutText();
-    rows_.AddToText(line.substr(0, rows_.TextByteBound()));
-  }
+  void AddLine(std::string_view line) { rows_.AddToText(line); }
 
   RowBuilder& rows_;
   ReadOutcome& outcome_;
@@ -301,11 +270,7 @@ class TimeRangeLayout {
         rows_.SetValue(row.Kezdes, times->start);
         rows_.SetValue(row.Befejezes, times->end);
         merge_.Move(rows_, row);
-        if (!line.empty()) {
-          const std::size_t limit = 2 * rows_.TextByteBound();
-          if (line.size() > limit) rows_.NoteCutText();
-          rows_.SetText(row, BrToBar(line.substr(0, limit)));
-        }
+        if (!line.empty()) rows_.SetText(row, BrToBar(line));
         ++blocks_;
         state_ = State::DropLine;
         return true;

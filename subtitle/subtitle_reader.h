@@ -55,10 +55,8 @@ struct ReadOutcome {
   std::string loadErrorReason;
   /// Rows added to the table (a SUB line cut short adds a row without a number).
   std::size_t rowsRead = 0;
-  /// Rows whose text was longer than the table's width and was cut to it, by their place among
-  /// the rows this read added (1 = its first row, also when it appended to rows already there).
-  RowTally cutTexts;
-  /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000; counted likewise.
+  /// Rows with an SRT time that is not a valid TimeCode, stored as 00:00:00,000, by their place
+  /// among the rows this read added (1 = its first row, also when it appended to rows already there).
   RowTally zeroedTimes;
   /// Merge mode: what the move to the target did without a word; counted likewise.
   MoveTallies moves;

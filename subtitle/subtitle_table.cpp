@@ -148,14 +148,13 @@ void SubtitleTable::Post() {
 std::string_view SubtitleTable::CutValue(std::string_view value) const {
   return LeadingChars(value, shape_.valueWidth);
 }
-std::string_view SubtitleTable::CutText(std::string_view value) const { return LeadingChars(value, shape_.textWidth); }
 
 TableRow SubtitleTable::StoredRow(const SubtitleRow& row) {
   TableRow stored;
   if (shape_.hasSorszam) stored.Sorszam = row.Sorszam;
   stored.Kezdes.Set(CutValue(row.Kezdes), texts_);
   stored.Befejezes.Set(CutValue(row.Befejezes), texts_);
-  stored.Szoveg = texts_.Add(CutText(row.Szoveg));
+  stored.Szoveg = texts_.Add(row.Szoveg);
   return stored;
 }
 
@@ -183,7 +182,7 @@ void SubtitleTable::SetBefejezesAt(std::size_t index, std::string_view value) {
 void SubtitleTable::SetSzovegAt(std::size_t index, std::string_view value) {
   BeforeStore(index);
   TableRow& row = rows_.at(index);
-  row.Szoveg = texts_.Replace(row.Szoveg, CutText(value));
+  row.Szoveg = texts_.Replace(row.Szoveg, value);
   RowStored(index);
 }
 

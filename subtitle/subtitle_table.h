@@ -48,14 +48,14 @@ class TableJournal {
   virtual void Attached(const SubtitleTable* /*table*/) {}
 };
 
-/// Widths of the table's text fields, in characters.
+/// The table's fields: the width of its start and end values, in characters, and whether its rows
+/// have a number. A text has no width: it is kept whole, however long, as the file holds it.
 struct TableShape {
   std::size_t valueWidth = 12;
-  std::size_t textWidth = 150;
   bool hasSorszam = true;
 
-  static TableShape Editor() { return {12, 150, true}; }
-  static TableShape Translation() { return {12, 73, false}; }
+  static TableShape Editor() { return {12, true}; }
+  static TableShape Translation() { return {12, false}; }
 };
 
 using RowVector = std::vector<TableRow, LargeBlockAllocator<TableRow>>;
@@ -163,7 +163,6 @@ class SubtitleTable {
 
  private:
   std::string_view CutValue(std::string_view value) const;
-  std::string_view CutText(std::string_view value) const;
   TableRow StoredRow(const SubtitleRow& row);
   /// Inserts a row at index (at most the row count), told to the observers outside a bulk change.
   void InsertStoredRow(std::size_t index, TableRow row, bool makeCurrent);

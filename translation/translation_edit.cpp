@@ -130,16 +130,13 @@ bool DeleteTranslationRow(SubtitleTable& table) {
 TagToggle ToggleTranslationTag(SubtitleTable& table, TagPair tags, bool checked) {
   if (table.IsEmpty()) return {false, checked};
   if (checked) return {RemoveTagPair(table, tags), false};
-  // The table cuts the wrapped text to its width; a long text loses its closing tag, as the
-  // window has always done.
   table.SetSzoveg(std::string(tags.open).append(table.Current().Szoveg).append(tags.close));
   table.Post();
   return {true, true};
 }
 
 bool AppendLineBreak(SubtitleTable& table) {
-  // A full text would lose the "|" to the cut at once.
-  if (table.IsEmpty() || CountChars(table.Current().Szoveg) >= table.Shape().textWidth) return false;
+  if (table.IsEmpty()) return false;
   table.SetSzoveg(std::string(table.Current().Szoveg).append("|"));
   table.Post();
   return true;

@@ -38,14 +38,12 @@ struct TagToggle {
 };
 
 /// A formatting item ("Dőlt", "Vastagított", "Aláhúzott"); its check mark belongs to the item, not
-/// to the row. Not checked: the text becomes open tag + text + close tag, stored cut to the text
-/// width (a text longer than the width less the tags loses the end of its closing tag), and the
-/// item is checked. Checked: RemoveTagPair (nothing when the text has no opening tag) and the item
-/// is unchecked either way. In an empty table nothing changes, the mark included.
+/// to the row. Not checked: the text becomes open tag + text + close tag, and the item is checked.
+/// Checked: RemoveTagPair (nothing when the text has no opening tag) and the item is unchecked
+/// either way. In an empty table nothing changes, the mark included.
 TagToggle ToggleTranslationTag(SubtitleTable& table, TagPair tags, bool checked);
 
-/// The line-break button: appends "|" to the current row's text. False when nothing changed (an
-/// empty table, or a text already as wide as the table allows).
+/// The line-break button: appends "|" to the current row's text. False in an empty table.
 bool AppendLineBreak(SubtitleTable& table);
 
 /// The side's search: the first row after the current one whose text contains searchText, the

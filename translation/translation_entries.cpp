@@ -1,7 +1,6 @@
 #include "translation/translation_entries.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "subtitle/row_text.h"
 
@@ -12,12 +11,9 @@ namespace {
 bool HasValue(const TableRow& row) { return !row.Kezdes.empty() || !row.Befejezes.empty(); }
 bool IsAllEmpty(const TableRow& row) { return !HasValue(row) && row.Szoveg.empty(); }
 
-// An entry's texts are never cut: the check counts every character a save writes.
-TableShape EntriesShape() { return {12, std::numeric_limits<std::size_t>::max(), false}; }
-
 }  // namespace
 
-TranslationEntries::TranslationEntries(SubtitleTable& side) : side_(side), entries_(EntriesShape()) {
+TranslationEntries::TranslationEntries(SubtitleTable& side) : side_(side), entries_(TableShape::Translation()) {
   entries_.Create();
 }
 

@@ -31,12 +31,11 @@ class SideRows {
     TableRow& row = rows_.emplace_back();
     row.Kezdes.Set(LeadingChars(start, shape_.valueWidth), texts_);
     row.Befejezes.Set(LeadingChars(end, shape_.valueWidth), texts_);
-    if (!text.empty()) row.Szoveg = texts_.Add(LeadingChars(text, shape_.textWidth));
+    if (!text.empty()) row.Szoveg = texts_.Add(text);
   }
   void AppendEmpty() { rows_.emplace_back(); }
-  void SetLastText(std::string_view text) { rows_.back().Szoveg = texts_.Add(LeadingChars(text, shape_.textWidth)); }
+  void SetLastText(std::string_view text) { rows_.back().Szoveg = texts_.Add(text); }
 
-  std::size_t TextWidth() const { return shape_.textWidth; }
   void TrimTrailingEmpty() {
     while (!rows_.empty() && IsAllEmpty(rows_.back())) rows_.pop_back();
   }
@@ -156,12 +155,10 @@ void ReadSrtLines(TextLineReader& reader, Rows& rows, TranslationReadOutcome& ou
 
 // Time ranges: the time line, the text line with "[br]" for line breaks, a dropped line, the next
 // time line. Each entry is a head row and a separator row.
-void ReadTimeRanges(std::string_view firstTimeLine, TextLineReader& reader, Rows& rows, SideRows& side,
+void ReadTimeRanges(std::string_view firstTimeLine, TextLineReader& reader, Rows& rows,
                     TranslationReadOutcome& outcome, ProgressGauge& gauge) {
-  // Only the first 23 characters of a time line matter; a text longer than twice the bytes of a
-  // full text surely keeps its first 73 characters after "[br]" became "|".
+  // Only the first 23 characters of a time line matter.
   constexpr std::size_t kTimeLineBytes = 64;
-  const std::size_t textBytes = 2 * 4 * side.TextWidth();  // a character has at most four bytes
   std::string timeLine(firstTimeLine.substr(0, kTimeLineBytes));
   std::int64_t count = 1;
   std::string_view line;
@@ -171,7 +168,7 @@ void ReadTimeRanges(std::string_view firstTimeLine, TextLineReader& reader, Rows
       outcome.loadErrorReason = kTimeRangeReason;
       return Stop(outcome, BadLineMessage());
     }
-    rows.Head(times->start, times->end, line.empty() ? std::string() : BrToBar(line.substr(0, textBytes)));
+    rows.Head(times->start, times->end, line.empty() ? std::string() : BrToBar(line));
     rows.Separator();
     gauge.Show(3 * count + 3);
     if (!reader.Next(line) || !reader.Next(line)) return;
@@ -228,7 +225,7 @@ TranslationReadOutcome ReadLines(TextLineReader& reader, std::string_view name, 
         switch (detected->kind) {
           case FormatKind::SubFrames: ReadSubLines(line, reader, rows, outcome, gauge); break;
           case FormatKind::SrtBlocks: ReadSrtLines(reader, rows, outcome, gauge); break;
-          case FormatKind::TimeRanges: ReadTimeRanges(line, reader, rows, *sideRows, outcome, gauge); break;
+          case FormatKind::TimeRanges: ReadTimeRanges(line, reader, rows, outcome, gauge); break;
           case FormatKind::NoneRecognised: break;
         }
       }

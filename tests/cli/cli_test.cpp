@@ -235,10 +235,6 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
   WriteBytes(dir.File("in.sub"), "{10}{20}a\n{30}{\n{x}{60}c\n{90000}{90001}d\n{1}{2}" + std::string(160, 'y') + "\n");
   const std::string srt = Quoted(dir.File("in.srt"));
   const std::string sub = Quoted(dir.File("in.sub"));
-  const std::string cutSrt =
-      "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 1. sor).\n";
-  const std::string cutSub =
-      "Figyelem: 1 sor szövege hosszabb volt 150 karakternél, a végét levágtam (első: 5. sor).\n";
   const std::string leftOut =
       "Figyelem: 1 sor kimaradt a file-ból, mert nincs kezdő vagy befejező értéke (első: 2. sor).\n";
   struct Case {
@@ -247,14 +243,14 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
   };
   const Case cases[] = {
       {"convert " + srt + " " + Quoted(dir.File("a.srt")),
-       cutSrt + "Figyelem: 2 sor olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem (első: 2. sor).\n"},
+       "Figyelem: 2 sor olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem (első: 2. sor).\n"},
       {"shift " + sub + " " + Quoted(dir.File("b.sub")) + " --by 5",
-       cutSub + "Figyelem: 1 sor hibás értékét nem toltam el (első: 3. sor).\n" + leftOut},
+       "Figyelem: 1 sor hibás értékét nem toltam el (első: 3. sor).\n" + leftOut},
       {"fps " + sub + " " + Quoted(dir.File("c.sub")) + " --from 25 --to 50",
-       cutSub + "Figyelem: 1 sor hibás értékét nem számoltam át (első: 3. sor).\n" + leftOut},
+       "Figyelem: 1 sor hibás értékét nem számoltam át (első: 3. sor).\n" + leftOut},
       // 90000 frames at 1 per second are 25 hours.
       {"convert " + sub + " " + Quoted(dir.File("d.srt")) + " --fps 1",
-       cutSub + "Figyelem: 1 sor értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz (első: 4. sor).\n"},
+       "Figyelem: 1 sor értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz (első: 4. sor).\n"},
   };
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
@@ -262,6 +258,9 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
     EXPECT_EQ(run.out, "A file-t elmentettem!\n") << c.arguments;
     EXPECT_EQ(run.err, c.err) << c.arguments;
   }
+  // Long texts are no silent change: they are written whole.
+  EXPECT_NE(ReadBytes(dir.File("a.srt")).find(std::string(151, 'x')), std::string::npos);
+  EXPECT_NE(ReadBytes(dir.File("b.sub")).find(std::string(160, 'y')), std::string::npos);
 }
 
 TEST_F(Cli, output_that_cannot_be_written_fails_the_run) {

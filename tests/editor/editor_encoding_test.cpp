@@ -21,6 +21,18 @@ QString Text(EditorWindow& editor) { return Control<QTextEdit>(editor, "szoveg")
 // "Voilà très bien" in Windows-1252: too short for the detector to tell it from Windows-1250.
 const QByteArray kFrench1252 = "1\r\n00:00:01,000 --> 00:00:02,000\r\nVoil\xe0 tr\xe8s bien\r\n\r\n";
 
+TEST_F(EditorEncoding, a_load_and_save_keeps_long_texts_byte_for_byte) {
+  QByteArray accents;
+  for (int i = 0; i < 120; ++i) accents += "\xfb";  // "ű" in Windows-1250
+  const QByteArray file = "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + QByteArray(200, 'x') + "\r\n<i>" + accents +
+                          "</i>\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n" + accents + accents + "\r\n\r\n";
+  EditorWindow& editor = Open(file);
+  EXPECT_EQ(Text(editor).size(), 200 + 1 + 3 + 120 + 4);
+  WriteBytes(PathOf("film.srt"), "");
+  ChooseMenuItem(editor, "MentesKodolassal", "Windows-1250");
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), file);
+}
+
 TEST_F(EditorEncoding, a_reopen_in_a_chosen_encoding_asks_first_about_unsaved_work) {
   EditorWindow& editor = Open(kFrench1252);
   ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1252");

@@ -14,33 +14,23 @@ SubtitleTable OneRow(std::string text) { return TableWith({{1, "0", "10", std::m
 
 TEST(ToggleTagPair, wraps_and_unwraps_the_row_text) {
   SubtitleTable table = OneRow("szöveg");
-  EXPECT_TRUE(ToggleTagPair(table, kItalicTags).changed);
+  EXPECT_TRUE(ToggleTagPair(table, kItalicTags));
   EXPECT_EQ(table.Current().Szoveg, "<i>szöveg</i>");
-  EXPECT_TRUE(ToggleTagPair(table, kBoldTags).changed);
+  EXPECT_TRUE(ToggleTagPair(table, kBoldTags));
   EXPECT_EQ(table.Current().Szoveg, "<b><i>szöveg</i></b>");
   EXPECT_EQ(FormatMarksOf(table.Current().Szoveg), (FormatMarks{true, true, false}));
-  EXPECT_TRUE(ToggleTagPair(table, kItalicTags).changed);
+  EXPECT_TRUE(ToggleTagPair(table, kItalicTags));
   EXPECT_EQ(table.Current().Szoveg, "<b>szöveg</b>");
-  EXPECT_TRUE(ToggleTagPair(table, kBoldTags).changed);
+  EXPECT_TRUE(ToggleTagPair(table, kBoldTags));
   EXPECT_EQ(table.Current().Szoveg, "szöveg");
 }
 
-TEST(ToggleTagPair, leaves_a_row_alone_when_the_closing_tag_would_be_cut_off) {
-  // 143 characters (286 bytes) plus "<u>" and "</u>" is 150: it fits; one more does not.
-  std::string fits;
-  for (int i = 0; i < 143; ++i) fits += "é";
-  SubtitleTable table = OneRow(fits);
-  EXPECT_TRUE(ToggleTagPair(table, kUnderlineTags).changed);
-  EXPECT_EQ(table.Current().Szoveg, "<u>" + fits + "</u>");
-
-  const std::string tooLong = fits + "x";
-  SubtitleTable full = OneRow(tooLong);
-  const ToggleResult result = ToggleTagPair(full, kUnderlineTags);
-  EXPECT_FALSE(result.changed);
-  ASSERT_TRUE(result.refusal);
-  EXPECT_EQ(result.refusal->kind, MessageKind::info);
-  EXPECT_EQ(result.refusal->line2, "");
-  EXPECT_EQ(full.Current().Szoveg, tooLong);
+TEST(ToggleTagPair, wraps_a_long_text_whole) {
+  std::string longText;
+  for (int i = 0; i < 200; ++i) longText += "é";
+  SubtitleTable table = OneRow(longText);
+  EXPECT_TRUE(ToggleTagPair(table, kUnderlineTags));
+  EXPECT_EQ(table.Current().Szoveg, "<u>" + longText + "</u>");
 }
 
 TEST(TextWithoutTagPair, removes_the_first_opening_tag_and_then_the_first_closing_tag) {

@@ -40,8 +40,7 @@ inline void ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const bool noLayout = outcome.status == ReadStatus::NothingRecognised || outcome.status == ReadStatus::Unreadable;
   if (noLayout != (outcome.kind == FormatKind::NoneRecognised)) std::abort();
   // Counted rows lie in the table, in order, each counted once.
-  for (const RowTally& tally : {outcome.cutTexts, outcome.zeroedTimes}) {
-    if (tally.rows == 0) continue;
+  if (const RowTally& tally = outcome.zeroedTimes; tally.rows != 0) {
     if (tally.firstRow == 0 || tally.firstRow > tally.lastRow || tally.lastRow > table.RecordCount()) std::abort();
     if (tally.rows > tally.lastRow - tally.firstRow + 1) std::abort();
   }
@@ -49,7 +48,7 @@ inline void ReadOneInput(const std::uint8_t* data, std::size_t size) {
     for (const std::string_view field : {std::string_view(row.Kezdes), std::string_view(row.Befejezes), row.Szoveg}) {
       if (!IsValidUtf8(field)) std::abort();
     }
-    if (CountChars(row.Kezdes) > 12 || CountChars(row.Befejezes) > 12 || CountChars(row.Szoveg) > 150) std::abort();
+    if (CountChars(row.Kezdes) > 12 || CountChars(row.Befejezes) > 12) std::abort();
   }
   // /dev/null is written directly, so the writers' formatting and encoding run without a disk.
   if (!WriteSrtFile("/dev/null", table, outcome.encoding).ok) std::abort();

@@ -102,13 +102,6 @@ TEST(SubLayout, row_numbers_count_lines_from_the_first_row_number) {
   EXPECT_EQ(r.rows, (std::vector{Row(40, "1", "2", "a"), Row(42, "3", "4", "b")}));
 }
 
-TEST(SubLayout, long_lines_are_read_whole_and_cut_to_the_field) {
-  const std::string text(300, 'x');
-  const Read r = ReadText("{1}{2}" + text + "\n{3}{4}b");
-  ASSERT_EQ(r.rows.size(), 2u);
-  EXPECT_EQ(r.rows[0].Szoveg, std::string(150, 'x'));
-  EXPECT_EQ(r.rows[1].Szoveg, "b");
-}
 
 TEST(SubLayout, merge_moves_every_value_so_the_first_start_is_the_target) {
   struct Case {
@@ -220,68 +213,50 @@ TEST(SrtLayout, counter_with_trailing_blank_stops_the_read) {
   EXPECT_EQ(r.rows, (std::vector{Row(1, "00:00:01,000", "00:00:02,000", "Első")}));
 }
 
-TEST(SrtLayout, texts_are_cut_to_150_characters_never_inside_a_character) {
+// However long a text is, the table keeps it whole: the quality check tells of long lines.
+TEST(ReadSubtitleFile, keeps_long_texts_whole_in_every_layout) {
   std::string longLine;
   for (int i = 0; i < 200; ++i) longLine += "ő";
-  const Read r = ReadText("1\n00:00:01,000 --> 00:00:02,000\n" + longLine + "\n" + longLine + "\n\n");
-  ASSERT_EQ(r.rows.size(), 1u);
-  EXPECT_EQ(r.rows[0].Szoveg, longLine.substr(0, 300));
-}
-
-TEST(SrtLayout, a_block_that_never_ends_keeps_only_what_the_field_holds) {
-  std::string file = "1\n00:00:01,000 --> 00:00:02,000\n";
-  for (int i = 0; i < 100000; ++i) file += "line of text\n";
-  const Read r = ReadText(file);
-  ASSERT_EQ(r.rows.size(), 1u);
-  EXPECT_EQ(CountChars(r.rows[0].Szoveg), 150u);
-}
-
-// The editor reads on without a word; lumora-cli tells how many rows lost something and the first.
-TEST(ReadSubtitleFile, counts_the_rows_whose_text_was_cut_or_time_read_as_zero) {
-  const std::string wide(151, 'w');
-  const std::string exact(150, 'e');
+  const std::string tagged = "<i>" + longLine + "</i>";
+  std::string manyLines;
+  for (int i = 0; i < 400; ++i) manyLines += "ab\n";
   struct Case {
     const char* name;
     std::string file;
-    RowTally cutTexts;
-    RowTally zeroedTimes;
+    std::string text;
   };
   const Case cases[] = {
-      {"srt",
-       "1\n00:00:01,000 --> 00:00:02,000\n" + exact +
-           "\n\n"
-           "2\n00:00:01,000 --> 00:00:02,000\nrövid\n" +
-           wide +
-           "\n\n"
-           "3\n25:00:00,000 --> 24:00:00,000\n" +
-           wide +
-           "\n\n"
-           "4\n24:00:00,000 --> 24:00:00:000\na\n\n"
-           "5\n00:00:01,000 --> 00:61:00,000\n\n"
-           "6\n00:00:01,000 --> 00:00:02,0\n",
-       {2, 2, 3},
-       {3, 3, 6}},
-      {"srt text of many short lines",
-       "1\n00:00:01,000 --> 00:00:02,000\n" +
-           [] {
-             std::string lines;
-             for (int i = 0; i < 400; ++i) lines += "ab\n";
-             return lines;
-           }(),
-       {1, 1, 1},
-       {}},
-      {"sub", "{1}{2}" + exact + "\n{3}{4}" + wide + "\n{5}{6}x\n{7}{8}" + wide + "\n", {2, 2, 4}, {}},
-      {"time ranges",
-       "00:00:01.00,00:00:02.00\n" + exact + "\n\n00:00:03.00,00:00:04.00\n" + wide + "\n",
-       {1, 2, 2},
-       {}},
+      {"srt, two long lines", "1\n00:00:01,000 --> 00:00:02,000\n" + longLine + "\n" + tagged + "\n\n",
+       longLine + "|" + tagged},
+      {"srt, a block of many short lines", "1\n00:00:01,000 --> 00:00:02,000\n" + manyLines,
+       [] {
+         std::string text = "ab";
+         for (int i = 1; i < 400; ++i) text += "|ab";
+         return text;
+       }()},
+      {"sub", "{1}{2}" + tagged + "|" + longLine + "\n", tagged + "|" + longLine},
+      {"time ranges", "00:00:01.00,00:00:02.00\n" + longLine + "[br]" + tagged + "\n", longLine + "|" + tagged},
   };
   for (const Case& c : cases) {
     const Read r = ReadText(c.file);
     EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << c.name;
-    EXPECT_EQ(r.outcome.cutTexts, c.cutTexts) << c.name;
-    EXPECT_EQ(r.outcome.zeroedTimes, c.zeroedTimes) << c.name;
+    ASSERT_EQ(r.rows.size(), 1u) << c.name;
+    EXPECT_EQ(r.rows[0].Szoveg, c.text) << c.name;
   }
+}
+
+// The editor reads on without a word; lumora-cli tells how many rows lost their time and the first.
+TEST(ReadSubtitleFile, counts_the_rows_whose_time_was_read_as_zero) {
+  const std::string file =
+      "1\n00:00:01,000 --> 00:00:02,000\nrövid\n\n"
+      "2\n00:00:01,000 --> 00:00:02,000\nrövid\n\n"
+      "3\n25:00:00,000 --> 24:00:00,000\nx\n\n"
+      "4\n24:00:00,000 --> 24:00:00:000\na\n\n"
+      "5\n00:00:01,000 --> 00:61:00,000\n\n"
+      "6\n00:00:01,000 --> 00:00:02,0\n";
+  const Read r = ReadText(file);
+  EXPECT_EQ(r.outcome.status, ReadStatus::Complete);
+  EXPECT_EQ(r.outcome.zeroedTimes, (RowTally{3, 3, 6}));
   // What the shift writes at its ceiling reads back as itself.
   EXPECT_EQ(ReadText("1\n24:00:00,000 --> 24:00:00,000\n").rows,
             (std::vector{Row(1, "24:00:00,000", "24:00:00,000", "")}));
@@ -549,7 +524,7 @@ TEST(ReadSubtitleFile, a_big_file_counts_losses_by_their_place_in_the_whole) {
   const Read r = ReadPath(dir.File("big.srt"));
   ASSERT_EQ(r.rows.size(), static_cast<std::size_t>(blocks));
   EXPECT_EQ(r.outcome.zeroedTimes, (RowTally{3, 100, 25'001}));
-  EXPECT_EQ(r.outcome.cutTexts, (RowTally{1, 26'000, 26'000}));
+  EXPECT_EQ(r.rows[25'999].Szoveg, std::string(200, 'h'));
 }
 
 TEST(ReadSubtitleFile, reads_a_large_file_in_chunks_as_it_reads_it_from_memory) {

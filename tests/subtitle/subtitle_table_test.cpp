@@ -76,27 +76,28 @@ TEST(SubtitleTable, insert_goes_before_the_current_row_and_delete_moves_on) {
   EXPECT_EQ(table.RecordCount(), 1u);
 }
 
-TEST(SubtitleTable, fields_are_cut_to_their_width) {
-  SubtitleTable table = TableOf(1);
-  table.SetKezdes("00:00:01,000999");
-  EXPECT_EQ(table.Current().Kezdes.str(), "00:00:01,000");
-  table.SetSzoveg(std::string(160, 'x'));
-  EXPECT_EQ(table.Current().Szoveg.size(), 150u);
-  // Widths count characters: 150 two-byte letters fit whole.
+TEST(SubtitleTable, values_are_cut_to_their_width_and_texts_kept_whole) {
   std::string accents;
-  for (int i = 0; i < 151; ++i) accents += "ő";
-  table.SetSzoveg(accents);
-  EXPECT_EQ(table.Current().Szoveg.size(), 300u);
+  for (int i = 0; i < 400; ++i) accents += "ő";
+  for (const TableShape shape : {TableShape::Editor(), TableShape::Translation()}) {
+    SubtitleTable table(shape);
+    table.Create();
+    table.Append();
+    table.SetKezdes("00:00:01,000999");
+    EXPECT_EQ(table.Current().Kezdes.str(), "00:00:01,000");
+    table.SetSzoveg(accents);
+    EXPECT_EQ(table.Current().Szoveg, accents);
+    table.InsertRowAt(0, SubtitleRow{1, "", "", accents + "x"});
+    EXPECT_EQ(table.At(0).Szoveg, accents + "x");
+  }
 }
 
-TEST(SubtitleTable, translation_shape_has_no_number_and_a_narrow_text) {
+TEST(SubtitleTable, translation_shape_has_no_number) {
   SubtitleTable table(TableShape::Translation());
   table.Create();
   table.Append();
   table.SetSorszam(5);
-  table.SetSzoveg(std::string(80, 'y'));
   EXPECT_FALSE(table.Current().Sorszam);
-  EXPECT_EQ(table.Current().Szoveg.size(), 73u);
 }
 
 TEST(SubtitleTable, tells_observers_of_moves_and_posts) {
@@ -216,7 +217,7 @@ TEST(SubtitleTableTexts, edits_in_place_and_anew_keep_every_other_row) {
     for (std::size_t i = round % 3; i < expected.size(); i += 3) {
       std::string& text = expected[i];
       text = round % 7 == 6 ? std::string() : text + "ő" + std::to_string(round);
-      if (text.size() > 150) text = "rövid";
+      if (text.size() > 150) text = "rövid";  // keeps the rooms small, so texts move often
       table.SetSzovegAt(i, text);
     }
   }

@@ -128,36 +128,20 @@ TEST(TranslationTags, the_check_mark_of_the_item_decides_between_wrapping_and_re
   }
 }
 
-TEST(TranslationTags, a_wrapped_text_is_cut_to_73_characters_and_loses_its_closing_tag) {
-  struct Case {
-    std::string text;
-    std::string stored;
-    std::string unwrapped;  // after the item is clicked again
-  };
-  const std::string a70(70, 'a');
-  const std::string a68(68, 'a');
-  const std::string a66(66, 'a');
-  std::string accented70;
-  for (int i = 0; i < 70; ++i) accented70 += "á";  // characters count, not bytes
-  const std::vector<Case> cases = {
-      {a70, "<i>" + a70, a70},
-      {a68, "<i>" + a68 + "</", a68 + "</"},  // what is left of the closing tag stays
-      {a66, "<i>" + a66 + "</i>", a66},
-      {accented70, "<i>" + accented70, accented70},
-  };
-  for (const Case& c : cases) {
-    SubtitleTable table = Side({Text(c.text)});
-    const TagToggle t = ToggleTranslationTag(table, kItalicTags, false);
-    EXPECT_TRUE(t.changed);
-    EXPECT_TRUE(t.checked);
-    EXPECT_EQ(table.At(0).Szoveg, c.stored) << c.text.size();
-    ToggleTranslationTag(table, kItalicTags, true);
-    EXPECT_EQ(table.At(0).Szoveg, c.unwrapped) << c.text.size();
-  }
+TEST(TranslationTags, a_long_text_is_wrapped_whole) {
+  std::string accented;
+  for (int i = 0; i < 100; ++i) accented += "á";
+  SubtitleTable table = Side({Text(accented)});
+  const TagToggle t = ToggleTranslationTag(table, kItalicTags, false);
+  EXPECT_TRUE(t.changed);
+  EXPECT_TRUE(t.checked);
+  EXPECT_EQ(table.At(0).Szoveg, "<i>" + accented + "</i>");
+  ToggleTranslationTag(table, kItalicTags, true);
+  EXPECT_EQ(table.At(0).Szoveg, accented);
 }
 
-TEST(TranslationLineBreak, appends_a_bar_to_the_current_text_until_the_text_is_full) {
-  SubtitleTable table = Side({Text("Egy"), Text(std::string(72, 'x'))});
+TEST(TranslationLineBreak, appends_a_bar_to_the_current_text_however_long) {
+  SubtitleTable table = Side({Text("Egy"), Text(std::string(90, 'x'))});
   Heard heard;
   table.AddObserver(&heard);
   EXPECT_TRUE(AppendLineBreak(table));
@@ -167,9 +151,7 @@ TEST(TranslationLineBreak, appends_a_bar_to_the_current_text_until_the_text_is_f
 
   table.SetRecNo(2);
   EXPECT_TRUE(AppendLineBreak(table));
-  EXPECT_EQ(table.At(1).Szoveg, std::string(72, 'x') + "|");
-  EXPECT_FALSE(AppendLineBreak(table));
-  EXPECT_EQ(table.At(1).Szoveg.size(), 73u);
+  EXPECT_EQ(table.At(1).Szoveg, std::string(90, 'x') + "|");
   EXPECT_EQ(heard.stored, 3);
   table.RemoveObserver(&heard);
 

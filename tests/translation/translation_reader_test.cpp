@@ -127,19 +127,19 @@ TEST(TranslationReader, srt_gives_head_continuation_and_separator_rows) {
        FormatKind::SrtBlocks,
        ReadStatus::Complete,
        {R("99:7x:ab,123", "12:34:56,789", "Egy")}},
-      {"texts are cut to 73 characters, never inside one",
-       "1\n" + kT1 + "\n" + std::string(80, 'x') + "\n" +
+      {"texts are kept whole, however long",
+       "1\n" + kT1 + "\n" + std::string(80, 'x') + "\n<i>" +
            [] {
              std::string s;
-             for (int i = 0; i < 80; ++i) s += "ő";
+             for (int i = 0; i < 120; ++i) s += "ő";
              return s;
-           }(),
+           }() + "</i>",
        FormatKind::SrtBlocks,
        ReadStatus::Complete,
-       {R("00:00:01,000", "00:00:03,000", std::string(73, 'x')), Text([] {
-          std::string s;
-          for (int i = 0; i < 73; ++i) s += "ő";
-          return s;
+       {R("00:00:01,000", "00:00:03,000", std::string(80, 'x')), Text([] {
+          std::string s = "<i>";
+          for (int i = 0; i < 120; ++i) s += "ő";
+          return s + "</i>";
         }())}},
   };
   for (const Case& c : cases) Check(c);

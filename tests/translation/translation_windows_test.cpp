@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -32,6 +33,45 @@ QByteArray Entries(int count, const char* word = "sor") {
 
 using Translation = TranslationFixture;
 
+// Lines past any field's width, tags around them, accents: what a load and a save must keep.
+QByteArray LongTexts() {
+  QByteArray accents;
+  for (int i = 0; i < 90; ++i) accents += "\xf5";  // "ő" in Windows-1250
+  return "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + QByteArray(160, 'x') + "\r\n<i>" + accents +
+         "</i>\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n<b>" + QByteArray(100, 'y') + " " + accents +
+         "</b>\r\n";
+}
+
+TEST_F(Translation, a_load_and_save_keeps_every_text_whole) {
+  WriteBytes(PathOf("e.srt"), LongTexts());
+  WriteBytes(PathOf("f.srt"), LongTexts());
+  Enter();
+  LoadProject("e.srt", "f.srt");
+  // Emptied first: what is compared is what the saves wrote.
+  WriteBytes(PathOf("e.srt"), "");
+  WriteBytes(PathOf("f.srt"), "");
+  Control<QPushButton>(Window(), "Esave")->click();
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(ReadBytes(PathOf("e.srt")), LongTexts());
+  EXPECT_EQ(ReadBytes(PathOf("f.srt")), LongTexts());
+}
+
+TEST_F(Translation, a_real_film_s_subtitle_is_saved_back_with_every_text_byte) {
+  const QString corpusFile = QString(LUMORA_SHARED_CORPUS) + "/files/srt/apsp_hu_witcher.srt";
+  if (!QFile::exists(corpusFile)) GTEST_SKIP() << "no corpus at " << LUMORA_SHARED_CORPUS;
+  QByteArray original = ReadBytes(corpusFile);
+  WriteBytes(PathOf("e.srt"), original);
+  Enter();
+  LoadProject("e.srt", "");
+  WriteBytes(PathOf("e.srt"), "");
+  Control<QPushButton>(Window(), "Esave")->click();
+  // The save writes CR LF where the file had LF, and no blank line after the last entry; every
+  // other byte stays, the trailing spaces of 62 lines among them.
+  QByteArray expected = original.replace("\r\n", "\n").replace("\n", "\r\n");
+  while (expected.endsWith("\r\n\r\n")) expected.chop(2);
+  EXPECT_EQ(ReadBytes(PathOf("e.srt")), expected);
+}
+
 TEST_F(Translation, the_main_menu_opens_it_and_its_back_button_returns) {
   Enter();
   ASSERT_TRUE(Window().isVisible());
@@ -56,6 +96,11 @@ TEST_F(Translation, the_project_window_enables_loading_only_with_what_it_needs) 
     Choose("a.srt");
     Control<QPushButton>(form, "K1")->click();
     EXPECT_EQ(Control<QLineEdit>(form, "Eef")->text(), PathOf("a.srt"));
+    // The paths are shown, not typed: no Tab stop seems to take typing.
+    for (const char* path : {"Eef", "Eff"}) {
+      EXPECT_EQ(Control<QLineEdit>(form, path)->focusPolicy(), Qt::NoFocus) << path;
+      EXPECT_TRUE(Control<QLineEdit>(form, path)->isReadOnly()) << path;
+    }
     EXPECT_FALSE(load->isEnabled());  // a translation file is still missing
     Control<QRadioButton>(form, "Ferb2")->click();
     EXPECT_TRUE(load->isEnabled());
