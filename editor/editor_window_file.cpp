@@ -143,7 +143,11 @@ bool EditorWindow::RunWriter(TimingMode mode, const std::string& path) {
     // The saved numbering reaches the grid when it is attached again.
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
     outcome = SavedFormat(mode).writer(path, cds, encoding, pass.Progress());
-    if (outcome.ok) ApplySavedNumbering(cds, outcome.numbering);
+    if (outcome.ok) {
+      // The new numbers belong to the change saved: one undo takes back both.
+      history_.ContinueNewestStep();
+      ApplySavedNumbering(cds, outcome.numbering);
+    }
   }
   if (!outcome.ok) {
     if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
@@ -196,11 +200,8 @@ std::optional<std::string> EditorWindow::AskFileName() {
 }
 
 void EditorWindow::Mentes1Click() {
-  const std::size_t remembered = cds.RecNo();
   const bool unnamed = Efilenev->text().isEmpty();
   SaveSubtitle(unnamed, unnamed ? SaveNotice::All : SaveNotice::NoSavedNotice);
-  cds.SetRecNo(remembered);
-  RefreshRowFields();
   UpdateEditorScrollBar();
 }
 

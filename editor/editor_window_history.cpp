@@ -25,7 +25,10 @@ void EditorWindow::BuildEditMenu() {
   UpdateHistoryCommands();
 }
 
-bool EditorWindow::HasUnsavedChanges() const { return cds.IsOpen() && !history_.AtSavedState(); }
+// An empty table has nothing a file could keep: an empty subtitle file reads as no subtitle at all.
+bool EditorWindow::HasUnsavedChanges() const {
+  return cds.IsOpen() && !cds.IsEmpty() && !history_.AtSavedState();
+}
 
 void EditorWindow::UpdateHistoryCommands() {
   Visszavonas->setEnabled(history_.CanUndo());

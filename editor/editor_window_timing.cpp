@@ -52,7 +52,6 @@ ShiftAllResult EditorWindow::ShiftAllRowsInEditor(const ProgressCallback& progre
                             gauge(value);
                             if (progress) progress(value);
                           });
-    if (result.outcome == ShiftOutcome::Shifted) cds.First();
   }
   if (result.outcome == ShiftOutcome::Refused) {
     // The field keeps the refused text so that the user can mend it.
@@ -128,7 +127,6 @@ void EditorWindow::beosztasChange(const QString& newMode) {
   {
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
     switched = SwitchTimingMode(cds, loadedMode_, *chosen, ToStd(cbFps->currentText()), pass.Progress());
-    if (switched) cds.First();
   }
   if (switched) {
     history_.NoteMode(loadedMode_, chosen);
@@ -147,7 +145,6 @@ FrameRateChangeResult EditorWindow::ChangeFrameRate(const std::string& fromRate,
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     result = ConvertFrameRate(cds, CurrentTimingMode(), fromRate, toRate, progress);
   }
-  cds.First();
   RefreshRowFields();
   return result;
 }

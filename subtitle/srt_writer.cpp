@@ -68,10 +68,10 @@ void ApplySavedNumbering(SubtitleTable& table, SavedNumbering numbering) {
   for (std::size_t i = 0; i < table.RecordCount(); ++i) {
     const TableRow& row = table.At(i);
     if (numbering == SavedNumbering::Positions || (!row.Kezdes.empty() && !row.Befejezes.empty())) {
-      table.SetSorszamAt(i, ++number);
+      // Only a number that differs is stored: a history keeps what a store takes away.
+      if (row.Sorszam != ++number) table.SetSorszamAt(i, number);
     }
   }
-  table.First();
 }
 
 }  // namespace lumora

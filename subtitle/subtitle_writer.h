@@ -40,8 +40,8 @@ WriteOutcome WriteSubFile(const std::string& path, const SubtitleTable& table,
                           TextEncoding encoding = TextEncoding::Windows1250, ProgressCallback progress = {});
 
 /// What a successful save does to the table: WrittenRows numbers the rows with both values 1, 2,
-/// 3... (rows left out keep their numbers); Positions numbers every row by its position. The
-/// cursor goes to the first row. Linear; the observers are not told of each number.
+/// 3... (rows left out keep their numbers); Positions numbers every row by its position. Only the
+/// numbers that differ are stored; the cursor stays. Linear; the observers are not told of each number.
 void ApplySavedNumbering(SubtitleTable& table, SavedNumbering numbering);
 
 }  // namespace lumora

@@ -124,6 +124,18 @@ void UndoHistory::EndStep(bool typing) {
   Trim();
 }
 
+void UndoHistory::ContinueNewestStep() {
+  EndStep();
+  if (undo_.empty() || !redo_.empty()) return;
+  bytes_ -= undo_.back().Bytes();
+  step_ = std::move(undo_.back());
+  undo_.pop_back();
+  open_ = true;
+  // The step's images are of rows before its first change; a row changed again is imaged again,
+  // and the replay, going backwards, ends with the older image.
+  NewGeneration();
+}
+
 void UndoHistory::MarkSaved() {
   EndStep();
   savedState_ = State();

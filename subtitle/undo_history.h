@@ -37,6 +37,9 @@ class UndoHistory : public TableJournal {
   /// too. Any other EndStep, an undo, a redo or a save ends such a run; a typing EndStep with
   /// nothing changed since the last one leaves it going.
   void EndStep(bool typing = false);
+  /// Closes the open step, and lets the next changes join the newest step instead of opening one
+  /// of their own: what a save does to the rows (their numbers) belongs to the change it saved.
+  void ContinueNewestStep();
   /// The open step switches the timing mode from before to after.
   void NoteMode(std::optional<TimingMode> before, std::optional<TimingMode> after);
 

@@ -208,5 +208,51 @@ TEST_F(EditorHistory, ctrl_z_and_ctrl_y_in_the_text_field_act_on_the_menus_histo
   EXPECT_TRUE(save->isEnabled());
 }
 
+// A save ends the open step and changes no row the user sees: one undo takes back the last
+// change, and the current row stays where it was.
+TEST_F(EditorHistory, after_a_save_one_undo_takes_back_the_last_change_and_the_row_stays) {
+  enum class Change { Typing, ShiftOfAll };
+  enum class Save { Menu, AsNewName };
+  for (const Change change : {Change::Typing, Change::ShiftOfAll}) {
+    for (const Save save : {Save::Menu, Save::AsNewName}) {
+      const std::string what = std::to_string(static_cast<int>(change)) + "/" + std::to_string(static_cast<int>(save));
+      EditorWindow& editor = Open("{10}{20}egy\r\n{30}{40}kettő\r\n{50}{60}három\r\n", "film.sub");
+      QApplication::setActiveWindow(&editor);
+      QTableView* grid = Control<QTableView>(editor, "racs");
+      if (change == Change::Typing) {
+        ClickGridRow(grid, 0);
+        TypeText(Control<QTextEdit>(editor, "szoveg"), "!");
+        LetCommandEnd();
+        ASSERT_EQ(editor.Table().At(0).Szoveg, "!egy") << what;
+      } else {
+        QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
+        shift->setFocus();
+        shift->selectAll();
+        QTest::keyClicks(shift, "5");
+        QTest::keyClick(shift, Qt::Key_Return);
+        LetCommandEnd();
+        ASSERT_EQ(editor.Table().At(0).Kezdes, "15") << what;
+      }
+      ClickGridRow(grid, 2);
+      LetCommandEnd();
+      if (save == Save::Menu) {
+        Control<QAction>(editor, "Mentes1")->trigger();
+      } else {
+        NameInFileNameWindow("masik");
+        Control<QPushButton>(editor, "Bmentes")->click();
+      }
+      LetCommandEnd();
+      EXPECT_EQ(editor.Table().RecNo(), 3u) << what;
+      EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled()) << what;
+
+      Control<QAction>(editor, "Visszavonas")->trigger();
+      EXPECT_EQ(editor.Table().At(0).Szoveg, "egy") << what;
+      EXPECT_EQ(editor.Table().At(0).Kezdes, "10") << what;
+      EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled()) << what;
+      editor.hide();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lumora::testing

@@ -15,6 +15,16 @@
 
 namespace lumora::testing {
 
+// Script for the file-name window: the name typed in the folder, then "OK".
+inline void ScriptFileName(ScriptedModal& modal, const QString& folder, const QString& name) {
+  modal.Then("TFileneve", [folder, name](Form& form) {
+    auto& window = static_cast<FileNameWindow&>(form);
+    window.browser->SetDirectory(folder);
+    QTest::keyClicks(Control<QLineEdit>(window, "e1"), name);
+    Control<QPushButton>(window, "Bok")->click();
+  });
+}
+
 class EditorFixture : public AppFixture {
  protected:
   EditorWindow& Open(const QByteArray& bytes, const QString& name = "film.srt", QSize screen = {1024, 768}) {
@@ -28,6 +38,7 @@ class EditorFixture : public AppFixture {
     return editor;
   }
   QString PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+  void NameInFileNameWindow(const QString& name) { ScriptFileName(modal_, dir_.path(), name); }
 
   QTemporaryDir dir_;
 };
@@ -51,14 +62,7 @@ class EditorRouteFixture : public AppFixture {
   void LeaveOpen(const QString& window) {
     modal_.Then(window, [](Form&) {});
   }
-  void NameInFileNameWindow(const QString& name) {
-    modal_.Then("TFileneve", [this, name](Form& form) {
-      auto& window = static_cast<FileNameWindow&>(form);
-      window.browser->SetDirectory(dir_.path());
-      QTest::keyClicks(Control<QLineEdit>(window, "e1"), name);
-      Control<QPushButton>(window, "Bok")->click();
-    });
-  }
+  void NameInFileNameWindow(const QString& name) { ScriptFileName(modal_, dir_.path(), name); }
 
   QTemporaryDir dir_;
 };

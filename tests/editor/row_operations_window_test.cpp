@@ -1,5 +1,6 @@
 // Row operations, formatting, the row clipboard and search, as the user reaches them.
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -50,13 +51,16 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
   ClickGridRow(Control<QTableView>(editor, "racs"), 1);
   Control<QAction>(editor, "pmsorele")->trigger();
   EXPECT_EQ(editor.Table().RecNo(), 2u);
+  EXPECT_EQ(editor.focusWidget(), Control<QTextEdit>(editor, "szoveg"));  // as after "+"
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "60");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "70");
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 1, 2, 3}));
 
   ClickGridRow(Control<QTableView>(editor, "racs"), 2);
+  Control<QTableView>(editor, "racs")->setFocus();
   Control<QAction>(editor, "sormogeRacs")->trigger();
   EXPECT_EQ(editor.Table().RecNo(), 4u);
+  EXPECT_EQ(editor.focusWidget(), Control<QTextEdit>(editor, "szoveg"));
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "90");
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "100");
   EXPECT_EQ(Numbers(editor), (std::vector<int>{1, 1, 2, 3, 3}));
@@ -74,17 +78,21 @@ TEST_F(EditorRows, insert_before_and_after_number_and_fill_the_new_row) {
 TEST_F(EditorRows, deleting_the_last_row_disables_delete_and_an_empty_table_says_so) {
   EditorWindow& editor = Open("{1}{2}csak egy\r\n", "film.sub");
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
-  Control<QPushButton>(editor, "Btorles")->click();
+  QTest::mouseClick(Control<QPushButton>(editor, "Btorles"), Qt::LeftButton);
+  QCoreApplication::processEvents();  // the command ends
   EXPECT_TRUE(editor.Table().IsEmpty());
   EXPECT_FALSE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   EXPECT_FALSE(Control<QPushButton>(editor, "Belemoge")->isEnabled());
-  EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  // An empty table is nothing a file could keep: "Mentés" is off, and leaving asks nothing.
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "");
 
   editor.BtorlesClick();
   EXPECT_EQ(modal_.Messages(), QStringList{"Sor törlése|info|Nincs több sor a file-ban, ezért nem tud törölni!|"});
 
-  Control<QPushButton>(editor, "Bbeszuras")->click();
+  QTest::mouseClick(Control<QPushButton>(editor, "Bbeszuras"), Qt::LeftButton);
+  QCoreApplication::processEvents();
   EXPECT_EQ(editor.Table().RecordCount(), 1u);
   EXPECT_TRUE(Control<QPushButton>(editor, "Btorles")->isEnabled());
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
@@ -129,15 +137,13 @@ TEST_F(EditorRows, tag_toggles_wrap_and_unwrap_with_their_check_marks) {
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
 }
 
-TEST_F(EditorRows, a_tag_that_would_not_fit_leaves_the_row_and_says_why) {
-  const QByteArray longText(148, 'x');
+TEST_F(EditorRows, a_tag_wraps_a_long_text_whole) {
+  const QByteArray longText(200, 'x');
   EditorWindow& editor = Open("{1}{2}" + longText + "\r\n", "film.sub");
   Control<QAction>(editor, "Alahuzott")->trigger();
-  EXPECT_EQ(editor.Table().Current().Szoveg, longText.toStdString());
-  ASSERT_EQ(modal_.Messages().size(), 1);
-  EXPECT_TRUE(modal_.Messages()[0].contains("|info|")) << modal_.Messages()[0].toStdString();
-  EXPECT_FALSE(Control<QAction>(editor, "Alahuzott")->isChecked());
-  EXPECT_FALSE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+  EXPECT_EQ(editor.Table().Current().Szoveg, "<u>" + longText.toStdString() + "</u>");
+  EXPECT_TRUE(modal_.Messages().isEmpty());
+  EXPECT_TRUE(Control<QAction>(editor, "Alahuzott")->isChecked());
 }
 
 TEST_F(EditorRows, cut_then_paste_moves_a_row_text) {

@@ -81,7 +81,7 @@ TEST(WriteSrtFile, writes_numbered_blocks_with_the_text_split_at_bars) {
   EXPECT_EQ(table.RecNo(), 4u);
   ApplySavedNumbering(table, outcome.numbering);
   EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 2, 3, 5, 4, 5}));
-  EXPECT_EQ(table.RecNo(), 1u);
+  EXPECT_EQ(table.RecNo(), 4u);  // the cursor stays on its row
 }
 
 // An empty line inside a block would end it, and the next read would stop at the following
@@ -181,7 +181,7 @@ TEST(RoundTrip, windows1250_keeps_every_byte_of_a_sub_text) {
   const std::string file = "{1}{2}" + text + "\r\n{3}{4}" + text.substr(128) + "\r\n";
   TempDir dir;
   WriteBytes(dir.File("in.sub"), file);
-  SubtitleTable table(TableShape{12, 1000, true});
+  SubtitleTable table;
   const ReadOutcome read = ReadSubtitleFile(dir.File("in.sub"), table);
   ASSERT_EQ(read.encoding, TextEncoding::Windows1250);
   ASSERT_EQ(table.RecordCount(), 2u);

@@ -1,6 +1,7 @@
 // The timing tools as the user reaches them: the shift field, the detailed shift window, the
 // Frame/Time switch and the frame-rate window.
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -46,8 +47,8 @@ TEST_F(TimingWindows, shift_field_runs_on_enter_and_resets) {
   EXPECT_EQ(editor.Table().At(0).Kezdes, "0");
   EXPECT_EQ(editor.Table().At(0).Befejezes, "20");
   EXPECT_EQ(editor.Table().At(1).Kezdes, "100");
-  EXPECT_EQ(editor.Table().RecNo(), 1u);
-  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "0");
+  EXPECT_EQ(editor.Table().RecNo(), 2u);  // the current row stays where it was
+  EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "100");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "0");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
   EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
@@ -284,6 +285,21 @@ TEST_F(TimingWindows, frame_rate_window_offers_the_other_rates_and_converts) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(modal_.Messages(), QStringList{"FPS módosítás|info|Az átváltás megtörtént!|"});
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
+}
+
+TEST_F(TimingWindows, frame_rate_lists_open_on_their_first_rate_and_the_arrows_go_from_there) {
+  EditorWindow& editor = Open("{100}{1}a\r\n", "film.sub");
+  FrameRateWindow& window = *Windows().frameRate;
+  modal_.Then("TFpsValtas", [&](Form&) {
+    QComboBox* from = Control<QComboBox>(window, "cb1");
+    from->showPopup();
+    EXPECT_EQ(from->view()->currentIndex().row(), 0);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(from->view(), Qt::Key_Down);
+    QTest::keyClick(from->view(), Qt::Key_Return);
+    EXPECT_EQ(from->currentText(), "25");
+    Control<QPushButton>(window, "Button2")->click();
+  });
+  Control<QPushButton>(editor, "Batvaltas")->click();
 }
 
 TEST_F(TimingWindows, frame_rate_window_without_rates_changes_nothing_and_says_so) {
