@@ -1,10 +1,12 @@
 // Entry point of both programs: lumora (with the film player) and lumora-vn (without it).
 #include <QApplication>
 #include <QSettings>
+#include <QStyle>
 
 #include "app/lumora_app.h"
 #include "app/main_menu_window.h"
 #include "app/production_seams.h"
+#include "ui/focus_style.h"
 #include "ui/recovery_keeper.h"
 #ifdef LUMORA_WITH_FILM
 #include "film/qt_film_player.h"
@@ -13,6 +15,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // The keyboard focus is drawn plainly in every window.
+  QApplication::setStyle(new lumora::FocusFrameStyle(QApplication::style()->name()));
   // Both programs keep their state (the recovery files) in one folder.
   QApplication::setApplicationName(QStringLiteral("lumora"));
   // Work windows are shown while the main menu is hidden; only closing the main menu ends the program.

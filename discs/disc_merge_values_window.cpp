@@ -27,8 +27,8 @@ DiscMergeValuesWindow::DiscMergeValuesWindow(AppContext& context)
   Edit2->setText("00:00:00,000");
   Label4 = Placed(MakeLabel(this, "Label4", "Kérem adja meg a keletkező file nevét:"), {8, 90, 564, 16});
   E2cdfilenev = Placed(MakeEdit(this, "E2cdfilenev"), {8, 110, 468, 24});
-  E2cdfilenev->setReadOnly(true);
-  E2cdfilenev->setFocusPolicy(Qt::ClickFocus);
+  // The name comes from the file-name window, which checks it; a click on the field opens it.
+  ShowOnly(E2cdfilenev);
   E2cdfilenev->installEventFilter(this);
   Btalloz = Placed(MakeButton(this, "Btalloz", "Tallozás"), {484, 108, 88, 28});
   Button2 = Placed(MakeButton(this, "Button2", "<<< Vissza"), {8, 150, 120, 30});
@@ -126,9 +126,9 @@ bool DiscMergeValuesWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {
 }
 
 bool DiscMergeValuesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == E2cdfilenev && event->type() == QEvent::FocusIn) {
-    Btalloz->setFocus();
-    return false;
+  if (watched == E2cdfilenev && event->type() == QEvent::MouseButtonPress) {
+    BtallozClick();
+    return true;
   }
   return Form::eventFilter(watched, event);
 }

@@ -140,8 +140,18 @@ void DiscPanel::ChooseSplitRow() {
 }
 
 void DiscPanel::FollowCurrentRow() {
-  if (host_.IsBusy() || !splitRowChosen_ || host_.Table().IsEmpty()) return;
-  chosenStart_->setText(ToQt(host_.Table().Current().Kezdes.str()));
+  // However the row became current (a click, the arrows, "Ugrás erre a sorra"), it is the one
+  // chosen for the second disc.
+  const SubtitleTable& table = host_.Table();
+  if (host_.IsBusy() || isHidden() || !splitSide_->isChecked() || table.IsEmpty()) return;
+  const TableRow& row = table.Current();
+  if (row.Kezdes.empty() || row.Befejezes.empty()) {
+    ShowSplitRowChosen(false);  // said aloud only when such a row is clicked
+  } else if (splitRowChosen_) {
+    chosenStart_->setText(ToQt(row.Kezdes.str()));  // the start typed for it stays
+  } else {
+    ChooseSplitRow();
+  }
 }
 
 bool DiscPanel::PreviewKey(QWidget* target, QKeyEvent* event) {

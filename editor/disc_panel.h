@@ -59,7 +59,8 @@ class DiscPanel : public QGroupBox {
   void ChooseMergeSide();
   /// A grid click while the panel shows: on the split side it chooses the second disc's first row.
   void RowClicked();
-  /// The current row moved: a chosen split row's start value follows it.
+  /// The current row moved: on the split side it becomes the second disc's first row (a row
+  /// without values chooses none).
   void FollowCurrentRow();
   /// The editor's key preview: true when the key was the panel's and is swallowed.
   bool PreviewKey(QWidget* target, QKeyEvent* event);

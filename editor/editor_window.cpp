@@ -16,6 +16,7 @@
 #include "ui/about_window.h"
 #include "ui/app_context.h"
 #include "ui/description_window.h"
+#include "ui/menu_keys.h"
 #include "ui/message_window.h"
 #include "ui/open_dialog.h"
 #include "ui/pictures.h"
@@ -91,6 +92,10 @@ EditorWindow::EditorWindow(AppContext& context)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
   BuildMenus();
+  GiveMenuMnemonics(*menu);
+  GiveMenuMnemonics(*RacsPM);
+  GiveMenuMnemonics(*PopupMenuEM);
+  OpenFirstMenuOnF10(*this, *menu);
   ConnectHandlers();
   ConnectRowOperations();
   ConnectTimingTools();
@@ -238,7 +243,7 @@ void EditorWindow::BuildControls() {
   Bujra->setEnabled(false);
   Cbtobb = MakeCheck(GB1, "Cbtobb", "Színezés 37 betű felett");
   CB3sor = MakeCheck(GB1, "CB3sor", "Színezés 3 sor felett");
-  CbMinoseg = MakeCheck(GB1, "CbMinoseg", "Minőség");
+  CbMinoseg = Named(new ListToggle<QCheckBox>("Minőség", GB1), "CbMinoseg");
   CbMinoseg->setToolTip("A szabályokat sértő sorok listája (Hibák) és jelölése");
   sorminoseg = MakeLabel(GB1, "sorminoseg", QString());
   sorminoseg->setToolTip("Az aktuális sor olvasási sebessége és szövegsorainak hossza, címkék nélkül");
@@ -389,6 +394,7 @@ void EditorWindow::FormActivate() {
   if (FillsScreen800()) FillScreen800();
   Fszazalek->hide();
   Timer1.start();
+  if (filmPanel_) filmPanel_->ResumeCounter();
   if (links_.searchWindow->isVisible()) links_.searchWindow->Close();
   const Entry entry = std::exchange(pendingEntry_, Entry::None);
   if (entry != Entry::New) {

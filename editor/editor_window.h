@@ -29,6 +29,7 @@
 #include "ui/busy_scope.h"
 #include "ui/command_steps.h"
 #include "ui/form.h"
+#include "ui/list_toggle.h"
 #include "ui/recovery_keeper.h"
 
 class QAction;
@@ -289,7 +290,7 @@ class EditorWindow : public Form,
   QPushButton* Bujra;
   QCheckBox* Cbtobb;
   QCheckBox* CB3sor;
-  QCheckBox* CbMinoseg;
+  ListToggle<QCheckBox>* CbMinoseg;
   QLabel* sorminoseg;
   // Menus.
   QAction* Megnyit1;

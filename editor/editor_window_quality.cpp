@@ -16,6 +16,7 @@ void EditorWindow::Use(EditorLinks links) {
   links_ = std::move(links);
   // The "Hibák" window closed by itself (its close box, Escape, "Bezárás"): the check is off.
   connect(links_.qualityWindow, &Form::Closed, this, [this] { CbMinoseg->setChecked(false); });
+  CbMinoseg->SetList(links_.qualityWindow);
 }
 
 void EditorWindow::ConnectQuality() {

@@ -61,6 +61,7 @@ void EditorWindow::BelemogeMouseDown() { PopupMenuEM->popup(QCursor::pos()); }
 void EditorWindow::pmsoreleClick() {
   if (!InsertRowBefore(cds, CurrentTimingMode(), cburessor->isChecked())) return;
   RefreshRowFields();
+  szoveg->setFocus();  // as after "+": the new row is there to be written
 }
 
 void EditorWindow::pmsormogeClick() {
@@ -71,6 +72,7 @@ void EditorWindow::pmsormogeClick() {
   }
   if (!inserted) return;
   RefreshRowFields();
+  szoveg->setFocus();
 }
 
 void EditorWindow::BtorlesClick() {
@@ -101,8 +103,7 @@ void EditorWindow::BujraClick() {
 }
 
 void EditorWindow::ToggleTags(TagPair tags) {
-  const ToggleResult result = ToggleTagPair(cds, tags);
-  if (result.refusal) ctx_.messages->ShowMessage(*result.refusal);
+  ToggleTagPair(cds, tags);
   RefreshRowFields();
   UpdateFormatMarks();
 }

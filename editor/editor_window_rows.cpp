@@ -173,7 +173,12 @@ void EditorWindow::szovegKeyRelease() {
 bool EditorWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape) {
-    Close();
+    // Escape drops the start and end values typed but not stored yet, nothing more: the editor
+    // is left by its buttons, its menu or the close box, never by a key pressed once too often.
+    if (rowValuesEdited_ && (target == kezdes || target == befejezes)) {
+      RefreshRowFields();
+      ShowRowValuesEdited(false);
+    }
     return true;
   }
   if (discPanel_->PreviewKey(target, event)) return true;

@@ -16,6 +16,7 @@
 #include "film/subtitle_overlay.h"
 #include "ui/app_context.h"
 #include "ui/film_player.h"
+#include "ui/menu_keys.h"
 #include "ui/message_window.h"
 #include "ui/qt_text.h"
 #include "ui/widget_factory.h"
@@ -62,6 +63,7 @@ FilmPanel::FilmPanel(AppContext& context, FilmPlayer& player, FilmPanelHost& hos
   counterMenu_ = Named(new QMenu(this), "Szamlalo");
   counterTakeStart_ = MakeAction(counterMenu_, "BeKeEr", "Beállítás Kezdő Értékként");
   counterTakeEnd_ = MakeAction(counterMenu_, "BeBeEr", "Beállítás Befejező Értékként");
+  GiveMenuMnemonics(*counterMenu_);
   counterTakeStart_->setEnabled(false);
   counterTakeEnd_->setEnabled(false);
 
@@ -416,5 +418,11 @@ void FilmPanel::Pause() {
 void FilmPanel::Stop() { player_.Stop(); }
 
 void FilmPanel::StopCounter() { counterTimer_->stop(); }
+
+void FilmPanel::ResumeCounter() {
+  if (!FilmOpen()) return;
+  counterTimer_->start();
+  CounterTick();
+}
 
 }  // namespace lumora

@@ -83,6 +83,8 @@ class FilmPanel : public QWidget {
   void Pause();
   void Stop();
   void StopCounter();
+  /// The editor shows again: a film still open gets its counter back, at the film's position.
+  void ResumeCounter();
   /// Takes the film to the current row's start.
   void SeekToRow();
 

@@ -1,5 +1,6 @@
 #include "timing/frame_rate_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,9 +31,23 @@ FrameRateWindow::FrameRateWindow(AppContext& context) : Form(context, kObjectNam
   SetFixedClientSize(400, 146);
   CentreOnScreen();
   connect(cb1, &QComboBox::activated, this, &FrameRateWindow::cb1Change);
+  // A list with nothing chosen opens on its first item, highlighted: the keys move from where
+  // the user sees the cursor.
+  for (QComboBox* rates : {cb1, cb2}) rates->view()->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, &FrameRateWindow::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &Form::Close);
   EnableKeyPreview();
+}
+
+bool FrameRateWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    for (QComboBox* rates : {cb1, cb2}) {
+      if (watched == rates->view() && rates->currentIndex() < 0 && rates->count() > 0) {
+        rates->view()->setCurrentIndex(rates->model()->index(0, rates->modelColumn()));
+      }
+    }
+  }
+  return Form::eventFilter(watched, event);
 }
 
 bool FrameRateWindow::FormKeyPreview(QWidget*, QKeyEvent* event) {

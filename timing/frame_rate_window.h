@@ -28,6 +28,7 @@ class FrameRateWindow : public Form {
  protected:
   void FormActivate() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QLabel* Label1;

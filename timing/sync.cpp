@@ -270,4 +270,22 @@ SyncApplied ApplySubtitleSync(SubtitleTable& ours, TimingMode mode, const Subtit
   return applied;
 }
 
+void PutPoint(std::vector<SyncPoint>& points, SyncPoint point) {
+  const auto same = std::find_if(points.begin(), points.end(), [&](const SyncPoint& p) { return p.row == point.row; });
+  if (same != points.end()) {
+    same->value = point.value;
+  } else {
+    points.push_back(point);
+  }
+}
+
+void PutPair(std::vector<RowPair>& pairs, RowPair pair) {
+  const auto same = std::find_if(pairs.begin(), pairs.end(), [&](const RowPair& p) { return p.ours == pair.ours; });
+  if (same != pairs.end()) {
+    same->theirs = pair.theirs;
+  } else {
+    pairs.push_back(pair);
+  }
+}
+
 }  // namespace lumora

@@ -29,6 +29,10 @@ struct SyncPoint {
   std::int64_t value = 0;
 };
 
+/// Adds the point, or gives the row's point its new value when the row has one already: a row has
+/// at most one point, and a second time for it is the user's correction of the first.
+void PutPoint(std::vector<SyncPoint>& points, SyncPoint point);
+
 /// The rows a sync changes: from `first` (0-based), `count` of them, or every row to the end.
 struct SyncRows {
   std::size_t first = 0;
@@ -111,6 +115,9 @@ struct RowPair {
   std::size_t ours = 0;
   std::size_t theirs = 0;
 };
+
+/// Adds the pair, or gives our row's pair its new row of theirs, as PutPoint does.
+void PutPair(std::vector<RowPair>& pairs, RowPair pair);
 
 /// What a sync from another subtitle would do.
 struct SubtitleSyncPlan {

@@ -50,6 +50,7 @@ SyncWindow::SyncWindow(AppContext& context) : Form(context, kObjectName, "Szinkr
   connect(Btorles, &QPushButton::clicked, this, &SyncWindow::BtorlesClick);
   connect(Bmasik, &QPushButton::clicked, this, &SyncWindow::BmasikClick);
   connect(Bvegrehajt, &QPushButton::clicked, this, &SyncWindow::BvegrehajtClick);
+  connect(Esor, &QSpinBox::valueChanged, this, &SyncWindow::EsorChange);
   connect(Bvissza, &QPushButton::clicked, this, &SyncWindow::BvisszaClick);
   connect(RBmind, &QRadioButton::clicked, this, &SyncWindow::Replan);
   connect(RBlefele, &QRadioButton::clicked, this, &SyncWindow::Replan);
@@ -88,6 +89,8 @@ void SyncWindow::BuildControls() {
   Elonezet->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Elonezet->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Elonezet->setSelectionMode(QAbstractItemView::NoSelection);
+  // Read-only: one stop in the Tab order, which Tab leaves at once.
+  Elonezet->setTabKeyNavigation(false);
 
   GBsorok = Placed(MakeGroup(this, "GBsorok", "Melyik sorokat:"), {12, 388, 596, 44});
   RBmind = Placed(MakeRadio(GBsorok, "RBmind", "Az összeset"), {10, 18, 200, 20});
@@ -138,15 +141,22 @@ void SyncWindow::ShowOtherControls() {
 
 void SyncWindow::BhozzaadClick() { AddTypedPoint(true); }
 
+void SyncWindow::EsorChange(int row) {
+  // Another row: its own start is where the user begins to correct it.
+  const SubtitleTable& table = target_->Table();
+  const auto index = static_cast<std::size_t>(row - 1);
+  if (!other_ && index < table.RecordCount()) Eido->setText(ToQt(table.At(index).Kezdes.str()));
+}
+
 void SyncWindow::AddTypedPoint(bool reportRefusal) {
   // The spin boxes count rows from 1, as the grid shows them.
   const auto row = static_cast<std::size_t>(Esor->value() - 1);
   if (other_) {
-    pairs_.push_back({row, static_cast<std::size_t>(Emasiksor->value() - 1)});
+    PutPair(pairs_, {row, static_cast<std::size_t>(Emasiksor->value() - 1)});
   } else {
     const ShiftAmount value = CheckShiftValue(mode_, ToStd(Eido->text()));
     if (value.check) {
-      points_.push_back({row, value.amount});
+      PutPoint(points_, {row, value.amount});
     } else if (reportRefusal) {
       ctx_.messages->ShowMessage(value.check.message);
     }

@@ -44,6 +44,7 @@ class SyncWindow : public Form {
   bool TakeOtherFile(const std::string& path);
 
   void BhozzaadClick();
+  void EsorChange(int row);
   void BtorlesClick();
   void BmasikClick();
   void BvegrehajtClick();

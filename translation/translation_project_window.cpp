@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 
 #include "ui/app_context.h"
-#include "ui/key_events.h"
 #include "ui/pictures.h"
 #include "ui/widget_factory.h"
 
@@ -29,7 +28,7 @@ TranslationProjectWindow::TranslationProjectWindow(AppContext& context)
   BFetovabb->setEnabled(false);
   for (QLineEdit* field : {Eef, Eff}) {
     // The paths come from the open dialog only.
-    field->setReadOnly(true);
+    ShowOnly(field);
     field->installEventFilter(this);
     connect(field, &QLineEdit::textChanged, this, &TranslationProjectWindow::EefChange);
   }
@@ -105,11 +104,7 @@ void TranslationProjectWindow::BFetovabbClick() {
   load_(original, translated);
 }
 
-bool TranslationProjectWindow::FormKeyPreview(QWidget* target, QKeyEvent* event) {
-  if (target == Eef && TypedCharacter(event) != 0) {
-    K1->setFocus();
-    return true;
-  }
+bool TranslationProjectWindow::FormKeyPreview(QWidget* /*target*/, QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Close();
     return true;

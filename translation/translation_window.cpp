@@ -23,6 +23,7 @@
 #include "ui/app_context.h"
 #include "ui/key_events.h"
 #include "ui/layout_switch.h"
+#include "ui/menu_keys.h"
 #include "ui/message_window.h"
 #include "ui/pictures.h"
 #include "ui/qt_text.h"
@@ -134,6 +135,12 @@ TranslationWindow::TranslationWindow(AppContext& context)
   Bfvissza = MakeButton(this, "Bfvissza", "<<< Vissza");
   BfKilepes = MakeButton(this, "BfKilepes", "Kilépés");
   BuildMenus();
+  GiveMenuMnemonics(*menu);
+  for (const SideView* s : {sideE_.get(), sideF_.get()}) {
+    GiveMenuMnemonics(*s->popup);
+    GiveMenuMnemonics(*s->insertMenu);
+  }
+  OpenFirstMenuOnF10(*this, *menu);
 
   connect(BitBtn3, &QPushButton::clicked, this, [this] { links_.projectWindow->ShowForNewProject(); });
   connect(jprojectmegnyits1, &QAction::triggered, this, [this] { links_.projectWindow->ShowModal(); });
@@ -211,7 +218,7 @@ void TranslationWindow::BuildSide(SideView& s, Side which) {
   s.remove = PictureButton(this, n.remove, "Sor törlése", look->standardIcon(QStyle::SP_TrashIcon));
   s.check = MakeButton(this, n.check, "E");
   s.check->setToolTip("Felirat ellenőrzése");
-  s.qualityButton = MakeButton(this, n.quality, "Hibák");
+  s.qualityButton = Named(new ListToggle<QPushButton>("Hibák", this), n.quality);
   s.qualityButton->setToolTip("A szabályokat sértő sorok listája és jelölése");
   s.qualityButton->setCheckable(true);
   s.search = MakeEdit(this, n.search);

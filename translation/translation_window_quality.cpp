@@ -14,6 +14,7 @@ void TranslationWindow::Use(TranslationLinks links) {
   for (Side side : {Side::E, Side::F}) {
     // The list closed by itself (its close box, Escape, "Bezárás"): the button comes up.
     connect(QualityWindowOf(side), &Form::Closed, this, [this, side] { View(side).qualityButton->setChecked(false); });
+    View(side).qualityButton->SetList(QualityWindowOf(side));
   }
 }
 

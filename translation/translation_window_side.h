@@ -17,6 +17,7 @@
 #include "subtitle/undo_history.h"
 #include "translation/translation_entries.h"
 #include "translation/translation_window.h"
+#include "ui/list_toggle.h"
 #include "ui/qt_text.h"
 #include "ui/subtitle_table_model.h"
 #include "ui/table_grid.h"
@@ -41,7 +42,7 @@ struct TranslationWindow::SideView {
   QPushButton* insert = nullptr;
   QPushButton* remove = nullptr;
   QPushButton* check = nullptr;
-  QPushButton* qualityButton = nullptr;  // "Hibák": down while the side's list is shown
+  ListToggle<QPushButton>* qualityButton = nullptr;  // "Hibák": down while the side's list is shown
   QLineEdit* search = nullptr;
   QPushButton* searchButton = nullptr;
   QProgressBar* gauge = nullptr;

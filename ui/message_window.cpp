@@ -147,7 +147,10 @@ MessageAnswer MessageWindow::WayBack() const {
 
 bool MessageWindow::HandleKey(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (!Bigen->isHidden()) {
+    // Enter presses the button that has the focus; the default answer only takes it otherwise.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isVisible() && focused->hasFocus()) {
+      if (!event->isAutoRepeat()) focused->click();
+    } else if (!Bigen->isHidden()) {
       Bigen->click();
     } else if (!Bok->isHidden()) {
       Bok->click();

@@ -40,6 +40,15 @@ inline QLineEdit* MakeEdit(QWidget* parent, const char* name, int maxLength = 32
   edit->setMaxLength(maxLength);
   return edit;
 }
+/// A field that only shows what a chooser put in it: drawn as read-only, with no focus that
+/// typing would seem to have.
+inline void ShowOnly(QLineEdit* field) {
+  field->setReadOnly(true);
+  field->setFocusPolicy(Qt::NoFocus);
+  QPalette look = field->palette();
+  look.setColor(QPalette::Base, look.color(QPalette::Window));
+  field->setPalette(look);
+}
 inline QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) {
   return Named(new QCheckBox(caption, parent), name);
 }

@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTextEdit>
 #include <set>
@@ -19,8 +23,10 @@
 #include "editor/editor_window.h"
 #include "film/avi_chooser_window.h"
 #include "tests/editor/editor_test_support.h"
+#include "tests/support/scripted_player.h"
 #include "timing/detailed_shift_window.h"
 #include "timing/frame_rate_window.h"
+#include "timing/sync_window.h"
 #include "translation/translation_project_window.h"
 #include "translation/translation_window.h"
 #include "ui/about_window.h"
@@ -28,6 +34,7 @@
 #include "ui/file_name_window.h"
 #include "ui/message_window.h"
 #include "ui/open_dialog.h"
+#include "ui/menu_keys.h"
 #include "ui/reading_order.h"
 
 namespace lumora::testing {
@@ -115,11 +122,30 @@ TEST_F(Keyboard, tab_and_shift_tab_reach_every_usable_control_of_every_window) {
     for (Form* window :
          std::initializer_list<Form*>{w.mainMenu, w.editor, w.detailedShift, w.openDialog, w.fileName, w.about,
                                       w.newSubtitle, w.description, w.detailedSearch, w.frameRate, w.translationProject,
-                                      w.translation, w.aviChooser, w.discFiles, w.discMergeValues}) {
+                                      w.translation, w.aviChooser, w.discFiles, w.discMergeValues, w.sync}) {
       ShowActive(*window);
       CheckTabReachesEverything(*window, arrangement);
       window->hide();
     }
+  }
+}
+
+// In the full program the film panel stands above the grid; Tab still reaches everything, the
+// grid, the row fields and "Mentés" included, and comes back.
+TEST_F(Keyboard, with_the_film_panel_tab_and_shift_tab_reach_every_control_of_the_editor) {
+  ScriptedPlayer player;
+  filmPlayer_ = &player;
+  for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+    EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n", "film.srt", screen);
+    modal_.Then("TAviKi", [](Form& chooser) { chooser.Close(); });
+    Control<QPushButton>(editor, "Bfilm")->click();  // the panel shows, the chooser is left
+    ShowActive(editor);
+    CheckTabReachesEverything(editor, screen.width() == 800 ? "film 800x600" : "film 1024x768");
+    for (const char* name : {"racs", "szoveg", "kezdes", "Butolso", "Cbtobb"}) {
+      const std::set<QWidget*> reachable = ReachableControls(editor);
+      EXPECT_TRUE(reachable.count(editor.findChild<QWidget*>(name))) << name;
+    }
+    editor.hide();
   }
 }
 
@@ -175,6 +201,64 @@ TEST_F(Keyboard, key_rules_let_tab_and_the_ctrl_keys_through) {
   EXPECT_EQ(start->cursorPosition(), 0);
   QTest::keyClicks(start, "x");  // still only digits
   EXPECT_EQ(start->text(), "25");
+}
+
+TEST(MenuKeys, each_text_gets_a_letter_its_neighbours_do_not_have) {
+  struct Case {
+    const char* text;
+    const char* taken;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {"File", "", "&File"},
+      {"Felbontás", "f", "F&elbontás"},              // no other word: the next free letter
+      {"Vissza a Főmenübe", "v", "Vissza &a Főmenübe"},  // a word start first
+      {"Ékezetek javítása", "", "Ékezetek &javítása"},   // a plain letter before an accented one
+      {"Új", "uj", "&Új"},                               // only accented letters are left
+      {"Kis & nagy", "", "&Kis && nagy"},                // a plain "&" stays one
+      {"&Mentés", "m", "&Mentés"},                       // a marked text keeps its letter
+      {"800X600", "8", "800&X600"},
+      {"ab", "ab", "ab"},  // nothing free: no letter
+  };
+  for (const Case& c : cases) {
+    QString taken = QString::fromUtf8(c.taken);
+    EXPECT_EQ(WithMnemonic(QString::fromUtf8(c.text), taken), QString::fromUtf8(c.marked)) << c.text;
+  }
+}
+
+// Every letter of a menu is its own: two items with one letter would need two presses.
+void ExpectOwnLetters(const QList<QAction*>& actions, const QString& where) {
+  QSet<QChar> letters;
+  for (const QAction* action : actions) {
+    const QString text = action->text();
+    // Separators, and lines drawn with dashes, have no letter to give.
+    if (action->isSeparator() || !text.contains(QRegularExpression("\\w"))) continue;
+    const qsizetype at = QString(text).replace("&&", "__").indexOf('&');
+    ASSERT_GE(at, 0) << (where + " / " + text).toStdString();
+    const QChar letter = text[at + 1].toLower();
+    EXPECT_FALSE(letters.contains(letter)) << (where + " / " + text).toStdString();
+    letters.insert(letter);
+    if (action->menu()) ExpectOwnLetters(action->menu()->actions(), where + " / " + text);
+  }
+}
+
+TEST_F(Keyboard, every_menu_and_item_has_its_own_letter_and_f10_opens_the_first_menu) {
+  EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\n\r\n");
+  TranslationWindow& translation = *Windows().translation;
+  for (Form* window : std::initializer_list<Form*>{&editor, &translation}) {
+    QMenuBar* bar = Control<QMenuBar>(*window, "menu");
+    ExpectOwnLetters(bar->actions(), window->objectName());
+    for (QMenu* popup : window->findChildren<QMenu*>()) {
+      if (!popup->menuAction() || !bar->actions().contains(popup->menuAction())) {
+        ExpectOwnLetters(popup->actions(), window->objectName() + " " + popup->objectName());
+      }
+    }
+  }
+  QApplication::setActiveWindow(&editor);
+  Control<QTableView>(editor, "racs")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  QMenuBar* bar = Control<QMenuBar>(editor, "menu");
+  EXPECT_EQ(bar->activeAction(), bar->actions().front());
 }
 
 }  // namespace

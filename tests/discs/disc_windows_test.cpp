@@ -79,6 +79,20 @@ TEST_F(DiscPanel, split_from_a_grid_click_writes_both_files_beside_the_subtitle)
   EXPECT_TRUE(Control<QLineEdit>(editor, "Efilenev")->isVisible());
 }
 
+TEST_F(DiscPanel, the_row_reached_by_keyboard_is_the_chosen_row) {
+  EditorWindow& editor = OpenFile(TenTimeRows(), "film.srt");
+  QTableView* grid = Control<QTableView>(editor, "racs");
+  Control<QRadioButton>(editor, "RB12")->click();
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Down);
+  EXPECT_EQ(Control<QLineEdit>(editor, "E4kezdo")->text(), "00:03:00,000");
+  EXPECT_TRUE(Control<QLineEdit>(editor, "E4kezdouj")->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bvegrehajt")->isEnabled());
+  EXPECT_EQ(Control<QLineEdit>(editor, "E4kezdouj")->text(), "00:00:00,000");
+  EXPECT_TRUE(modal_.Messages().isEmpty());
+}
+
 TEST_F(DiscPanel, refuses_the_first_row_and_a_row_without_values) {
   EditorWindow& editor = OpenFile("{10}{20}a\r\n{30}{40}b\r\n{}{}c\r\n", "film.sub");
   ChooseSplitRow(editor, 2);
@@ -176,7 +190,14 @@ TEST_F(DiscMerge, two_srt_files_become_one_saved_open_subtitle) {
              "1\r\n00:00:05,000 --> 00:00:06,000\r\nketto\r\n\r\n2\r\n00:00:07,000 --> 00:00:08,500\r\nharom\r\n\r\n");
   EditorWindow& editor = OpenFile("{1}{2}x\r\n", "film.sub");
   ChooseFiles("a.srt", "b.srt");
-  GiveStartAndName("01:00:01,000", "ossz");
+  modal_.Then("TErtek2cd", [](Form& form) {
+    QLineEdit* name = Control<QLineEdit>(form, "E2cdfilenev");
+    EXPECT_EQ(name->focusPolicy(), Qt::NoFocus);  // shown, not typed into
+    Control<QLineEdit>(form, "Edit2")->setText("01:00:01,000");
+    QTest::mouseClick(name, Qt::LeftButton);  // a click on the name asks for it
+    Control<QPushButton>(form, "B2ervenyesit")->click();
+  });
+  NameInFileNameWindow("ossz");
   StartMerge(editor);
   ASSERT_TRUE(editor.isVisible());
   EXPECT_TRUE(Control<QRadioButton>(editor, "RB12cd2")->isChecked());

@@ -155,18 +155,28 @@ TEST_F(EditorFields, file_name_field_sends_the_focus_to_browse) {
   EXPECT_TRUE(Control<QPushButton>(editor, "Btallozas")->hasFocus());
 }
 
-TEST_F(EditorFields, escape_closes_the_editor) {
+TEST_F(EditorFields, escape_drops_the_values_typed_and_nothing_more) {
   EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
-  QTest::keyClick(Control<QLineEdit>(editor, "kezdes"), Qt::Key_Escape);
-  EXPECT_FALSE(editor.isVisible());
-  EXPECT_EQ(State().RouteState, RouteState::Ending);
+  QLineEdit* start = Control<QLineEdit>(editor, "kezdes");
+  start->setFocus();
+  start->end(false);
+  QTest::keyClicks(start, "5");
+  EXPECT_EQ(start->text(), "15");
+  EXPECT_TRUE(Control<QPushButton>(editor, "Bertek")->isEnabled());
+  QTest::keyClick(start, Qt::Key_Escape);
+  EXPECT_EQ(start->text(), "1");
+  EXPECT_FALSE(Control<QPushButton>(editor, "Bertek")->isEnabled());
+  QTest::keyClick(start, Qt::Key_Escape);
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.Table().At(0).Kezdes, "1");
+  EXPECT_NE(State().RouteState, RouteState::Ending);
 }
 
 TEST_F(EditorFields, escape_in_an_open_menu_or_list_closes_only_that) {
   EditorWindow& editor = Open("{1}{2}a\r\n", "film.sub");
   QMenu* infoMenu = nullptr;
   for (QAction* top : Control<QMenuBar>(editor, "menu")->actions()) {
-    if (top->text() == "Info") infoMenu = top->menu();
+    if (ShownText(top) == "Info") infoMenu = top->menu();
   }
   ASSERT_NE(infoMenu, nullptr);
   for (QMenu* open : {infoMenu, Control<QMenu>(editor, "RacsPM")}) {

@@ -26,7 +26,7 @@ const QByteArray kTwoBlocks =
 const QString kClosingQuestion = "A felirat mentése!|kerdes|A felirat módosítva lett!|Elmenti?";
 
 enum class Entry { OpenedFile, NewSrt, NewSub, CommandLine };
-enum class Exit { BackButton, BackMenuItem, Kilepes, CloseBox, Escape };
+enum class Exit { BackButton, BackMenuItem, Kilepes, CloseBox };
 
 bool IsNew(Entry entry) { return entry == Entry::NewSrt || entry == Entry::NewSub; }
 bool GoesBack(Exit exit) { return exit == Exit::BackButton || exit == Exit::BackMenuItem; }
@@ -61,7 +61,6 @@ class LeavingFixture : public EditorRouteFixture {
       case Exit::BackMenuItem: Control<QAction>(editor, "VisszaaFmenbe1")->trigger(); break;
       case Exit::Kilepes: Control<QPushButton>(editor, "Bki")->click(); break;
       case Exit::CloseBox: editor.close(); break;
-      case Exit::Escape: QTest::keyClick(Control<QTableView>(editor, "racs"), Qt::Key_Escape); break;
     }
   }
 };
@@ -108,7 +107,7 @@ TEST_P(EditorLeaving, asks_when_work_is_unsaved_and_goes_where_the_exit_says) {
 std::vector<LeavingCase> AllLeavingCases() {
   std::vector<LeavingCase> cases;
   for (Entry entry : {Entry::OpenedFile, Entry::NewSrt, Entry::NewSub, Entry::CommandLine}) {
-    for (Exit exit : {Exit::BackButton, Exit::BackMenuItem, Exit::Kilepes, Exit::CloseBox, Exit::Escape}) {
+    for (Exit exit : {Exit::BackButton, Exit::BackMenuItem, Exit::Kilepes, Exit::CloseBox}) {
       for (bool changed : {false, true}) cases.push_back({entry, exit, changed});
     }
   }
@@ -117,7 +116,7 @@ std::vector<LeavingCase> AllLeavingCases() {
 
 std::string CaseName(const ::testing::TestParamInfo<LeavingCase>& info) {
   static const char* entries[] = {"opened", "new_srt", "new_sub", "command_line"};
-  static const char* exits[] = {"back_button", "back_menu_item", "kilepes", "close_box", "escape"};
+  static const char* exits[] = {"back_button", "back_menu_item", "kilepes", "close_box"};
   return std::string(entries[static_cast<int>(info.param.entry)]) + "_" + exits[static_cast<int>(info.param.exit)] +
          (info.param.changed ? "_changed" : "_unchanged");
 }
@@ -158,19 +157,27 @@ TEST_P(EditorLeavingCancelled, keeps_the_editor_open_with_its_work_and_route) {
 
 INSTANTIATE_TEST_SUITE_P(EveryExitEveryCancel, EditorLeavingCancelled,
                          ::testing::Combine(::testing::Values(Exit::BackButton, Exit::BackMenuItem, Exit::Kilepes,
-                                                              Exit::CloseBox, Exit::Escape),
+                                                              Exit::CloseBox),
                                             ::testing::Values(Cancel::MegseButton, Cancel::EscapeKey,
                                                               Cancel::CloseBox)));
 
-TEST_F(LeavingFixture, two_escapes_in_a_row_keep_the_typed_work) {
+// Escape is no way out of the editor, however often it is pressed, with or without work.
+TEST_F(LeavingFixture, escape_never_leaves_the_editor) {
   Enter(Entry::OpenedFile, [&] {
     QTextEdit* text = Control<QTextEdit>(Editor(), "szoveg");
+    const auto pressEscapes = [&] {
+      for (QWidget* target : std::initializer_list<QWidget*>{text, Control<QTableView>(Editor(), "racs"), &Editor()}) {
+        QTest::keyClick(target, Qt::Key_Escape);
+        QTest::keyClick(target, Qt::Key_Escape);
+      }
+    };
+    pressEscapes();  // nothing unsaved yet
+    ASSERT_TRUE(Editor().isVisible());
     TypeText(text, "munka");
-    // The first Escape leaves the editor; the second, pressed in the question, cancels it.
-    modal_.Then("TKiszoveg", [](Form& question) { QTest::keyClick(&question, Qt::Key_Escape); });
-    QTest::keyClick(text, Qt::Key_Escape);
+    pressEscapes();
   });
   EXPECT_TRUE(Editor().isVisible());
+  EXPECT_TRUE(modal_.Messages().isEmpty());
   EXPECT_NE(Editor().Table().Current().Szoveg.find("munka"), std::string_view::npos);
   EXPECT_FALSE(programEnded_);
 }

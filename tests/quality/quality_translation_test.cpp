@@ -73,6 +73,12 @@ TEST_F(TranslationQuality, each_side_lists_marks_and_fixes_its_own_findings) {
   DoubleClickGridRow(Lines(Side::F), 1);
   EXPECT_EQ(Window().Table(Side::F).RecNo(), 3u);
   EXPECT_EQ(Window().Table(Side::E).RecNo(), 3u);
+  // "Hibák" pressed again by key brings the shown list back, for the next finding.
+  QApplication::setActiveWindow(&Window());
+  Button(Side::F)->setFocus();
+  QTest::keyClick(Button(Side::F), Qt::Key_Space);
+  EXPECT_TRUE(List(Side::F).isVisible());
+  EXPECT_TRUE(Button(Side::F)->isChecked());
 
   // An edit of the translation's text: its list follows, the original's does not move.
   QApplication::setActiveWindow(&Window());

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -102,7 +103,7 @@ TEST_F(QualityWindowTest, lists_and_marks_the_findings_and_takes_the_editor_to_t
   DoubleClickGridRow(Lines(), 2);
   EXPECT_EQ(editor.Table().RecNo(), 3u);
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "00:00:03,800");
-  EXPECT_EQ(Control<QLabel>(editor, "sorminoseg")->text(), "44,2 karakter/mp · szövegsorok: 53");
+  EXPECT_EQ(Control<QLabel>(editor, "sorminoseg")->text(), "44,2 karakter/mp · sorok hossza: 53 karakter");
   Lines()->setCurrentIndex(Lines()->model()->index(1, 0));
   // A detail too long for its column is shown whole below the list, for the line the user is on.
   EXPECT_EQ(Control<QLabel>(List(), "Hibaleiras")->text(),
@@ -111,8 +112,17 @@ TEST_F(QualityWindowTest, lists_and_marks_the_findings_and_takes_the_editor_to_t
   EXPECT_EQ(editor.Table().RecNo(), 2u);
   EXPECT_EQ(Control<QLineEdit>(editor, "befejezes")->text(), "00:00:04,000");
 
-  // Off: the list closes and the marks go. Closing the list turns the check off as well.
-  Control<QCheckBox>(editor, "CbMinoseg")->click();
+  // From the editor the keyboard gets back to the list: "Minőség" pressed again by key brings the
+  // shown list forward instead of closing it.
+  QCheckBox* check = Control<QCheckBox>(editor, "CbMinoseg");
+  QApplication::setActiveWindow(&editor);
+  check->setFocus();
+  QTest::keyClick(check, Qt::Key_Space);
+  EXPECT_TRUE(List().isVisible());
+  EXPECT_TRUE(check->isChecked());
+
+  // Off by the mouse: the list closes and the marks go. Closing the list turns the check off too.
+  QTest::mouseClick(check, Qt::LeftButton);
   EXPECT_FALSE(List().isVisible());
   EXPECT_FALSE(header(0).isValid());
   Control<QCheckBox>(editor, "CbMinoseg")->click();

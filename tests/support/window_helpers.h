@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <ostream>
@@ -25,9 +26,14 @@ T* Control(const QObject& window, const char* name) {
 }
 
 /// Chooses the item of one of a window's menus (found by its object name) by its caption.
+/// A menu item's text as the user reads it: without the "&" that underlines its key.
+inline QString ShownText(const QAction* item) {
+  return QString(item->text()).replace(QRegularExpression("&(.)"), "\\1");
+}
+
 inline void ChooseMenuItem(const QObject& window, const char* menuName, const QString& caption) {
   for (QAction* item : Control<QMenu>(window, menuName)->actions()) {
-    if (item->text() == caption) {
+    if (ShownText(item) == caption) {
       item->trigger();
       return;
     }

@@ -12,6 +12,22 @@
 namespace lumora {
 namespace {
 
+TEST(PointSync, a_row_keeps_one_point_and_one_pair_the_newest) {
+  std::vector<SyncPoint> points;
+  PutPoint(points, {1, 100});
+  PutPoint(points, {4, 400});
+  PutPoint(points, {1, 150});
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[0].row, 1u);
+  EXPECT_EQ(points[0].value, 150);
+  EXPECT_EQ(points[1].value, 400);
+  std::vector<RowPair> pairs;
+  PutPair(pairs, {2, 3});
+  PutPair(pairs, {2, 5});
+  ASSERT_EQ(pairs.size(), 1u);
+  EXPECT_EQ(pairs[0].theirs, 5u);
+}
+
 TEST(PointSync, two_points_reproduce_a_shift_of_all_rows_exactly) {
   struct Case {
     TimingMode mode;

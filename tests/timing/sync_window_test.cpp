@@ -134,6 +134,30 @@ constexpr const char* kTheirs =
     "2\r\n00:31:16,877 --> 00:31:19,000\r\ntwo\r\n\r\n"
     "3\r\n00:52:05,000 --> 00:52:08,000\r\nthree\r\n\r\n";
 
+TEST_F(SyncWindows, a_second_time_for_a_row_replaces_its_point_and_a_chosen_row_offers_its_start) {
+  EditorWindow& editor = Open(kOurs);
+  SyncWindow& window = *Windows().sync;
+  modal_.Then("TSzinkron", [&](Form&) {
+    QLineEdit* time = Control<QLineEdit>(window, "Eido");
+    QSpinBox* row = Control<QSpinBox>(window, "Esor");
+    EXPECT_EQ(Items(Control<QListWidget>(window, "Pontok")), QStringList{"1. sor → 00:00:02,997"});
+    row->setValue(3);
+    EXPECT_EQ(time->text(), "00:49:57,000");
+    row->setValue(1);
+    EXPECT_EQ(time->text(), "00:00:02,997");
+    time->setText("00:00:03,125");
+    QTest::keyClick(time, Qt::Key_Return);
+    EXPECT_EQ(Items(Control<QListWidget>(window, "Pontok")), QStringList{"1. sor → 00:00:03,125"});
+    AddPoint(window, 3, "00:52:05,000");
+    EXPECT_EQ(Text(window, "Lallapot"), "");
+    EXPECT_EQ(Items(Control<QListWidget>(window, "Pontok")),
+              (QStringList{"1. sor → 00:00:03,125", "3. sor → 00:52:05,000"}));
+    Control<QPushButton>(window, "Bvissza")->click();
+  });
+  Control<QPushButton>(editor, "Bszinkron")->click();
+  EXPECT_TRUE(modal_.Messages().isEmpty());
+}
+
 TEST_F(SyncWindows, another_subtitle_lends_its_values_row_for_row) {
   EditorWindow& editor = Open(kOurs);
   WriteBytes(PathOf("other.srt"), kTheirs);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -124,9 +125,34 @@ INSTANTIATE_TEST_SUITE_P(Protocol, MessageAnswers,
                                            AnswerCase{MessageButton::Ok, "Escape", MessageAnswer::Ok},
                                            AnswerCase{MessageButton::Ok, "CloseBox", MessageAnswer::Ok}));
 
-TEST_F(MessageBox, enter_presses_the_default_button) {
-  modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(f.findChild<QPushButton*>("Bmegse"), Qt::Key_Return); });
-  EXPECT_TRUE(Box().AskYesNo("c", "q", ""));
+TEST_F(MessageBox, enter_presses_the_focused_button_and_else_the_default_one) {
+  struct Case {
+    const char* focused;  // nullptr: no button has the focus
+    MessageAnswer answer;
+  };
+  const Case cases[] = {{nullptr, MessageAnswer::Yes},
+                        {"Bigen", MessageAnswer::Yes},
+                        {"Bmegse", MessageAnswer::No},
+                        {"Bmegszakitas", MessageAnswer::Cancel}};
+  for (const Case& c : cases) {
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+      modal_.Then("TKiszoveg", [&c, enter](Form& f) {
+        QApplication::setActiveWindow(&f);
+        if (c.focused) {
+          // Reached by Tab, as a user reaches it.
+          for (int tabs = 0; tabs < 4 && f.focusWidget() != f.findChild<QPushButton*>(c.focused); ++tabs) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Tab);
+          }
+          ASSERT_EQ(f.focusWidget(), f.findChild<QPushButton*>(c.focused));
+        } else {
+          f.setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, enter);
+      });
+      EXPECT_EQ(Box().AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?"), c.answer)
+          << (c.focused ? c.focused : "none");
+    }
+  }
 
   modal_.Then("TKiszoveg", [](Form& f) { QTest::keyClick(&f, Qt::Key_Enter); });
   Box().ShowMessageBox("c", MessageKind::info, "m", MessageButton::Ok, "");
