@@ -155,12 +155,13 @@ std::string FindingDetail(const QualityFinding& f, const TableRow& row) {
 std::string RowMeasuresText(const RowQualityMeasures& measures) {
   std::string text = measures.readingSpeed ? MeasureText(*measures.readingSpeed, QualityUnit::CharsPerSecond)
                                            : std::string("– ").append(QualityUnitText(QualityUnit::CharsPerSecond));
-  text += " · szövegsorok: ";
+  // The numbers are lengths, one per line: the label says so, lest "8" read as eight lines.
+  text += " · sorok hossza: ";
   for (std::size_t i = 0; i < measures.lineLengths.size(); ++i) {
     if (i > 0) text += ", ";
     text += std::to_string(measures.lineLengths[i]);
   }
-  return text;
+  return text + " karakter";
 }
 
 std::string FindingsSummary(const QualityReport& report) {

@@ -31,7 +31,7 @@ std::string MeasureText(std::int64_t value, QualityUnit unit);
 std::string FindingDetail(const QualityFinding& finding, const TableRow& row);
 
 /// The current row's measures as the row fields show them beside the character count: the
-/// reading speed and the shown characters of each line, "14,2 karakter/mp · szövegsorok: 16, 15".
+/// reading speed and the shown characters of each line, "14,2 karakter/mp · sorok hossza: 16, 15 karakter".
 /// A row without a duration to divide by (unreadable or reversed values, a Frame-mode row without
 /// a frame rate) has "– karakter/mp".
 std::string RowMeasuresText(const RowQualityMeasures& measures);

@@ -269,8 +269,14 @@ DecodedRecovery DecodeRecovery(RecoveryInput& input, std::uint64_t size) {
 
 std::string RecoveredName(const RecoveredWork& work) {
   const std::string& path = work.sides.front().path;
-  if (work.window == RecoveryWindow::Translation && work.sides.back().path.empty()) {
-    return path.empty() ? std::string("Új fordítás") : "Új fordítás (" + ExtractNameOnly(path) + ")";
+  if (work.window == RecoveryWindow::Translation) {
+    const std::string& translated = work.sides.back().path;
+    if (translated.empty()) {
+      return path.empty() ? std::string("Új fordítás") : "Új fordítás (" + ExtractNameOnly(path) + ")";
+    }
+    // Both files are named: either may be the one whose changes were not saved.
+    return (path.empty() ? std::string("Új felirat") : ExtractNameOnly(path)) + " és fordítása, " +
+           ExtractNameOnly(translated);
   }
   return path.empty() ? std::string("Új felirat") : ExtractNameOnly(path);
 }

@@ -66,7 +66,7 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
     }
   }
   if (path.empty()) {
-    // An empty translation has no file yet: each save asks for a name.
+    // An empty translation has no file yet: its first save asks for a name, which it then keeps.
     const std::optional<std::string> named =
         links_.nameWindow->AskFileName(NameWindowMode(mode), ctx_.state.LastDirectory);
     if (!named) return false;
@@ -92,6 +92,7 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
     return false;
   }
   s.encoding = *written;
+  if (s.path != path) s.SetPath(path);
   ShowEncodings();
   s.partialRows.reset();
   s.history.EndStep();

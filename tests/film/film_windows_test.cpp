@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include "editor/film_panel.h"
 #include "film/avi_chooser_window.h"
@@ -129,6 +130,24 @@ TEST_F(FilmPanel, closing_the_film_switches_its_commands_off) {
   }
   EXPECT_FALSE(Control<QPushButton>(editor, "SBkezdo")->isVisible());
   EXPECT_EQ(Control<QLabel>(editor, "IdoFrame")->text(), "0 / 0");
+}
+
+// Leaving the editor stops the counter; coming back with the film still open brings it back.
+TEST_F(FilmPanel, the_counter_follows_the_film_after_every_way_back_into_the_editor) {
+  EditorWindow& editor = OpenWithFilm("{10}{20}a\r\n", "film.sub");
+  auto* counterTimer = editor.findChild<QTimer*>("Timer2");
+  ASSERT_TRUE(counterTimer);
+  EXPECT_TRUE(counterTimer->isActive());
+  Control<QPushButton>(editor, "Bvissza")->click();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_FALSE(counterTimer->isActive());
+
+  modal_.Then("TFelirat", [](Form&) {});
+  editor.StartNew(TimingMode::Time);
+  EXPECT_TRUE(counterTimer->isActive());
+  player_.position = 23'639;
+  Control<QAction>(editor, "Lejtszs2")->trigger();
+  EXPECT_EQ(Counter(editor), "00:00:23,639 / 01:00,000");
 }
 
 TEST_F(FilmPanel, a_film_that_cannot_be_played_says_so_and_stays_closed) {

@@ -88,10 +88,10 @@ TEST(FindingText, row_measures_give_the_speed_and_each_line_as_the_check_counts_
       {{1, "00:00:01,000", "00:00:03,000", "<i>Első sor</i>|Második ő"},
        TimingMode::Time,
        {25, 1},
-       "8,5 karakter/mp · szövegsorok: 8, 9"},
-      {{1, "0", "50", "abc"}, TimingMode::Frame, {25, 1}, "1,5 karakter/mp · szövegsorok: 3"},
-      {{1, "0", "50", "abc"}, TimingMode::Frame, {0, 1}, "– karakter/mp · szövegsorok: 3"},
-      {{1, "00:00:03,000", "00:00:01,000", "||"}, TimingMode::Time, {25, 1}, "– karakter/mp · szövegsorok: 0, 0, 0"},
+       "8,5 karakter/mp · sorok hossza: 8, 9 karakter"},
+      {{1, "0", "50", "abc"}, TimingMode::Frame, {25, 1}, "1,5 karakter/mp · sorok hossza: 3 karakter"},
+      {{1, "0", "50", "abc"}, TimingMode::Frame, {0, 1}, "– karakter/mp · sorok hossza: 3 karakter"},
+      {{1, "00:00:03,000", "00:00:01,000", "||"}, TimingMode::Time, {25, 1}, "– karakter/mp · sorok hossza: 0, 0, 0 karakter"},
   };
   for (const Case& c : cases) {
     const SubtitleTable table = TableWith({c.row});

@@ -72,6 +72,26 @@ TEST(RecoveryFile, a_translation_keeps_both_sides_an_unnamed_side_and_an_empty_o
             "Új felirat");
 }
 
+TEST(RecoveryFile, the_question_names_every_file_of_the_work) {
+  const auto work = [](RecoveryWindow window, std::vector<std::string> paths) {
+    RecoveredWork recovered{window, {}};
+    for (std::string& path : paths) recovered.sides.push_back(RecoveredSide{std::move(path)});
+    return recovered;
+  };
+  struct Case {
+    RecoveredWork work;
+    const char* name;
+  };
+  const Case cases[] = {
+      {work(RecoveryWindow::Editor, {"/a/film.srt"}), "film.srt"},
+      {work(RecoveryWindow::Editor, {""}), "Új felirat"},
+      {work(RecoveryWindow::Translation, {"/a/film.srt", "/b/film.hu.srt"}), "film.srt és fordítása, film.hu.srt"},
+      {work(RecoveryWindow::Translation, {"/a/film.srt", ""}), "Új fordítás (film.srt)"},
+      {work(RecoveryWindow::Translation, {"", ""}), "Új fordítás"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecoveredName(c.work), c.name);
+}
+
 TEST(RecoveryFile, a_file_cut_short_or_damaged_anywhere_is_refused) {
   SubtitleTable table = TableWith(EditorRows());
   const std::string bytes =

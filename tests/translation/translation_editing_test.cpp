@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -144,7 +146,7 @@ TEST_F(TranslationEditing, tags_line_breaks_and_the_row_clipboard) {
   EXPECT_FALSE(Control<QAction>(Window(), "DoltE")->isChecked());
   ClickCell(Side::E, 1, 2);
   Trigger("VastagitottE");
-  EXPECT_EQ(Table(Side::E).At(1).Szoveg, ("<b>" + seventy).toStdString());  // cut to 73: the closing tag is lost
+  EXPECT_EQ(Table(Side::E).At(1).Szoveg, ("<b>" + seventy + "</b>").toStdString());
 
   ClickCell(Side::E, 2, 2);
   Control<QPushButton>(Window(), "Button8")->click();
@@ -175,7 +177,7 @@ TEST_F(TranslationEditing, search_folds_only_a_to_z_and_never_wraps) {
   EXPECT_EQ(modal_.Messages().last(), "Információ|info|Nincs (több) ilyen: |");
 }
 
-TEST_F(TranslationEditing, an_empty_translation_asks_for_a_name_at_every_save) {
+TEST_F(TranslationEditing, an_empty_translation_is_named_at_its_first_save_and_keeps_that_file) {
   Load(TimeEntries(2), "");
   ClickCell(Side::F, 0, 2);
   QTest::keyClicks(Grid(Side::F), "F");
@@ -193,10 +195,18 @@ TEST_F(TranslationEditing, an_empty_translation_asks_for_a_name_at_every_save) {
   SubtitleTable reopened(TableShape::Translation());
   ReadTranslationBytes(ReadBytes(PathOf("ford.srt")).toStdString(), reopened);
   EXPECT_EQ(reopened.CopyRows(), Table(Side::F).CopyRows());
-  EXPECT_EQ(Field("Eff")->text(), "");
-  modal_.Then("TFileneve", [](Form& form) { form.close(); });
-  Control<QPushButton>(Window(), "Fsave")->click();  // asked again
-  EXPECT_EQ(modal_.PendingSteps(), 0u);
+  // The side now has its file: its name and encoding show, and it can be reopened.
+  EXPECT_EQ(Field("Eff")->text(), PathOf("ford.srt"));
+  EXPECT_EQ(Control<QLabel>(Window(), "LkodolasF")->text(), "Windows-1250");
+  EXPECT_TRUE(Control<QMenu>(Window(), "UjranyitasKodolassalF")->isEnabled());
+  // A later save writes to it without asking for a name or whether to overwrite.
+  ClickCell(Side::F, 0, 2);
+  QTest::keyClicks(Grid(Side::F), "G");
+  QTest::keyClick(Field("Edit6"), Qt::Key_Return);
+  const int shown = modal_.Messages().size();
+  Control<QPushButton>(Window(), "Fsave")->click();
+  EXPECT_EQ(modal_.Messages().mid(shown), QStringList{"Mentés|info|A Feliratot elmentettem|"});
+  EXPECT_TRUE(ReadBytes(PathOf("ford.srt")).contains("G\r\n"));
 }
 
 TEST_F(TranslationEditing, a_read_only_side_names_its_file_and_a_changed_side_is_not_lost_unasked) {
