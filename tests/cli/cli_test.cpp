@@ -233,6 +233,9 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
              "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(151, 'x') +
                  "\n\n2\n25:00:00,000 --> 00:00:03,000\nb\n\n3\n00:00:04,000 --> 00:00:99,000\nc\n");
   WriteBytes(dir.File("in.sub"), "{10}{20}a\n{30}{\n{x}{60}c\n{90000}{90001}d\n{1}{2}" + std::string(160, 'y') + "\n");
+  WriteBytes(dir.File("edges.srt"), "1\n00:00:01,000 --> 00:00:02,000\na\n\n2\n00:00:05,000 --> 00:00:07,000\nb\n\n"
+                                    "3\n23:59:58,000 --> 23:59:59,500\nc\n");
+  WriteBytes(dir.File("edges.sub"), "{10}{20}a\n{30}{40}b\n{999990}{999998}c\n");
   const std::string srt = Quoted(dir.File("in.srt"));
   const std::string sub = Quoted(dir.File("in.sub"));
   const std::string cutSrt =
@@ -252,6 +255,15 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
        cutSub + "Figyelem: 1 sor hibás értékét nem toltam el (első: 3. sor).\n" + leftOut},
       {"fps " + sub + " " + Quoted(dir.File("c.sub")) + " --from 25 --to 50",
        cutSub + "Figyelem: 1 sor hibás értékét nem számoltam át (első: 3. sor).\n" + leftOut},
+      // A shift holds values at the start of the day, at its end and at the largest frame.
+      {"shift " + Quoted(dir.File("edges.srt")) + " " + Quoted(dir.File("e.srt")) + " --by -00:00:06,000",
+       "Figyelem: 2 sor értéke 00:00:00,000 elé került volna, 00:00:00,000 lett (első: 1. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.srt")) + " " + Quoted(dir.File("f.srt")) + " --by 00:00:01,000",
+       "Figyelem: 1 sor értéke 24:00:00,000 utánra került volna, 24:00:00,000 lett (első: 3. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.sub")) + " " + Quoted(dir.File("g.sub")) + " --by 5",
+       "Figyelem: 1 sor értéke 999999 fölé került volna, 999999 lett (első: 3. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.sub")) + " " + Quoted(dir.File("h.sub")) + " --by -25",
+       "Figyelem: 1 sor értéke 0 alá került volna, 0 lett (első: 1. sor).\n"},
       // 90000 frames at 1 per second are 25 hours.
       {"convert " + sub + " " + Quoted(dir.File("d.srt")) + " --fps 1",
        cutSub + "Figyelem: 1 sor értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz (első: 4. sor).\n"},
