@@ -225,6 +225,9 @@ TEST_F(Cli, convert_writes_the_encoding_asked_for_and_refuses_to_lose_characters
   EXPECT_EQ(run.err, "Hibás használat: a --lossy csak a --to-encoding kapcsolóval együtt adható meg.\n");
   run = Call(convert + " --to-encoding cp1250 --lossy");
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "Figyelem: 5 karakter helyére „?” került, mert a kódolás nem tudja tárolni őket (első: 1. sor, "
+            "összesen 3 sorban).\n");
   EXPECT_EQ(Call("dump " + Quoted(dir.File("out.srt"))).out,
             Dumped({"Voil?, tr?s bien. Ça va, mon chéri?", "O? est la gare? Je ne sais pas.",
                     "L'été dernier, nous sommes allés ? la mer, peut-?tre."}));
