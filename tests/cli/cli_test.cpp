@@ -160,10 +160,12 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
     std::string arguments;
     std::string out;  // file written
     std::string bytes;
+    std::string err = "";
   };
   const Case cases[] = {
       {"shift " + in + " " + outSub + " --by 10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
-      {"shift " + in + " " + outSub + " --by -30", "out.sub", "{0}{20}egy\r\n{70}{90}kett\xF5\r\n"},
+      {"shift " + in + " " + outSub + " --by -30", "out.sub", "{0}{20}egy\r\n{70}{90}kett\xF5\r\n",
+       "Figyelem: 1 sor értéke 0 alá került volna, 0 lett (első: 1. sor).\n"},
       {"shift " + in + " " + outSub + " --by +10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --from 25 --to 30", "out.sub", "{30}{60}egy\r\n{120}{144}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --to 23,976 --from 15", "out.sub", "{39}{79}egy\r\n{159}{191}kett\xF5\r\n"},
@@ -177,7 +179,7 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
     EXPECT_EQ(run.status, 0) << c.arguments << run.err;
-    EXPECT_EQ(run.err, "") << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
     EXPECT_EQ(ReadBytes(dir.File(c.out)), c.bytes) << c.arguments;
   }
   EXPECT_EQ(
