@@ -223,9 +223,12 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
     return std::find(names.begin(), names.end(), word) != names.end();
   };
   Arguments arguments;
+  bool optionsEnded = false;  // after "--" every word is a file's name
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word.starts_with("--")) {
+    if (word == "--" && !optionsEnded) {
+      optionsEnded = true;
+    } else if (word.starts_with("--") && !optionsEnded) {
       const bool flag = among(command.flags, word);
       if (!flag && !among(command.required, word) && !among(command.optional, word)) {
         err << "Hibás használat: ismeretlen kapcsoló: " << VisibleText(word) << '\n';

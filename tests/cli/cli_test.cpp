@@ -500,11 +500,40 @@ TEST_F(Cli, usage_errors_and_help) {
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
             "Használat: lumora-cli shift BE KI --by ÉRTÉK [--encoding NÉV]\n");
   for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h",
-                           "split --help", "merge -h", "avi-fps --help", "sync --help"}) {
+                           "split --help", "merge -h", "avi-fps --help", "sync --help", "convert -h a.srt"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.out.find("Használat: lumora-cli"), std::string::npos) << help;
   }
+}
+
+// Help is given only right after the command: elsewhere "-h" is a file's name or an option's
+// value, and a run that printed help in place of its work would pass for done.
+TEST_F(Cli, help_words_in_a_files_or_a_values_place_are_not_help) {
+  WriteBytes(dir.File("in.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n");
+  WriteBytes(dir.File("-h"), "1\r\n00:00:03,000 --> 00:00:04,000\r\nkettő\r\n");
+  const std::string in = Quoted(dir.File("in.srt"));
+  const struct {
+    std::string arguments;
+    int status;
+    std::string errStart;
+  } cases[] = {
+      {"convert " + in + " -h", 2, "Eltérés!\nA file neve nem egyezik meg a típussal!"},
+      {"convert " + in + " --help", 2, "Hibás használat: ismeretlen kapcsoló: --help"},
+      {"shift " + in + " " + Quoted(dir.File("out.srt")) + " --by -h", 2, "Hiba!\n"},
+      {"dump " + in + " --encoding -h", 2, "Hibás használat: ismeretlen kódolás a(z) --encoding kapcsolónál: -h"},
+      {"dump -- --help", 1, "Hiba\nNem sikerült beolvasni a következő file-t: --help"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Call(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.out.find("Használat:"), std::string::npos) << c.arguments << ": " << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << c.arguments << ": " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
+  const CliRun dumped = Call("dump -- " + Quoted(dir.File("-h")));
+  EXPECT_EQ(dumped.status, 0) << dumped.err;
+  EXPECT_EQ(dumped.out, "1\t00:00:03,000\t00:00:04,000\tkettő\n");
 }
 
 }  // namespace
