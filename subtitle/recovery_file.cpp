@@ -216,19 +216,18 @@ DecodedRecovery Decode(RecoveryInput& input, std::uint64_t size) {
   }
   input.Restart();
   Reader in(input, size - kChecksumBytes);
-  const auto stopped = [&in] { return Stopped(in); };
   char magic[kMagic.size()];
-  if (!in.Bytes(magic, sizeof magic)) return stopped();
+  if (!in.Bytes(magic, sizeof magic)) return Stopped(in);
   if (std::string_view(magic, sizeof magic) != kMagic) return damaged;
   std::uint8_t version = 0, window = 0, count = 0;
-  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return stopped();
+  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return Stopped(in);
   if (version != kVersion || window > kLastWindow) return damaged;
   RecoveredWork work;
   work.window = static_cast<RecoveryWindow>(window);
   if (count != (work.window == RecoveryWindow::Editor ? 1 : 2)) return damaged;
   work.sides.resize(count);
   for (RecoveredSide& side : work.sides) {
-    if (!ReadSide(in, side)) return stopped();
+    if (!ReadSide(in, side)) return Stopped(in);
   }
   // Summed again: a file changed between the two passes is no whole one either.
   if (in.Left() != 0) return damaged;
