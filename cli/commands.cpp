@@ -186,7 +186,8 @@ std::string EncodingOptionsHelp(const Command& command) {
         "--encoding NÉV: a file-t ebben a kódolásban olvassa, a felismerés helyett (a név kis- és\n"
         "nagybetűje mindegy): " +
         KnownEncodingNames() +
-        ".\n"
+        ",\n"
+        "vagy ezek iconv-neve (pl. windows-1250, latin2, ISO8859-2, UTF8).\n"
         "Felismeréskor a bájtsorrend-jel dönt, aztán az érvényes UTF-8, aztán a magyar ékezetes\n"
         "betűk, aztán az uchardet felismerő (ISO-8859-2: Windows-1250, ISO-8859-1 és -15:\n"
         "Windows-1252), végül a Windows-1250.\n";
@@ -222,9 +223,12 @@ std::optional<Arguments> ParseArguments(const Command& command, const std::vecto
     return std::find(names.begin(), names.end(), word) != names.end();
   };
   Arguments arguments;
+  bool optionsEnded = false;  // after "--" every word is a file's name
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    if (word.starts_with("--")) {
+    if (word == "--" && !optionsEnded) {
+      optionsEnded = true;
+    } else if (word.starts_with("--") && !optionsEnded) {
       const bool flag = among(command.flags, word);
       if (!flag && !among(command.required, word) && !among(command.optional, word)) {
         err << "Hibás használat: ismeretlen kapcsoló: " << VisibleText(word) << '\n';

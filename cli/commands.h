@@ -61,8 +61,8 @@ void PrintMessage(std::ostream& err, const Message& message);
 /// A row's place in the table as the user gives it: a whole number from 1; nothing for any other text.
 std::optional<std::size_t> ParseRowPlace(std::string_view text);
 
-/// Parses a command's arguments: files, "--name value" options and "--name" flags known to the command.
-/// Nothing, with the reason on the error stream, when they do not fit.
+/// Parses a command's arguments: files, "--name value" options and "--name" flags known to the command;
+/// after "--" every word is a file. Nothing, with the reason on the error stream, when they do not fit.
 std::optional<Arguments> ParseArguments(const Command& command, const std::vector<std::string>& words,
                                         std::ostream& err);
 

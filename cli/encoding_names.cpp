@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <ostream>
+#include <span>
 #include <utility>
 
 #include "subtitle/visible_text.h"
@@ -12,6 +13,7 @@ namespace lumora::cli {
 
 namespace {
 
+// The names the help shows, one per encoding.
 constexpr std::array<std::pair<std::string_view, TextEncoding>, 9> kNames = {{
     {"utf-8", TextEncoding::Utf8},
     {"utf-8-bom", TextEncoding::Utf8Bom},
@@ -24,13 +26,57 @@ constexpr std::array<std::pair<std::string_view, TextEncoding>, 9> kNames = {{
     {"iso-8859-15", TextEncoding::Iso8859_15},
 }};
 
+// The other names iconv knows them by, so that a name taken from another tool works here too.
+constexpr std::array<std::pair<std::string_view, TextEncoding>, 34> kOtherNames = {{
+    {"utf8", TextEncoding::Utf8},
+    {"utf16le", TextEncoding::Utf16LE},
+    {"utf16be", TextEncoding::Utf16BE},
+    {"windows-1250", TextEncoding::Windows1250},
+    {"ms-ee", TextEncoding::Windows1250},
+    {"iso8859-2", TextEncoding::Iso8859_2},
+    {"iso88592", TextEncoding::Iso8859_2},
+    {"iso_8859-2", TextEncoding::Iso8859_2},
+    {"iso_8859-2:1987", TextEncoding::Iso8859_2},
+    {"iso-ir-101", TextEncoding::Iso8859_2},
+    {"latin2", TextEncoding::Iso8859_2},
+    {"l2", TextEncoding::Iso8859_2},
+    {"csisolatin2", TextEncoding::Iso8859_2},
+    {"8859_2", TextEncoding::Iso8859_2},
+    {"windows-1252", TextEncoding::Windows1252},
+    {"ms-ansi", TextEncoding::Windows1252},
+    {"iso8859-1", TextEncoding::Iso8859_1},
+    {"iso88591", TextEncoding::Iso8859_1},
+    {"iso_8859-1", TextEncoding::Iso8859_1},
+    {"iso_8859-1:1987", TextEncoding::Iso8859_1},
+    {"iso-ir-100", TextEncoding::Iso8859_1},
+    {"latin1", TextEncoding::Iso8859_1},
+    {"l1", TextEncoding::Iso8859_1},
+    {"csisolatin1", TextEncoding::Iso8859_1},
+    {"ibm819", TextEncoding::Iso8859_1},
+    {"cp819", TextEncoding::Iso8859_1},
+    {"8859_1", TextEncoding::Iso8859_1},
+    {"iso8859-15", TextEncoding::Iso8859_15},
+    {"iso885915", TextEncoding::Iso8859_15},
+    {"iso_8859-15", TextEncoding::Iso8859_15},
+    {"iso_8859-15:1998", TextEncoding::Iso8859_15},
+    {"iso-ir-203", TextEncoding::Iso8859_15},
+    {"latin-9", TextEncoding::Iso8859_15},
+    {"latin9", TextEncoding::Iso8859_15},
+}};
+
+bool SameIgnoringCase(std::string_view known, std::string_view name) {
+  return std::ranges::equal(known, name,
+                            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 }  // namespace
 
 std::optional<TextEncoding> EncodingFromName(std::string_view name) {
-  for (const auto& [known, encoding] : kNames) {
-    const bool same = std::ranges::equal(
-        known, name, [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    if (same) return encoding;
+  using Names = std::span<const std::pair<std::string_view, TextEncoding>>;
+  for (const Names names : {Names(kNames), Names(kOtherNames)}) {
+    for (const auto& [known, encoding] : names) {
+      if (SameIgnoringCase(known, name)) return encoding;
+    }
   }
   return std::nullopt;
 }

@@ -10,7 +10,8 @@
 namespace lumora::cli {
 
 /// The encoding of a name, ignoring case: utf-8, utf-8-bom, utf-16le, utf-16be, cp1250,
-/// iso-8859-2, cp1252, iso-8859-1, iso-8859-15.
+/// iso-8859-2, cp1252, iso-8859-1, iso-8859-15, or another name iconv gives one of them
+/// (windows-1250, latin2, ISO8859-2, UTF8...).
 std::optional<TextEncoding> EncodingFromName(std::string_view name);
 
 /// Every name, as the help and the refusal list them: "utf-8, utf-8-bom, ...".

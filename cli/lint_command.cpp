@@ -101,19 +101,26 @@ std::string_view UnitId(QualityUnit unit) {
   return "";
 }
 
-// A JSON string: quotes, backslashes and control characters escaped; UTF-8 as it is.
+// A JSON string: quotes, backslashes and control characters escaped, the C1 ones (U+0080-U+009F,
+// the UTF-8 bytes C2 80 to C2 9F) too, as a terminal obeys them as well; other UTF-8 as it is.
 void AppendJsonString(std::string& out, std::string_view text) {
+  const auto escape = [&out](unsigned code) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[code >> 4];
+    out += kHex[code & 0xF];
+  };
   out += '"';
-  for (const char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
     } else if (byte < 0x20 || byte == 0x7F) {
-      constexpr char kHex[] = "0123456789abcdef";
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
+      escape(byte);
+    } else if (byte == 0xC2 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xE0) == 0x80) {
+      escape(static_cast<unsigned char>(text[++i]));  // the lead byte makes a continuation byte 0x80-0x9F
     } else {
       out += c;
     }

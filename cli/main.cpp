@@ -26,7 +26,9 @@ void PrintOverview(std::ostream& out) {
     head.resize(std::max<std::size_t>(head.size() + 2, 16), ' ');
     out << "  " << head << c.summary << '\n';
   }
-  out << "\nEgy parancs leírása: lumora-cli PARANCS --help\n" << kExitStatuses;
+  out << "\nEgy parancs leírása: lumora-cli PARANCS --help\n"
+         "A \"--\" után minden szó file neve, akkor is, ha \"-\"-lel kezdődik.\n"
+      << kExitStatuses;
 }
 
 void PrintUsage(std::ostream& out, const Command& c) {
@@ -56,12 +58,12 @@ int Run(const std::vector<std::string>& args) {
   for (const Command& c : lumora::cli::AllCommands()) {
     if (args[0] != c.name) continue;
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    for (const std::string& a : rest) {
-      if (a == "--help" || a == "-h") {
-        PrintUsage(std::cout, c);
-        std::cout << '\n' << c.help << lumora::cli::EncodingOptionsHelp(c) << '\n' << kExitStatuses;
-        return lumora::cli::kDone;
-      }
+    // Help is asked for right after the command; anywhere else "-h" is a file's name or an
+    // option's value, and a run that quietly printed help in place of its work would look done.
+    if (!rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+      PrintUsage(std::cout, c);
+      std::cout << '\n' << c.help << lumora::cli::EncodingOptionsHelp(c) << '\n' << kExitStatuses;
+      return lumora::cli::kDone;
     }
     const auto arguments = lumora::cli::ParseArguments(c, rest, std::cerr);
     if (!arguments) {

@@ -127,13 +127,17 @@ int Rewrite::Write(const std::string& path, Streams streams) {
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
     return kWrongUsage;
   }
-  if (!lossy) {
-    if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
+  if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
+    if (!lossy) {
       PrintMessage(streams.err, UnwritableTextMessage(*unwritable, encoding));
       streams.err << "Nem mentettem semmit. Más kódolásba: --to-encoding NÉV (pl. utf-8); a karakterek helyén "
                      "„?”-lel: --to-encoding NÉV --lossy\n";
       return kWrongUsage;
     }
+    notes_.push_back("Figyelem: " + std::to_string(unwritable->count) +
+                     " karakter helyére „?” került, mert a kódolás nem tudja tárolni őket (első: " +
+                     std::to_string(unwritable->rows.firstRow) + ". sor, összesen " +
+                     std::to_string(unwritable->rows.rows) + " sorban).");
   }
   // Counted before the save, which moves the cursor but changes no value.
   RowTally leftOut;

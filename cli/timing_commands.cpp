@@ -29,6 +29,7 @@ int Shift(const Arguments& arguments, Streams streams) {
     PrintMessage(streams.err, result.message);
     return kWrongUsage;
   }
+  rewrite.NoteMoves(result.held);
   return rewrite.Write(arguments.files[1], streams);
 }
 

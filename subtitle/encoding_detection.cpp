@@ -123,18 +123,47 @@ std::string EncodingOriginText(const EncodingOrigin& origin) {
 bool ReadsAsHungarian(std::string_view sample) {
   const std::array<LetterKind, 256>& kinds = Windows1250Kinds();
   bool hungarianOnly = false;
+  std::size_t foreign = 0;   // foreign letters in the whole sample
+  std::size_t evidence = 0;  // the accented letters of words that show Hungarian
+  // The word being read: its accented Hungarian letters, whether ő or ű is one of them, and
+  // whether it has a foreign letter.
+  std::size_t accented = 0;
+  bool longVowel = false;
+  bool foreignWord = false;
+  const auto endWord = [&] {
+    // ő and ű beside another Hungarian vowel: "tűrő", "gyönyörű", "időjárás". Windows-1252 reads
+    // them as õ and û, which no language writes beside é, á or ö in one word but rarely
+    // (French "brûlé"), so such a word counts for each of its accented letters.
+    if (longVowel && accented >= 2 && !foreignWord) evidence += accented;
+    accented = 0;
+    longVowel = foreignWord = false;
+  };
   for (const char c : sample) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) continue;
+    if (byte < 0x80) {
+      if (!std::isalpha(byte)) endWord();
+      continue;
+    }
     switch (kinds[byte]) {
-      case LetterKind::Foreign: return false;
-      case LetterKind::HungarianOnly: hungarianOnly = true; break;
-      case LetterKind::HungarianShared:
+      case LetterKind::Foreign:
+        ++foreign;
+        foreignWord = true;
+        break;
+      case LetterKind::HungarianOnly:
+        hungarianOnly = true;
+        ++accented;
+        longVowel = longVowel || byte == 0xF5 || byte == 0xFB || byte == 0xD5 || byte == 0xDB;  // ő ű Ő Ű
+        break;
+      case LetterKind::HungarianShared: ++accented; break;
       case LetterKind::SharedSign:
-      case LetterKind::Neutral: break;
+      case LetterKind::Neutral: endWord(); break;
     }
   }
-  return hungarianOnly;
+  endWord();
+  if (foreign == 0) return hungarianOnly;
+  // A stray sign (a "£" that is "Ł" here) does not outweigh Hungarian words; a text whose foreign
+  // letters are many is left to the detector.
+  return evidence > 3 * foreign;
 }
 
 std::optional<TextEncoding> EncodingOfDetectorAnswer(std::string_view answer) {

@@ -47,13 +47,16 @@ struct DetectedCodePage {
 /// The code page of a file that has no byte-order mark and is not UTF-8, from the first (at most
 /// kDetectionSampleBytes) bytes of it: Windows-1250 when the sample holds no letter above 0x7F
 /// (only ASCII and signs such as „ ” – … that Windows-1252 has at the same bytes; the default), or
-/// when its accented letters all read as Hungarian ones in Windows-1250 (ReadsAsHungarian);
+/// when its letters read as Hungarian ones in Windows-1250 (ReadsAsHungarian);
 /// otherwise the detector's answer as EncodingOfDetectorAnswer maps it, or Windows-1250 when it
 /// maps to nothing. The detector is given the sample's first 8 KiB of lines with a byte above 0x7F.
 DetectedCodePage DetectCodePage(std::string_view sample);
 
 /// True when every byte above 0x7F of the sample, read as Windows-1250, is a Hungarian letter
-/// (á é í ó ö ő ú ü ű, either case) or punctuation, and one of them is á é í ó ő ú or ű.
+/// (á é í ó ö ő ú ü ű, either case) or punctuation, and one of them is á é í ó ő ú or ű; or, with
+/// foreign letters among them, when the words holding ő or ű beside another of those letters (and
+/// no foreign one) have more than three times as many accented letters as the sample has foreign
+/// ones.
 bool ReadsAsHungarian(std::string_view sample);
 
 /// The code page an answer of the detector is read in, ignoring case: ISO-8859-2 and Windows-1250

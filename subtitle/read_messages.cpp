@@ -1,7 +1,9 @@
 #include "subtitle/read_messages.h"
 
 #include "subtitle/format_detect.h"
+#include "subtitle/hungarian_text.h"
 #include "subtitle/system_error_text.h"
+#include "subtitle/text_lines.h"
 #include "subtitle/utf8.h"
 
 namespace lumora {
@@ -13,6 +15,13 @@ Message BadLineMessage() {
 Message SrtStopMessage(std::string reason) {
   return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!", std::move(reason)};
 }
+
+std::string LongLineReason(std::int64_t lineNumber) {
+  return "A hiba oka: " + RowAtSentenceStart(static_cast<std::uint64_t>(lineNumber)) + " hosszabb " +
+         std::to_string(kLongestLine >> 20) + " MiB-nál: ilyen hosszú sor feliratban nincs, a file sérült.";
+}
+
+Message LongLineMessage(std::int64_t lineNumber) { return SrtStopMessage(LongLineReason(lineNumber)); }
 
 Message NothingRecognisedMessage() {
   return {"Hiba", MessageKind::hiba, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!",

@@ -2,6 +2,7 @@
 // The messages and reasons of a stopped or failed read, shared by the editor's reader and the
 // translation window's.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ Message BadLineMessage();
 
 /// An SRT stop, its reason on the second line.
 Message SrtStopMessage(std::string reason);
+
+/// A line longer than kLongestLine (see text_lines.h), the line's number counted from 1:
+/// "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!" / its reason, LongLineReason.
+Message LongLineMessage(std::int64_t lineNumber);
+/// "A hiba oka: A 12. sor hosszabb 1 MiB-nál: ilyen hosszú sor feliratban nincs, a file sérült."
+std::string LongLineReason(std::int64_t lineNumber);
 
 /// No line of the file announces a layout.
 Message NothingRecognisedMessage();

@@ -55,15 +55,17 @@ class Writer {
 
 class MemoryInput final : public RecoveryInput {
  public:
-  explicit MemoryInput(std::string_view bytes) : bytes_(bytes) {}
+  explicit MemoryInput(std::string_view bytes) : whole_(bytes), bytes_(bytes) {}
   std::int64_t Read(char* into, std::size_t size) override {
     const std::size_t n = std::min(size, bytes_.size());
     std::copy_n(bytes_.data(), n, into);
     bytes_.remove_prefix(n);
     return static_cast<std::int64_t>(n);
   }
+  void Restart() override { bytes_ = whole_; }
 
  private:
+  std::string_view whole_;
   std::string_view bytes_;
 };
 
@@ -73,15 +75,18 @@ class Reader {
  public:
   Reader(RecoveryInput& input, std::uint64_t bodySize) : input_(input), unread_(bodySize), left_(bodySize) {}
 
-  bool Bytes(char* into, std::size_t size) {
+  /// The next `size` bytes into `into`, or only summed when it is null.
+  bool Bytes(char* into, std::uint64_t size) {
     if (size > left_) return false;
     while (size > 0) {
       if (at_ == buffer_.size() && !Fill()) return false;
-      const std::size_t n = std::min(size, buffer_.size() - at_);
+      const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(size, buffer_.size() - at_));
       const std::string_view piece(buffer_.data() + at_, n);
       hash_ = Checksum(hash_, piece);
-      std::copy(piece.begin(), piece.end(), into);
-      into += n;
+      if (into != nullptr) {
+        std::copy(piece.begin(), piece.end(), into);
+        into += n;
+      }
       size -= n;
       at_ += n;
       left_ -= n;
@@ -178,41 +183,58 @@ bool ReadSide(Reader& in, RecoveredSide& side) {
   return true;
 }
 
+// A read that ended early: damage, or the system's error.
+DecodedRecovery Stopped(const Reader& in) {
+  DecodedRecovery result;
+  if (in.Error() != 0) {
+    result.status = DecodedRecovery::Status::Unreadable;
+    result.error = in.Error();
+  }
+  return result;
+}
+
+// The checksum that follows the body, read after it.
+std::optional<std::uint64_t> StoredChecksum(RecoveryInput& input, DecodedRecovery& stopped) {
+  Reader tail(input, kChecksumBytes);
+  std::uint64_t stored = 0;
+  if (tail.U64(stored)) return stored;
+  stopped = Stopped(tail);
+  return std::nullopt;
+}
+
 DecodedRecovery Decode(RecoveryInput& input, std::uint64_t size) {
   DecodedRecovery damaged;
   if (size < kMagic.size() + kChecksumBytes || size > kLargestRecoveryFile) return damaged;
+  // The whole body is summed first: the rows a damaged header claims are never made.
+  {
+    Reader body(input, size - kChecksumBytes);
+    if (!body.Bytes(nullptr, size - kChecksumBytes)) return Stopped(body);
+    DecodedRecovery stopped;
+    const std::optional<std::uint64_t> stored = StoredChecksum(input, stopped);
+    if (!stored) return stopped;
+    if (*stored != body.Sum()) return damaged;
+  }
+  input.Restart();
   Reader in(input, size - kChecksumBytes);
-  const auto stopped = [&in] {
-    DecodedRecovery result;
-    if (in.Error() != 0) {
-      result.status = DecodedRecovery::Status::Unreadable;
-      result.error = in.Error();
-    }
-    return result;
-  };
   char magic[kMagic.size()];
-  if (!in.Bytes(magic, sizeof magic)) return stopped();
+  if (!in.Bytes(magic, sizeof magic)) return Stopped(in);
   if (std::string_view(magic, sizeof magic) != kMagic) return damaged;
   std::uint8_t version = 0, window = 0, count = 0;
-  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return stopped();
+  if (!in.U8(version) || !in.U8(window) || !in.U8(count)) return Stopped(in);
   if (version != kVersion || window > kLastWindow) return damaged;
   RecoveredWork work;
   work.window = static_cast<RecoveryWindow>(window);
   if (count != (work.window == RecoveryWindow::Editor ? 1 : 2)) return damaged;
   work.sides.resize(count);
   for (RecoveredSide& side : work.sides) {
-    if (!ReadSide(in, side)) return stopped();
+    if (!ReadSide(in, side)) return Stopped(in);
   }
-  // The checksum follows the body; it is not part of what it sums.
-  const std::uint64_t sum = in.Sum();
-  Reader tail(input, kChecksumBytes);
-  std::uint64_t stored = 0;
-  if (!tail.U64(stored)) {
-    DecodedRecovery result;
-    if (tail.Error() != 0) result = {DecodedRecovery::Status::Unreadable, std::nullopt, tail.Error()};
-    return result;
-  }
-  if (stored != sum) return damaged;
+  // Summed again: a file changed between the two passes is no whole one either.
+  if (in.Left() != 0) return damaged;
+  DecodedRecovery tailStopped;
+  const std::optional<std::uint64_t> stored = StoredChecksum(input, tailStopped);
+  if (!stored) return tailStopped;
+  if (*stored != in.Sum()) return damaged;
   return {DecodedRecovery::Status::Read, std::move(work), 0};
 }
 

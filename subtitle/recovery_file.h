@@ -60,6 +60,8 @@ class RecoveryInput {
   virtual ~RecoveryInput() = default;
   /// Up to `size` further bytes: the count read, 0 at the end, -1 on an error (errno says which).
   virtual std::int64_t Read(char* into, std::size_t size) = 0;
+  /// Back to the first byte, for a second pass.
+  virtual void Restart() = 0;
 };
 
 struct DecodedRecovery {
@@ -69,10 +71,11 @@ struct DecodedRecovery {
   int error = 0;                      // for Unreadable: the errno
 };
 
-/// Reads a recovery file of `size` bytes from the input a piece at a time. Every count and length
-/// is checked against the bytes left and against a sane largest value before anything is made
-/// for it, so a damaged or forged file costs no more memory than its own bytes. A file larger
-/// than kLargestRecoveryFile is damaged without a read.
+/// Reads a recovery file of `size` bytes from the input a piece at a time, twice: the first pass
+/// checks the checksum, so a damaged file is refused before a row is made for it; the second
+/// checks every count and length against the bytes left and against a sane largest value before
+/// anything is made for it, so even a forged file costs no more memory than its rows hold. A
+/// file larger than kLargestRecoveryFile is damaged without a read.
 DecodedRecovery DecodeRecovery(RecoveryInput& input, std::uint64_t size);
 
 /// The name to offer the user for a recovered window: its first side's file name without the

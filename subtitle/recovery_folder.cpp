@@ -21,6 +21,7 @@ class FileInput final : public RecoveryInput {
     if (n > 0) offset_ += n;
     return n;
   }
+  void Restart() override { offset_ = 0; }
 
  private:
   fio::FileHandle file_;

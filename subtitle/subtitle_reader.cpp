@@ -375,10 +375,16 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
       outcome.message = UnreadableMessage(name, error);
       return outcome;
     }
-    if (!detected) {
+    if (reader.LineTooLong()) {
+      // Damage before any layout is a file with nothing recognised; after one, a stop that keeps
+      // the rows read before it.
+      if (detected) outcome.status = ReadStatus::StoppedAtBadLine;
+      outcome.loadErrorReason = LongLineReason(reader.LinesRead() + 1);
+      outcome.message = LongLineMessage(reader.LinesRead() + 1);
+    } else if (!detected) {
       outcome.message = NothingRecognisedMessage();
-      return outcome;
     }
+    if (!detected) return outcome;
     outcome.rowsRead = rows->Count();
     rows->HandOver(table, outcome);
   } catch (const std::bad_alloc&) {

@@ -14,6 +14,9 @@ std::string SystemErrorText(int error) {
     case EISDIR: return "Ez nem file, hanem mappa.";
     case kNotRegularFile: return "Ez nem közönséges file (hanem eszköz vagy csővezeték).";
     case kUtf32Text: return "A file kódolása UTF-32, ezt a program nem támogatja.";
+    case kFileTooLarge:
+      return "A file nagyobb " + std::to_string(kLargestSubtitleFile >> 20) +
+             " MiB-nál: ekkora felirat nincs, ez nem felirat.";
     case ENXIO: return "A csővezetéket senki sem olvassa, vagy az eszköz nem érhető el.";
     case ENOTDIR: return "Az elérési út egyik tagja nem mappa.";
     case ENAMETOOLONG: return "A file neve vagy elérési útja túl hosszú.";

@@ -4,7 +4,8 @@
 
 namespace lumora {
 
-/// The reason for an errno value (or kNotRegularFile), as a short Hungarian sentence.
+/// The reason for an errno value (or kNotRegularFile, kUtf32Text, kFileTooLarge), as a short
+/// Hungarian sentence.
 std::string SystemErrorText(int error);
 
 }  // namespace lumora

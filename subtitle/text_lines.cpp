@@ -13,19 +13,23 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 18;
 
+// Line ends as Next finds them: LF, CR LF and a lone CR each end a line, and so does CR CR LF,
+// the CR LF of a file that went through a text-mode write twice.
 struct LineCounts {
   std::int64_t lf = 0;
   std::int64_t cr = 0;
-  std::int64_t blankLf = 0;  // an LF followed by a line end: an empty line in LF files
-  std::int64_t blankCr = 0;  // a CR followed by a CR: an empty line in CR files
+  std::int64_t blankLf = 0;  // an LF followed by a CR or an LF
+  std::int64_t blankCr = 0;  // a CR followed by a CR
   std::int64_t crLf = 0;     // a CR followed by an LF
+  std::int64_t crCrLf = 0;   // CR CR LF
+  unsigned char beforeLast = '\n';
   unsigned char last = '\n';
   std::int64_t bytes = 0;
 
   void Count(const char* text, std::size_t n) {
     const auto* d = reinterpret_cast<const unsigned char*>(text);
     std::size_t i = 0;
-    if (n > 0) CountOne(d[i++]);  // its pair began in the chunk before
+    for (; i < std::min<std::size_t>(n, 2); ++i) CountOne(d[i]);  // their pairs began in the chunk before
     // Blocks at a time where the processor allows: the first pass must cost little next to
     // reading the file.
     const simd::LineEndCounts blocks = simd::CountLineEnds(d, i, n);
@@ -34,8 +38,12 @@ struct LineCounts {
     blankLf += blocks.blankLf;
     blankCr += blocks.blankCr;
     crLf += blocks.crLf;
-    i = blocks.end;
-    if (i > 0) last = d[i - 1];
+    crCrLf += blocks.crCrLf;
+    if (blocks.end > i) {
+      i = blocks.end;
+      beforeLast = d[i - 2];
+      last = d[i - 1];
+    }
     for (; i < n; ++i) CountOne(d[i]);
     bytes += static_cast<std::int64_t>(n);
   }
@@ -46,17 +54,18 @@ struct LineCounts {
     blankLf += (last == '\n') & ((c == '\n') | (c == '\r'));
     blankCr += (last == '\r') & (c == '\r');
     crLf += (last == '\r') & (c == '\n');
+    crCrLf += (beforeLast == '\r') & (last == '\r') & (c == '\n');
+    beforeLast = last;
     last = c;
   }
 
   void FillScan(TextScan& scan) const {
-    // CRs that no LF follows outnumber the LFs: an old Mac file, maybe with a stray LF or CR LF.
-    const std::int64_t loneCr = cr - crLf;
-    scan.crEnds = loneCr > lf;
-    const std::int64_t ends = scan.crEnds ? cr + lf - crLf : lf;
-    const bool lastEnds = scan.crEnds ? (last == '\r' || last == '\n') : last == '\n';
+    // A CR LF is one end, and so is a CR CR LF (its first CR not one of its own).
+    const std::int64_t ends = lf + cr - crLf - crCrLf;
+    const bool lastEnds = last == '\r' || last == '\n';
     scan.lineCount = ends + (bytes > 0 && !lastEnds ? 1 : 0);
-    scan.blankLines = scan.crEnds ? blankCr : blankLf;
+    // An end right after an end is an empty line, but for the second CR of a CR CR LF.
+    scan.blankLines = blankLf + blankCr - crCrLf;
     scan.byteCount = bytes;
   }
 };
@@ -92,8 +101,6 @@ std::size_t ValidateUtf8(std::string_view text, bool& multiByte) {
   return i;
 }
 
-constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
-
 // The first byte equal to a or b in [p, end), or nullptr; sets high when a byte before it is
 // above 0x7F, so the same scan that finds a line's end tells whether it needs decoding.
 const char* FindEither(const char* p, const char* end, char a, char b, bool& high) {
@@ -128,6 +135,10 @@ TextLineReader::TextLineReader(const std::string& path) {
   } else if (kind != file_io::FileKind::Regular) {
     // A device or a pipe may never end (/dev/zero) or wait for a writer: not a subtitle.
     error_ = kNotRegularFile;
+  } else if (!file_io::SizeOf(fd_, size_)) {
+    error_ = errno;
+  } else if (size_ > kLargestSubtitleFile) {
+    error_ = kFileTooLarge;
   }
 }
 
@@ -262,20 +273,26 @@ bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
 }
 
 bool TextLineReader::ScanUtf16(bool bigEndian) {
-  // UTF-16 files are small and rare: read whole, turn into UTF-8, and read that from memory.
-  std::string raw;
+  // UTF-16 files are rare: turned into UTF-8 whole, and read from memory. The file's bytes are
+  // turned a chunk at a time, so only the UTF-8 text is held.
   if (fd_ >= 0) {
+    utf16Text_.reserve(static_cast<std::size_t>(size_));
     begin_ += markLength_;
     do {
-      raw.append(data_ + begin_, end_ - begin_);
-      begin_ = end_;
+      // An odd byte or the first half of a surrogate pair at the chunk's end waits for the rest.
+      std::size_t whole = (end_ - begin_) & ~std::size_t{1};
+      if (whole >= 2) {
+        const auto high = static_cast<unsigned char>(data_[begin_ + whole - (bigEndian ? 2 : 1)]);
+        if (high >= 0xD8 && high <= 0xDB) whole -= 2;
+      }
+      AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, whole), bigEndian);
+      begin_ += whole;
     } while (Fill());
     if (error_ != 0) return false;
+    AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, end_ - begin_), bigEndian);
   } else {
-    raw.assign(text_.substr(markLength_));
+    AppendUtf16AsUtf8(utf16Text_, text_.substr(markLength_), bigEndian);
   }
-  utf16Text_.reserve(raw.size() * 3 / 2);
-  AppendUtf16AsUtf8(utf16Text_, raw, bigEndian);
   inMemory_ = true;
   text_ = utf16Text_;
   markLength_ = 0;  // the text in memory has none
@@ -304,7 +321,7 @@ std::string_view TextLineReader::Decode(std::string_view raw) {
 }
 
 bool TextLineReader::Next(std::string_view& line) {
-  if (!scanned_ || error_ != 0) return false;
+  if (!scanned_ || error_ != 0 || lineTooLong_) return false;
   if (!secondPass_) {
     secondPass_ = true;
     Rewind();
@@ -315,60 +332,57 @@ bool TextLineReader::Next(std::string_view& line) {
       begin_ += std::min(markLength_, end_ - begin_);
     }
   }
-  // One scan finds the line's end, the CR that ends its text, and whether it is all ASCII.
-  std::size_t searched = begin_;    // no line end before this byte
-  std::size_t textEnd = kNotFound;  // offset from begin_ of the first CR
-  bool high = false;                // a byte above 0x7F in the text
+  // One scan finds the line's end and whether the line is all ASCII.
+  std::size_t searched = begin_;  // no line end before this byte
+  bool high = false;              // a byte above 0x7F in the line
   while (true) {
-    const char* from = data_ + searched;
-    const char* end = data_ + end_;
-    const char* found;
-    if (scan_.crEnds) {
-      found = FindCrOrLf(from, end, high);
-      if (found != nullptr && *found == '\n' && skipLf_ && found == data_ + begin_) {
-        // The LF of a CR LF whose CR ended the line before.
-        skipLf_ = false;
-        begin_ = searched = static_cast<std::size_t>(found - data_) + 1;
-        continue;
-      }
-    } else if (textEnd == kNotFound) {
-      found = FindCrOrLf(from, end, high);
-      if (found != nullptr && *found == '\r') {
-        textEnd = static_cast<std::size_t>(found - (data_ + begin_));
-        if (found + 1 < end && found[1] == '\n') {
-          ++found;  // CR LF, the usual line end: no second search
-        } else {
-          searched = static_cast<std::size_t>(found - data_) + 1;
-          continue;
+    const char* found = FindCrOrLf(data_ + searched, data_ + end_, high);
+    if (found != nullptr) {
+      const auto at = static_cast<std::size_t>(found - data_);
+      std::size_t next = at + 1;  // the first byte after the line end
+      bool ended = true;
+      if (*found == '\r') {
+        // The two bytes after a CR tell a CR LF or a CR CR LF from a lone CR.
+        if (at + 2 >= end_ && !atEnd_) {
+          ended = false;
+        } else if (next < end_ && data_[next] == '\n') {
+          next += 1;
+        } else if (next + 1 < end_ && data_[next] == '\r' && data_[next + 1] == '\n') {
+          next += 2;
         }
       }
+      if (ended) return Hand(at, next, high, line);
+      searched = at;  // looked at again once the bytes after it are read
     } else {
-      bool ignored = false;  // bytes after the CR are not part of the line
-      found = FindEither(from, end, '\n', '\n', ignored);
+      searched = end_;
     }
-    if (found != nullptr) {
-      skipLf_ = *found == '\r';
-      const std::size_t at = static_cast<std::size_t>(found - data_);
-      const std::size_t length = textEnd != kNotFound ? textEnd : at - begin_;
-      const std::string_view raw(data_ + begin_, length);
-      line = high ? Decode(raw) : raw;
-      begin_ = at + 1;
-      return true;
-    }
-    const std::size_t unread = end_ - begin_;
+    if (searched - begin_ > kLongestLine) return StopAtLongLine();
+    const std::size_t resume = searched - begin_;
     if (!Fill()) {
       if (error_ != 0) return false;
-      if (end_ > begin_) {  // the last line has no line end
-        const std::size_t length = textEnd != kNotFound ? textEnd : end_ - begin_;
-        const std::string_view raw(data_ + begin_, length);
-        line = high ? Decode(raw) : raw;
-        begin_ = end_;
-        return true;
+      if (begin_ + resume < end_) {  // a CR near the end: the file's end decides it
+        searched = begin_ + resume;
+        continue;
       }
+      if (end_ > begin_) return Hand(end_, end_, high, line);  // the last line has no line end
       return false;
     }
-    searched = begin_ + unread;
+    searched = begin_ + resume;
   }
+}
+
+bool TextLineReader::Hand(std::size_t textEnd, std::size_t next, bool high, std::string_view& line) {
+  if (textEnd - begin_ > kLongestLine) return StopAtLongLine();
+  const std::string_view raw(data_ + begin_, textEnd - begin_);
+  line = high ? Decode(raw) : raw;
+  begin_ = next;
+  ++linesRead_;
+  return true;
+}
+
+bool TextLineReader::StopAtLongLine() {
+  lineTooLong_ = true;
+  return false;
 }
 
 }  // namespace lumora

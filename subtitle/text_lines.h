@@ -23,13 +23,21 @@ struct TextScan {
   std::int64_t byteCount = 0;     // the text's bytes (in UTF-8 for a UTF-16 file), without a mark
   std::int64_t lineCount = 0;     // lines, the last one counted even without a line end
   std::int64_t blankLines = 0;    // lines with no text: a rough count of SRT blocks
-  bool crEnds = false;            // CR is the line end (an old Mac file): CR, LF and CR LF each end a line
 };
 
 /// Error code for a path that names something other than a regular file (a device, a pipe).
 inline constexpr int kNotRegularFile = -2;
 /// Error code for a file with a UTF-32 byte-order mark: an encoding the program does not read.
 inline constexpr int kUtf32Text = -3;
+/// Error code for a file larger than kLargestSubtitleFile.
+inline constexpr int kFileTooLarge = -4;
+
+/// No subtitle comes near this size (a million rows take about 100 MiB): a larger file is
+/// something else, and is refused before a byte of it is read.
+inline constexpr std::uint64_t kLargestSubtitleFile = std::uint64_t{512} << 20;
+/// The longest line a subtitle may have, in the file's bytes: a longer one is damage (a binary
+/// file, zeros), and the read stops at it rather than hold it.
+inline constexpr std::size_t kLongestLine = std::size_t{1} << 20;
 
 class TextLineReader {
  public:
@@ -47,22 +55,30 @@ class TextLineReader {
   bool Scan(std::optional<TextEncoding> chosen = std::nullopt);
   const TextScan& Result() const { return scan_; }
 
-  /// The next line in UTF-8, without its line end. A line ends at LF, and a CR and what follows
-  /// it up to the LF are not part of it; in a file whose line end is CR (crEnds), CR, LF and
-  /// CR LF each end a line. False at the end of the file or on a read error (see Error()). The view
-  /// stays valid until the next call.
+  /// The next line in UTF-8, without its line end. LF, CR LF and a lone CR each end a line, so a
+  /// file that mixes them loses no text; CR CR LF is one end too (a CR LF written through a
+  /// text-mode write). False at the end of the file, on a read error (see Error()) and at a line
+  /// longer than kLongestLine (see LineTooLong()). The view stays valid until the next call.
   bool Next(std::string_view& line);
 
-  /// The errno of a failure (or kNotRegularFile); 0 when all went well.
+  /// The errno of a failure (or kNotRegularFile, kUtf32Text, kFileTooLarge); 0 when all went well.
   int Error() const { return error_; }
+  /// The reading stopped at a line longer than kLongestLine; it is line LinesRead() + 1.
+  bool LineTooLong() const { return lineTooLong_; }
+  /// The lines Next has handed out.
+  std::int64_t LinesRead() const { return linesRead_; }
 
  private:
   bool Fill();    // reads more bytes behind the unread ones; false at the end or on an error
   void Rewind();  // to the start, for the next pass
   bool ScanUtf16(bool bigEndian);
   std::string_view Decode(std::string_view text);  // a line with a byte above 0x7F
+  // Hands out the line from begin_ to textEnd; the next one starts at next.
+  bool Hand(std::size_t textEnd, std::size_t next, bool high, std::string_view& line);
+  bool StopAtLongLine();
 
   file_io::FileHandle fd_ = file_io::kNoFile;
+  std::uint64_t size_ = 0;     // of the file, when it was opened
   std::int64_t consumed_ = 0;  // the file offset the next read starts at
   int error_ = 0;
   TextScan scan_;
@@ -82,7 +98,8 @@ class TextLineReader {
   std::size_t begin_ = 0;  // first unread byte
   std::size_t end_ = 0;    // end of the bytes read
   bool atEnd_ = false;
-  bool skipLf_ = false;  // the last line ended at a CR: an LF right after it is part of that end
+  bool lineTooLong_ = false;
+  std::int64_t linesRead_ = 0;
 
   bool inMemory_ = false;  // reading text_ rather than the file
   std::string_view text_;  // the bytes given, or utf16Text_

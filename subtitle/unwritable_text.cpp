@@ -15,16 +15,18 @@ namespace {
 constexpr std::size_t kCharactersShown = 10;
 
 // Adds the characters of one field the encoding cannot hold; true when there was one.
-bool AddUnwritable(std::string_view field, TextEncoding encoding, std::vector<char32_t>& characters) {
+bool AddUnwritable(std::string_view field, TextEncoding encoding, UnwritableText& found) {
   if (IsAscii(field)) return false;  // every encoding holds ASCII
-  bool found = false;
+  const std::size_t before = found.count;
   for (std::size_t at = 0; at < field.size();) {
     const char32_t c = DecodeUtf8At(field, at);
     if (CanEncode(c, encoding)) continue;
-    found = true;
-    if (std::find(characters.begin(), characters.end(), c) == characters.end()) characters.push_back(c);
+    ++found.count;
+    if (std::find(found.characters.begin(), found.characters.end(), c) == found.characters.end()) {
+      found.characters.push_back(c);
+    }
   }
-  return found;
+  return found.count > before;
 }
 
 // "à (U+00E0)": the character and its number, which also names one that shows nothing.
@@ -52,7 +54,7 @@ std::optional<UnwritableText> FindUnwritableText(const SubtitleTable& table, Tex
     const TableRow& row = rows[i];
     bool unwritable = false;
     for (const std::string_view field : {std::string_view(row.Kezdes), std::string_view(row.Befejezes), row.Szoveg}) {
-      unwritable = AddUnwritable(field, encoding, found.characters) || unwritable;
+      unwritable = AddUnwritable(field, encoding, found) || unwritable;
     }
     if (unwritable) found.rows.Add(i + 1);
   }

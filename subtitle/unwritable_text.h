@@ -1,6 +1,7 @@
 #pragma once
 // What a table holds that an encoding cannot: found before a save, so that the window can ask and
 // lumora-cli can refuse, and a save never turns a character into "?" without a word.
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct UnwritableText {
   RowTally rows;
   /// Each such character once, in the order they first appear in the table.
   std::vector<char32_t> characters;
+  /// How many there are in the table, each place counted: the "?"s a lossy save writes.
+  std::size_t count = 0;
 };
 
 /// The characters of the table's values and texts that the encoding cannot hold, every row

@@ -17,19 +17,31 @@ bool IsZeroText(std::string_view valueText) { return valueText == "0" || valueTe
 }  // namespace
 
 std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, TimingMode mode, std::int64_t amount,
-                                ShiftSign sign, const ProgressCallback& progress) {
+                                ShiftSign sign, const ProgressCallback& progress, MoveTallies* held) {
   const std::size_t rows = table.RecordCount();
   if (run.startIndex >= rows) return 0;
   const bool up = run.direction == RunDirection::Up;
   const std::size_t available = up ? run.startIndex + 1 : rows - run.startIndex;
   const std::size_t covered = std::min(run.rowCount.value_or(available), available);
   const ValueRun values{run.startIndex, covered, up, run.changeKezdes, run.changeBefejezes};
+  const auto note = [held](std::size_t index, ShiftHold hold) {
+    if (held == nullptr || hold == ShiftHold::None) return;
+    (hold == ShiftHold::AtZero ? held->atZero : held->atDayEnd).Add(index + 1);
+  };
   if (mode == TimingMode::Time) {
-    ApplyToValues(table, values, progress,
-                  [&](std::string_view v, ValueText& out) { return ShiftTimeValue(v, amount, sign, out); });
+    ApplyToValues(table, values, progress, [&](std::size_t index, ValueField, std::string_view v, ValueText& out) {
+      ShiftHold hold = ShiftHold::None;
+      const bool shifted = ShiftTimeValue(v, amount, sign, out, &hold);
+      note(index, hold);
+      return shifted;
+    });
   } else {
-    ApplyToValues(table, values, progress,
-                  [&](std::string_view v, ValueText& out) { return ShiftFrameValue(v, amount, sign, out); });
+    ApplyToValues(table, values, progress, [&](std::size_t index, ValueField, std::string_view v, ValueText& out) {
+      ShiftHold hold = ShiftHold::None;
+      const bool shifted = ShiftFrameValue(v, amount, sign, out, &hold);
+      note(index, hold);
+      return shifted;
+    });
   }
   return covered;
 }

@@ -30,9 +30,10 @@ struct RowRun {
 /// Shifts the run's values by `amount` (frames, or milliseconds in Time mode) with the value rules
 /// of ShiftAllRows; stops early at the table's end. Empty or malformed values stay as they are.
 /// The gauge's base is the number of rows the run covers. Returns that number; the cursor does
-/// not move.
+/// not move. With `held`, notes there the rows whose values were held at 0 or at the ceiling, in
+/// the order the run takes them.
 std::size_t ShiftFromCurrentRow(SubtitleTable& table, const RowRun& run, TimingMode mode, std::int64_t amount,
-                                ShiftSign sign, const ProgressCallback& progress = {});
+                                ShiftSign sign, const ProgressCallback& progress = {}, MoveTallies* held = nullptr);
 
 /// The checks of "Módosítás" with "Aktuális ponttól", all of them run: the value's check, the
 /// zero-value notice, and the row-count notice when a count is asked for (countText is set).

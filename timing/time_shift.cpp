@@ -38,8 +38,9 @@ ShiftAllResult ShiftAllRows(SubtitleTable& table, TimingMode mode, std::string_v
   if (!value.check) return {ShiftOutcome::Refused, value.check.message};
   if (value.amount == 0) return {ShiftOutcome::ZeroValue, ZeroShiftMessage()};
   const RowRun everyRow{0, RunDirection::Down, std::nullopt, true, true};
-  ShiftFromCurrentRow(table, everyRow, mode, value.amount, sign, progress);
-  return {ShiftOutcome::Shifted, {}};
+  ShiftAllResult result{ShiftOutcome::Shifted, {}, {}};
+  ShiftFromCurrentRow(table, everyRow, mode, value.amount, sign, progress, &result.held);
+  return result;
 }
 
 }  // namespace lumora

@@ -231,6 +231,11 @@ TranslationReadOutcome ReadLines(TextLineReader& reader, std::string_view name, 
       }
       if (reader.Error() != 0) {
         fail(reader.Error());
+      } else if (reader.LineTooLong()) {
+        // As the editor's read: damage before any layout is a file with nothing recognised.
+        if (detected) outcome.status = ReadStatus::StoppedAtBadLine;
+        outcome.loadErrorReason = LongLineReason(reader.LinesRead() + 1);
+        outcome.message = LongLineMessage(reader.LinesRead() + 1);
       } else if (!detected) {
         outcome.message = NothingRecognisedMessage();
       }

@@ -15,6 +15,17 @@ namespace {
 
 QString SessionOf(const std::string& fileName) { return ToQt(SessionOfFile(fileName)); }
 
+// Takes the lock at the path unless a living process holds it. QLockFile writes the file with
+// the default permissions, a dead session's too when it takes it over: it is left to its owner.
+std::unique_ptr<QLockFile> TakeLock(const QString& path) {
+  auto lock = std::make_unique<QLockFile>(path);
+  // A session lasts as long as the program: only a dead owner makes its lock stale, never age.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  return lock;
+}
+
 std::string FileNameOf(const QString& path) { return ToStd(QFileInfo(path).fileName()); }
 
 }  // namespace
@@ -63,17 +74,12 @@ bool RecoveryKeeper::EnsureFolder() {
 bool RecoveryKeeper::EnsureSession() {
   if (sessionLock_) return true;
   if (!EnsureFolder()) return false;
-  const QString path = folderPath_ + '/' + session_ + QStringLiteral(".lock");
-  auto lock = std::make_unique<QLockFile>(path);
-  // The session lasts as long as the program: only a dead owner makes its lock stale, never age.
-  lock->setStaleLockTime(0);
   errno = 0;
-  if (!lock->tryLock(0)) {
+  sessionLock_ = TakeLock(folderPath_ + '/' + session_ + QStringLiteral(".lock"));
+  if (!sessionLock_) {
     Report(RecoveryWriteMessage(ToStd(folderPath_), errno != 0 ? errno : EIO));
     return false;
   }
-  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-  sessionLock_ = std::move(lock);
   return true;
 }
 
@@ -119,10 +125,9 @@ void RecoveryKeeper::Adopt(RecoveryWindow window, const QString& leftOverPath) {
 bool RecoveryKeeper::Ended(const QString& session) {
   if (session == session_) return false;
   if (const auto known = ended_.find(session); known != ended_.end()) return known->second;
-  auto lock = std::make_unique<QLockFile>(folderPath_ + '/' + session + QStringLiteral(".lock"));
-  lock->setStaleLockTime(0);
   // Taken only when its owner is gone (or it has no lock at all): a running session keeps it.
-  const bool ended = lock->tryLock(0);
+  std::unique_ptr<QLockFile> lock = TakeLock(folderPath_ + '/' + session + QStringLiteral(".lock"));
+  const bool ended = lock != nullptr;
   if (ended) takenLocks_[session] = std::move(lock);
   ended_[session] = ended;
   return ended;

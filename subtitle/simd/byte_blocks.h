@@ -109,17 +109,18 @@ inline const char* FindEither(const char*& p, const char* end, char a, char b, b
   return nullptr;
 }
 
-/// Line ends counted over the byte pairs (d[k - 1], d[k]).
+/// Line ends counted over the byte pairs (d[k - 1], d[k]) and triples (d[k - 2], d[k - 1], d[k]).
 struct LineEndCounts {
   std::int64_t lf = 0;
   std::int64_t cr = 0;
   std::int64_t blankLf = 0;  // LF then LF or CR
   std::int64_t blankCr = 0;  // CR then CR
   std::int64_t crLf = 0;     // CR then LF
-  std::size_t end = 0;       // the pairs up to here are counted
+  std::int64_t crCrLf = 0;   // CR, CR, LF
+  std::size_t end = 0;       // the pairs and triples up to here are counted
 };
 
-/// Counts the pairs ending at d[from] … in whole blocks, from ≥ 1.
+/// Counts the pairs and triples ending at d[from] … in whole blocks, from ≥ 2.
 inline LineEndCounts CountLineEnds(const unsigned char* d, std::size_t from, std::size_t n) {
   LineEndCounts counts;
   std::size_t i = from;
@@ -128,11 +129,12 @@ inline LineEndCounts CountLineEnds(const unsigned char* d, std::size_t from, std
   const __m128i kLf = _mm_set1_epi8('\n');
   const __m128i kCr = _mm_set1_epi8('\r');
   while (i + 16 <= n) {
-    __m128i lfs = _mm_setzero_si128(), crs = lfs, blankLfs = lfs, blankCrs = lfs, crLfs = lfs;
+    __m128i lfs = _mm_setzero_si128(), crs = lfs, blankLfs = lfs, blankCrs = lfs, crLfs = lfs, crCrLfs = lfs;
     // Byte counters overflow after 255 rounds: sum them up before.
     for (int round = 0; round < 255 && i + 16 <= n; ++round, i += 16) {
       const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
       const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 1));
+      const __m128i beforePrev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i - 2));
       const __m128i curLf = _mm_cmpeq_epi8(cur, kLf);
       const __m128i curCr = _mm_cmpeq_epi8(cur, kCr);
       lfs = _mm_sub_epi8(lfs, curLf);
@@ -140,13 +142,16 @@ inline LineEndCounts CountLineEnds(const unsigned char* d, std::size_t from, std
       blankLfs = _mm_sub_epi8(blankLfs, _mm_and_si128(_mm_cmpeq_epi8(prev, kLf), _mm_or_si128(curLf, curCr)));
       const __m128i prevCr = _mm_cmpeq_epi8(prev, kCr);
       blankCrs = _mm_sub_epi8(blankCrs, _mm_and_si128(prevCr, curCr));
-      crLfs = _mm_sub_epi8(crLfs, _mm_and_si128(prevCr, curLf));
+      const __m128i crLf = _mm_and_si128(prevCr, curLf);
+      crLfs = _mm_sub_epi8(crLfs, crLf);
+      crCrLfs = _mm_sub_epi8(crCrLfs, _mm_and_si128(_mm_cmpeq_epi8(beforePrev, kCr), crLf));
     }
     counts.lf += detail::SumBytes(lfs);
     counts.cr += detail::SumBytes(crs);
     counts.blankLf += detail::SumBytes(blankLfs);
     counts.blankCr += detail::SumBytes(blankCrs);
     counts.crLf += detail::SumBytes(crLfs);
+    counts.crCrLf += detail::SumBytes(crCrLfs);
   }
 #else
   (void)d, (void)n;

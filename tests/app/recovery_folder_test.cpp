@@ -203,6 +203,22 @@ TEST(RecoveryFolderCheck, a_failed_write_is_said_once_and_tried_again) {
   EXPECT_EQ(watched.told.size(), 1);
 }
 
+// The lock of a crashed session is taken over, and so written anew, while its work is offered.
+TEST(RecoveryFolderCheck, the_lock_taken_over_from_a_crashed_session_stays_the_owners_alone) {
+  QTemporaryDir top;
+  const QString folder = top.path() + "/recovery";
+  QDir().mkpath(folder);
+  ::chmod(folder.toLocal8Bit().constData(), 0700);
+  WriteBytes(folder + "/3-1.editor.lrec", QByteArray::fromStdString(EditorWork()));
+  WriteBytes(folder + "/3-1.lock", "999999999\nlumora\n");  // no such process
+  ::chmod((folder + "/3-1.lock").toLocal8Bit().constData(), 0600);
+  RecoveryKeeper keeper(folder);
+  ASSERT_EQ(keeper.LeftOver(), QStringList{folder + "/3-1.editor.lrec"});
+  ASSERT_TRUE(QFile::exists(folder + "/3-1.lock"));
+  EXPECT_NE(ReadBytes(folder + "/3-1.lock"), "999999999\nlumora\n");  // taken: this process's now
+  EXPECT_EQ(ModeOf(folder + "/3-1.lock"), 0600u);
+}
+
 TEST(RecoveryFolderCheck, a_file_too_large_for_any_table_is_damaged_without_being_read) {
   QTemporaryDir top;
   const QString folder = top.path() + "/recovery";

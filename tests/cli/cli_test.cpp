@@ -160,10 +160,12 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
     std::string arguments;
     std::string out;  // file written
     std::string bytes;
+    std::string err = "";
   };
   const Case cases[] = {
       {"shift " + in + " " + outSub + " --by 10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
-      {"shift " + in + " " + outSub + " --by -30", "out.sub", "{0}{20}egy\r\n{70}{90}kett\xF5\r\n"},
+      {"shift " + in + " " + outSub + " --by -30", "out.sub", "{0}{20}egy\r\n{70}{90}kett\xF5\r\n",
+       "Figyelem: 1 sor értéke 0 alá került volna, 0 lett (első: 1. sor).\n"},
       {"shift " + in + " " + outSub + " --by +10", "out.sub", "{35}{60}egy\r\n{110}{130}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --from 25 --to 30", "out.sub", "{30}{60}egy\r\n{120}{144}kett\xF5\r\n"},
       {"fps " + in + " " + outSub + " --to 23,976 --from 15", "out.sub", "{39}{79}egy\r\n{159}{191}kett\xF5\r\n"},
@@ -177,7 +179,7 @@ TEST_F(Cli, shift_fps_and_convert_run_the_timing_passes) {
   for (const Case& c : cases) {
     const CliRun run = Call(c.arguments);
     EXPECT_EQ(run.status, 0) << c.arguments << run.err;
-    EXPECT_EQ(run.err, "") << c.arguments;
+    EXPECT_EQ(run.err, c.err) << c.arguments;
     EXPECT_EQ(ReadBytes(dir.File(c.out)), c.bytes) << c.arguments;
   }
   EXPECT_EQ(
@@ -233,6 +235,9 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
              "1\n00:00:01,000 --> 00:00:02,000\n" + std::string(151, 'x') +
                  "\n\n2\n25:00:00,000 --> 00:00:03,000\nb\n\n3\n00:00:04,000 --> 00:00:99,000\nc\n");
   WriteBytes(dir.File("in.sub"), "{10}{20}a\n{30}{\n{x}{60}c\n{90000}{90001}d\n{1}{2}" + std::string(160, 'y') + "\n");
+  WriteBytes(dir.File("edges.srt"), "1\n00:00:01,000 --> 00:00:02,000\na\n\n2\n00:00:05,000 --> 00:00:07,000\nb\n\n"
+                                    "3\n23:59:58,000 --> 23:59:59,500\nc\n");
+  WriteBytes(dir.File("edges.sub"), "{10}{20}a\n{30}{40}b\n{999990}{999998}c\n");
   const std::string srt = Quoted(dir.File("in.srt"));
   const std::string sub = Quoted(dir.File("in.sub"));
   const std::string leftOut =
@@ -248,6 +253,15 @@ TEST_F(Cli, rewrites_name_each_kind_of_silent_change_by_its_row_count_and_first_
        "Figyelem: 1 sor hibás értékét nem toltam el (első: 3. sor).\n" + leftOut},
       {"fps " + sub + " " + Quoted(dir.File("c.sub")) + " --from 25 --to 50",
        "Figyelem: 1 sor hibás értékét nem számoltam át (első: 3. sor).\n" + leftOut},
+      // A shift holds values at the start of the day, at its end and at the largest frame.
+      {"shift " + Quoted(dir.File("edges.srt")) + " " + Quoted(dir.File("e.srt")) + " --by -00:00:06,000",
+       "Figyelem: 2 sor értéke 00:00:00,000 elé került volna, 00:00:00,000 lett (első: 1. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.srt")) + " " + Quoted(dir.File("f.srt")) + " --by 00:00:01,000",
+       "Figyelem: 1 sor értéke 24:00:00,000 utánra került volna, 24:00:00,000 lett (első: 3. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.sub")) + " " + Quoted(dir.File("g.sub")) + " --by 5",
+       "Figyelem: 1 sor értéke 999999 fölé került volna, 999999 lett (első: 3. sor).\n"},
+      {"shift " + Quoted(dir.File("edges.sub")) + " " + Quoted(dir.File("h.sub")) + " --by -25",
+       "Figyelem: 1 sor értéke 0 alá került volna, 0 lett (első: 1. sor).\n"},
       // 90000 frames at 1 per second are 25 hours.
       {"convert " + sub + " " + Quoted(dir.File("d.srt")) + " --fps 1",
        "Figyelem: 1 sor értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz (első: 4. sor).\n"},
@@ -485,11 +499,40 @@ TEST_F(Cli, usage_errors_and_help) {
             "Hibás használat: a(z) --by kapcsoló csak egyszer adható meg.\n"
             "Használat: lumora-cli shift BE KI --by ÉRTÉK [--encoding NÉV]\n");
   for (const char* help : {"--help", "dump --help", "check -h", "convert --help", "shift --help", "fps -h",
-                           "split --help", "merge -h", "avi-fps --help", "sync --help"}) {
+                           "split --help", "merge -h", "avi-fps --help", "sync --help", "convert -h a.srt"}) {
     const CliRun run = Call(help);
     EXPECT_EQ(run.status, 0) << help;
     EXPECT_NE(run.out.find("Használat: lumora-cli"), std::string::npos) << help;
   }
+}
+
+// Help is given only right after the command: elsewhere "-h" is a file's name or an option's
+// value, and a run that printed help in place of its work would pass for done.
+TEST_F(Cli, help_words_in_a_files_or_a_values_place_are_not_help) {
+  WriteBytes(dir.File("in.srt"), "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n");
+  WriteBytes(dir.File("-h"), "1\r\n00:00:03,000 --> 00:00:04,000\r\nkettő\r\n");
+  const std::string in = Quoted(dir.File("in.srt"));
+  const struct {
+    std::string arguments;
+    int status;
+    std::string errStart;
+  } cases[] = {
+      {"convert " + in + " -h", 2, "Eltérés!\nA file neve nem egyezik meg a típussal!"},
+      {"convert " + in + " --help", 2, "Hibás használat: ismeretlen kapcsoló: --help"},
+      {"shift " + in + " " + Quoted(dir.File("out.srt")) + " --by -h", 2, "Hiba!\n"},
+      {"dump " + in + " --encoding -h", 2, "Hibás használat: ismeretlen kódolás a(z) --encoding kapcsolónál: -h"},
+      {"dump -- --help", 1, "Hiba\nNem sikerült beolvasni a következő file-t: --help"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Call(c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments;
+    EXPECT_EQ(run.out.find("Használat:"), std::string::npos) << c.arguments << ": " << run.out;
+    EXPECT_TRUE(run.err.starts_with(c.errStart)) << c.arguments << ": " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
+  const CliRun dumped = Call("dump -- " + Quoted(dir.File("-h")));
+  EXPECT_EQ(dumped.status, 0) << dumped.err;
+  EXPECT_EQ(dumped.out, "1\t00:00:03,000\t00:00:04,000\tkettő\n");
 }
 
 }  // namespace

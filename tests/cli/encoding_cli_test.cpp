@@ -156,9 +156,9 @@ TEST_F(Cli, an_unknown_encoding_name_is_refused_with_the_known_ones) {
     std::string arguments;
     std::string option;
   } cases[] = {
-      {"dump " + in + " --encoding latin2", "--encoding"},
-      {"check " + in + " --encoding utf8", "--encoding"},
-      {"convert " + in + " " + out + " --to-encoding windows-1250", "--to-encoding"},
+      {"dump " + in + " --encoding latin3", "--encoding"},
+      {"check " + in + " --encoding utf-7", "--encoding"},
+      {"convert " + in + " " + out + " --to-encoding windows-1251", "--to-encoding"},
       {"shift " + in + " " + out + " --by 1 --encoding koi8-r", "--encoding"},
       {"merge " + in + " " + Quoted(dir.File("b.srt")) + " " + out + " --start 1 --encoding x", "--encoding"},
       {"repair " + in + " " + out + " --encoding \x1b[2J", "--encoding"},
@@ -172,6 +172,28 @@ TEST_F(Cli, an_unknown_encoding_name_is_refused_with_the_known_ones) {
   }
   EXPECT_NE(Call("repair " + in + " " + out + " --encoding \x1b[2J").err.find("\\x1b[2J"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("out.srt")));
+}
+
+// The names other tools give the same encodings are taken too, in any case.
+TEST_F(Cli, an_encoding_is_known_by_the_names_iconv_gives_it) {
+  WriteBytes(dir.File("hu.srt"), Iconv(Srt({"Ő már elment."}), "CP1250"));
+  const struct {
+    std::string name;
+    std::string shown;  // the name check prints
+  } cases[] = {
+      {"windows-1250", "Windows-1250"}, {"WINDOWS-1252", "Windows-1252"}, {"latin2", "ISO-8859-2"},
+      {"ISO8859-2", "ISO-8859-2"},      {"UTF8", "UTF-8"},                {"Latin1", "ISO-8859-1"},
+      {"iso_8859-15", "ISO-8859-15"},   {"MS-EE", "Windows-1250"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Call("check " + Quoted(dir.File("hu.srt")) + " --encoding " + c.name);
+    EXPECT_NE(run.out.find("Kódolás: " + c.shown + "\nKódolás alapja: megadott kódolás\n"), std::string::npos)
+        << c.name << ": " << run.out << run.err;
+  }
+  const CliRun run = Call("convert " + Quoted(dir.File("hu.srt")) + " " + Quoted(dir.File("out.srt")) +
+                          " --to-encoding UTF8");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadBytes(dir.File("out.srt")), Srt({"Ő már elment."}));
 }
 
 TEST_F(Cli, convert_writes_the_encoding_asked_for_and_refuses_to_lose_characters) {
@@ -203,6 +225,9 @@ TEST_F(Cli, convert_writes_the_encoding_asked_for_and_refuses_to_lose_characters
   EXPECT_EQ(run.err, "Hibás használat: a --lossy csak a --to-encoding kapcsolóval együtt adható meg.\n");
   run = Call(convert + " --to-encoding cp1250 --lossy");
   EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "Figyelem: 5 karakter helyére „?” került, mert a kódolás nem tudja tárolni őket (első: 1. sor, "
+            "összesen 3 sorban).\n");
   EXPECT_EQ(Call("dump " + Quoted(dir.File("out.srt"))).out,
             Dumped({"Voil?, tr?s bien. Ça va, mon chéri?", "O? est la gare? Je ne sais pas.",
                     "L'été dernier, nous sommes allés ? la mer, peut-?tre."}));

@@ -127,7 +127,7 @@ TEST_F(Cli, lint_reads_as_the_editor_does_and_keeps_its_statuses) {
   WriteBytes(dir.File("stop.sub"), "{1}{30}Egy\r\n{31}{60}Kett\xF5\r\n{100}{20}x\r\n\r\n{200}{300}lost\r\n");
   WriteBytes(dir.File("zero.srt"),
              "1\r\n00:00:01,000 --> 00:00:03,000\r\nJ\xF3\r\n\r\n2\r\n00:00:0x,000 --> 00:00:05,000\r\nRendben.\r\n");
-  WriteBytes(dir.File("ctl.sub"), "{25}{75}m\xC3\xBB\x1b[2Jv\xC3\xA9sz\r\n");
+  WriteBytes(dir.File("ctl.sub"), "{25}{75}m\xC3\xBB\x1b[2J\xC2\x9Bv\xC3\xA9sz\r\n");  // ESC and CSI (U+009B)
   WriteBytes(dir.File("none.srt"), "semmi\r\n");
   struct Case {
     std::string arguments;
@@ -148,10 +148,10 @@ TEST_F(Cli, lint_reads_as_the_editor_does_and_keeps_its_statuses) {
        "Figyelem: 1 sor olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem (első: 2. sor).\n"},
       // A control character of the text is shown, not obeyed.
       {"lint " + Quoted(dir.File("ctl.sub")) + " --fps 25", 5,
-       "1. sor (sorszám: 1): sérült ékezet: „mû\\x1b[2Jvész” (ű?)\n", ""},
+       "1. sor (sorszám: 1): sérült ékezet: „mû\\x1b[2J\\x9bvész” (ű?)\n", ""},
       {"lint " + Quoted(dir.File("ctl.sub")) + " --fps 25 --json", 5,
        "{\"row\":1,\"number\":1,\"rule\":\"damaged-accent\",\"severity\":\"warning\",\"value\":null,\"limit\":null,"
-       "\"unit\":null,\"text\":\"sérült ékezet: „mû\\u001b[2Jvész” (ű?)\"}\n",
+       "\"unit\":null,\"text\":\"sérült ékezet: „mû\\u001b[2J\\u009bvész” (ű?)\"}\n",
        ""},
       {"lint " + Quoted(dir.File("none.srt")), 4, "",
        "Hiba\nHiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!\nVagy a file értelmezhetetlen típust "

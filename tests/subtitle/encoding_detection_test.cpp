@@ -96,8 +96,25 @@ TEST(EncodingDetection, a_short_hungarian_text_is_told_by_its_letters) {
        "ena \xE8"
        "esk\xE1",
        false},  // Czech: ž and č
+      // A foreign byte among Hungarian words: ő and ű beside other Hungarian vowels outweigh it.
+      {"\xC1rv\xEDzt\xFBr\xF5 alma \xA3", true},                          // "Árvíztűrő alma Ł"
+      {"Gy\xF6ny\xF6r\xFB id\xF5j\xE1r\xE1s, \xA3 \x80.", true},  // "Gyönyörű időjárás, Ł €."
+      {"Gy\xF6ny\xF6r\xFB id\xF5j\xE1r\xE1s, \xA3 \x8A.", false},  // "…, Ł Š": left to the detector
+      {"Id\xF5 \xA3", false},                                             // "idő" alone is too little
+      // Windows-1252 texts with õ or û: Portuguese, Estonian, French.
+      {"Cam\xF5"
+       "es n\xE3o p\xF5"
+       "e",
+       false},                                        // "Camões não põe"
+      {"J\xF5ulup\xFChad on \xE4ge", false},       // "Jõulupühad on äge": ä is no Hungarian letter
+      {"Il a br\xFBl\xE9 la for\xEAt.", false},     // "Il a brûlé la forêt."
+      {"La s\xFBret\xE9 de la for\xEAt.", false},  // "La sûreté de la forêt."
   };
   for (const Case& c : cases) EXPECT_EQ(ReadsAsHungarian(c.bytes), c.hungarian) << c.bytes;
+  // And the file reads as written.
+  const Scanned scanned = Scan("1\r\n00:00:01,000 --> 00:00:02,000\r\n\xC1rv\xEDzt\xFBr\xF5 alma \xA3\r\n");
+  EXPECT_EQ(scanned.encoding, TextEncoding::Windows1250);
+  EXPECT_EQ(scanned.lines.back(), "Árvíztűrő alma Ł");
 }
 
 TEST(EncodingDetection, maps_the_detector_answers_it_can_read) {

@@ -1,5 +1,7 @@
 #include "subtitle/recovery_file.h"
 
+#include <malloc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,6 +125,7 @@ class PiecemealInput : public RecoveryInput {
     at_ += n;
     return static_cast<std::int64_t>(n);
   }
+  void Restart() override { at_ = 0; }
 
  private:
   std::string bytes_;
@@ -170,6 +173,45 @@ TEST(RecoveryFile, counts_and_lengths_past_the_bytes_left_are_damage) {
   EXPECT_FALSE(DecodeRecovery(forged(0, 0xFFFFFFF0u, 64)));
   EXPECT_FALSE(DecodeRecovery(forged(std::uint64_t{1} << 40, 0, 17 * 4)));
   EXPECT_FALSE(DecodeRecovery(forged(5, 0, 17 * 4)));  // four rows' bytes for five
+}
+
+// A file as large as 2^24 empty rows take, its header claiming them, its checksum wrong: made as
+// it is read, so the test holds none of it. The in-use memory is looked at on every read.
+class ForgedRows final : public RecoveryInput {
+ public:
+  static constexpr std::uint64_t kRows = std::uint64_t{1} << 24;
+  ForgedRows() {
+    header_ = "LUMORA-RECOVERY\n";
+    header_ += std::string{'\x01', '\x00', '\x01', '\x00', '\x00', '\x00'};  // version, editor, one side, flags
+    header_ += std::string(4 + 8, '\0');                                        // no path, cursor 0
+    for (int shift = 0; shift < 64; shift += 8) header_ += static_cast<char>(kRows >> shift);
+  }
+  std::uint64_t Size() const { return header_.size() + kRows * 17 + 8; }
+  std::int64_t Read(char* into, std::size_t size) override {
+    const struct mallinfo2 now = ::mallinfo2();
+    mostInUse_ = std::max(mostInUse_, now.uordblks + now.hblkhd);
+    const std::uint64_t n = std::min<std::uint64_t>(size, Size() - at_);
+    for (std::uint64_t i = 0; i < n; ++i, ++at_) {
+      // The rows are all zeros (no number, three empty texts); so is the checksum, which is wrong.
+      into[i] = at_ < header_.size() ? header_[at_] : '\0';
+    }
+    return static_cast<std::int64_t>(n);
+  }
+  void Restart() override { at_ = 0; }
+  std::size_t MostInUse() const { return mostInUse_; }
+
+ private:
+  std::string header_;
+  std::uint64_t at_ = 0;
+  std::size_t mostInUse_ = 0;
+};
+
+TEST(RecoveryFile, a_damaged_file_claiming_millions_of_rows_is_refused_before_a_row_is_made) {
+  const struct mallinfo2 before = ::mallinfo2();
+  ForgedRows forged;
+  EXPECT_EQ(DecodeRecovery(forged, forged.Size()).status, DecodedRecovery::Status::Damaged);
+  // Its rows would take 1.7 GB; the read holds one buffer.
+  EXPECT_LT(forged.MostInUse(), before.uordblks + before.hblkhd + (std::size_t{16} << 20));
 }
 
 }  // namespace

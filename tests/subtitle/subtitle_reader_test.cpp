@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "subtitle/text_lines.h"
 #include "subtitle/utf8.h"
 #include "tests/subtitle/file_test_support.h"
 
@@ -303,7 +304,7 @@ TEST(TimeRangeLayout, a_bad_time_line_stops_the_read) {
 TEST(ReadSubtitleFile, files_without_a_layout_give_the_nothing_recognised_message) {
   const std::string garbage("\x00\x01\xFF\xFE\x7F{}", 8);
   for (const std::string& file : {std::string(), std::string("\n\n\r\n  \n"), std::string("Hello\nWorld\n"),
-                                  std::string(" 1\x1\n") + garbage.substr(1), std::string(10 << 20, 'a')}) {
+                                  std::string(" 1\x1\n") + garbage.substr(1)}) {
     const Read r = ReadText(file);
     EXPECT_EQ(r.outcome.status, ReadStatus::NothingRecognised);
     EXPECT_EQ(r.outcome.kind, FormatKind::NoneRecognised);
@@ -327,9 +328,68 @@ TEST(ReadSubtitleFile, line_ends_lf_crlf_and_cr_only_read_alike) {
   for (std::size_t i = 0; i < std::size(lines); ++i)
     mixed += lines[i] + (i == 2 || i + 1 == std::size(lines) ? "\r\n" : "\r");
   EXPECT_EQ(ReadText(mixed).rows, expected) << "CR with CR LF";
-  // In a file whose line end is LF, a CR cuts the rest of its line.
-  EXPECT_EQ(ReadText("{1}{2}a\rjunk\n{3}{4}b\r\n").rows, (std::vector{Row(1, "1", "2", "a"), Row(2, "3", "4", "b")}));
   EXPECT_EQ(ReadPath(DataFile("srt_cr_only.srt")).rows.size(), 3u);
+}
+
+// Whatever ends a line, no text is lost at a CR: a lone CR in an LF or CR LF file ends its line too.
+TEST(ReadSubtitleFile, a_lone_cr_anywhere_ends_a_line_and_drops_no_text) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<SubtitleRow> rows;
+  };
+  const Case cases[] = {
+      {"a CR inside an LF block's text",
+       "1\n00:00:01,000 --> 00:00:03,000\nHello\rWorld\n\n2\n00:00:04,000 --> 00:00:05,000\nb\n",
+       {Row(1, "00:00:01,000", "00:00:03,000", "Hello|World"), Row(2, "00:00:04,000", "00:00:05,000", "b")}},
+      {"a block of CR lines between LF blocks",
+       "1\n00:00:01,000 --> 00:00:02,000\na\n\n2\r00:00:03,000 --> 00:00:04,000\rb\rc\r\r3\n"
+       "00:00:05,000 --> 00:00:06,000\nd\n",
+       {Row(1, "00:00:01,000", "00:00:02,000", "a"), Row(2, "00:00:03,000", "00:00:04,000", "b|c"),
+        Row(3, "00:00:05,000", "00:00:06,000", "d")}},
+      {"a CR in a CR LF file",
+       "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\rkettő\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nb\r\n",
+       {Row(1, "00:00:01,000", "00:00:02,000", "egy|kettő"), Row(2, "00:00:03,000", "00:00:04,000", "b")}},
+      {"CR CR LF is one line end",
+       "1\r\r\n00:00:01,000 --> 00:00:02,000\r\r\na\r\r\n\r\r\n2\r\r\n00:00:03,000 --> 00:00:04,000\r\r\nb\r\r\n",
+       {Row(1, "00:00:01,000", "00:00:02,000", "a"), Row(2, "00:00:03,000", "00:00:04,000", "b")}},
+      {"SUB rows ended by a CR in an LF file", "{1}{2}a\r{3}{4}b\n{5}{6}c\r\n",
+       {Row(1, "1", "2", "a"), Row(2, "3", "4", "b"), Row(3, "5", "6", "c")}},
+      {"time ranges with CR lines in an LF file",
+       "00:00:01.00,00:00:02.00\nelső\n\n00:00:03.00,00:00:04.00\rmásodik\r\r00:00:05.00,00:00:06.00\nharmadik\n",
+       {Row(std::nullopt, "00:00:01,000", "00:00:02,000", "első"),
+        Row(std::nullopt, "00:00:03,000", "00:00:04,000", "második"),
+        Row(std::nullopt, "00:00:05,000", "00:00:06,000", "harmadik")}},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    const Read r = ReadText(c.file);
+    EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << c.name;
+    EXPECT_EQ(r.rows, c.rows) << c.name;
+    WriteBytes(dir.File("f"), c.file);
+    EXPECT_EQ(ReadPath(dir.File("f")).rows, c.rows) << c.name << ", from the file";
+  }
+}
+
+// The reader takes a file in 256 KiB chunks: a line end that a chunk's end cuts in two is still
+// one line end, whichever of its bytes falls into the next chunk.
+TEST(ReadSubtitleFile, a_line_end_across_a_chunk_boundary_is_read_as_one) {
+  constexpr std::size_t kChunk = 1 << 18;
+  for (const std::string end : {"\r", "\r\n", "\r\r\n"}) {
+    for (std::size_t before = 0; before < 4; ++before) {
+      // The first line fills the chunk up to a few bytes before its end.
+      std::string file = "{1}{2}" + std::string(kChunk - 6 - before, 'a') + end + "{3}{4}b" + end + "{5}{6}c";
+      TempDir dir;
+      WriteBytes(dir.File("f.sub"), file);
+      const Read r = ReadPath(dir.File("f.sub"));
+      const std::string name = std::to_string(end.size()) + "-byte end, " + std::to_string(before) + " bytes before";
+      EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << name;
+      ASSERT_EQ(r.rows.size(), 3u) << name;
+      EXPECT_EQ(r.rows[0].Szoveg.size(), 150u) << name;
+      EXPECT_EQ(r.rows[1], Row(2, "3", "4", "b")) << name;
+      EXPECT_EQ(r.rows[2], Row(3, "5", "6", "c")) << name;
+    }
+  }
 }
 
 TEST(ReadSubtitleFile, encodings_are_recognised_and_decoded) {
@@ -529,13 +589,13 @@ TEST(ReadSubtitleFile, a_big_file_counts_losses_by_their_place_in_the_whole) {
 
 TEST(ReadSubtitleFile, reads_a_large_file_in_chunks_as_it_reads_it_from_memory) {
   // The file is read in 256 KiB chunks: lines, a multi-byte character at the fourth boundary and a
-  // 3 MiB line cross them.
+  // line of 900 KiB cross them.
   std::string file;
   int n = 0;
   while (file.size() < (1u << 20) - 100) file += "{" + std::to_string(n++) + "}{1}ascii text\r\n";
   file += "{x}{y}" + std::string((1u << 20) - 1 - file.size() - 6, 'p') + "ő\r\n";
   ASSERT_EQ(file.substr((1u << 20) - 1, 2), "ő");
-  file += "{1}{2}" + std::string(3u << 20, 'L') + "\r\n";
+  file += "{1}{2}" + std::string(900u << 10, 'L') + "\r\n";
   while (file.size() < (5u << 20)) file += "{" + std::to_string(n++) + "}{1}more text\r\n";
   TempDir dir;
   WriteBytes(dir.File("big.sub"), file);
@@ -579,6 +639,91 @@ TEST(ReadSubtitleFile, a_file_that_cannot_be_read_gives_a_clear_message_and_no_r
     EXPECT_EQ(r.outcome.status, ReadStatus::Unreadable) << c.path;
     EXPECT_EQ(r.outcome.message, c.message) << c.path;
     EXPECT_TRUE(r.rows.empty()) << c.path;
+  }
+}
+
+// ---- damage: a line or a file larger than any subtitle has ----
+
+TEST(ReadSubtitleFile, a_line_longer_than_a_mebibyte_stops_the_read_with_its_line_number) {
+  const auto srt = [](std::size_t textBytes) {
+    return "1\r\n00:00:01,000 --> 00:00:02,000\r\negy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n" +
+           std::string(textBytes, 'x') + "\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\nhárom\r\n";
+  };
+  const Message stop{"Hiba", MessageKind::hiba, kSrtStopLine1,
+                     "A hiba oka: A 7. sor hosszabb 1 MiB-nál: ilyen hosszú sor feliratban nincs, a file sérült."};
+  TempDir dir;
+  WriteBytes(dir.File("long.srt"), srt(kLongestLine + 1));
+  WriteBytes(dir.File("longest.srt"), srt(kLongestLine));
+  // Zeros without a line end, as a damaged disk leaves them: nothing before them is a subtitle.
+  WriteBytes(dir.File("zeros.srt"), std::string(3u << 20, '\0'));
+  for (const bool fromFile : {true, false}) {
+    const auto read = [&](const std::string& name) {
+      return fromFile ? ReadPath(dir.File(name)) : ReadText(testing_files::ReadBytes(dir.File(name)));
+    };
+    const Read cut = read("long.srt");
+    EXPECT_EQ(cut.outcome.status, ReadStatus::StoppedAtBadLine) << fromFile;
+    EXPECT_EQ(cut.outcome.message, stop) << fromFile;
+    EXPECT_EQ(cut.outcome.loadErrorReason, stop.line2) << fromFile;
+    // The rows before it are kept: the second has its time line and nothing of the damage.
+    EXPECT_EQ(cut.rows, (std::vector{Row(1, "00:00:01,000", "00:00:02,000", "egy"),
+                                     Row(2, "00:00:03,000", "00:00:04,000", "")}))
+        << fromFile;
+
+    const Read whole = read("longest.srt");
+    EXPECT_EQ(whole.outcome.status, ReadStatus::Complete) << fromFile;
+    EXPECT_EQ(whole.rows.size(), 3u) << fromFile;
+
+    const Read zeros = read("zeros.srt");
+    EXPECT_EQ(zeros.outcome.status, ReadStatus::NothingRecognised) << fromFile;
+    EXPECT_EQ(zeros.outcome.message,
+              (Message{"Hiba", MessageKind::hiba, kSrtStopLine1,
+                       "A hiba oka: Az 1. sor hosszabb 1 MiB-nál: ilyen hosszú sor feliratban nincs, a file sérült."}))
+        << fromFile;
+    EXPECT_TRUE(zeros.rows.empty()) << fromFile;
+  }
+}
+
+TEST(ReadSubtitleFile, a_file_larger_than_any_subtitle_is_refused_unread) {
+  TempDir dir;
+  const std::string refusal = "A file nagyobb 512 MiB-nál: ekkora felirat nincs, ez nem felirat.";
+  // Sparse files: their size is all that is looked at.
+  for (const std::string& start : {std::string("1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n"),
+                                  std::string("\xFF\xFE" "1\0\r\0\n\0", 8)}) {
+    const std::string path = dir.File("huge.srt");
+    WriteBytes(path, start);
+    ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kLargestSubtitleFile) + 1), 0);
+    const Read r = ReadPath(path);
+    EXPECT_EQ(r.outcome.status, ReadStatus::Unreadable);
+    EXPECT_EQ(r.outcome.message, Unreadable("huge.srt", refusal));
+    EXPECT_TRUE(r.rows.empty());
+  }
+}
+
+// A UTF-16 file is turned into UTF-8 a chunk at a time: a character whose two halves a chunk's
+// end parts is still one character.
+TEST(ReadSubtitleFile, a_utf16_character_across_a_chunk_boundary_is_read_whole) {
+  constexpr std::size_t kChunk = 1 << 18;
+  for (const bool bigEndian : {false, true}) {
+    for (const std::size_t shift : {0, 1, 2}) {
+      std::string utf16 = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+      const auto text = [&](std::u16string_view units) {
+        for (const char16_t u : units) {
+          const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+          utf16 += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+      };
+      // The first chunk's end parts the emoji's halves when shift is 1, and falls before or after it
+      // when 0 or 2.
+      const std::size_t fill = (kChunk - 32) / 2 + 1 - shift;
+      text(u"{1}{2}" + std::u16string(fill, u'a') + u"\r\n{3}{4}\U0001F600ő\r\n{5}{6}c");
+      TempDir dir;
+      WriteBytes(dir.File("f.sub"), utf16);
+      const Read r = ReadPath(dir.File("f.sub"));
+      EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << bigEndian << shift;
+      ASSERT_EQ(r.rows.size(), 3u) << bigEndian << shift;
+      EXPECT_EQ(r.rows[1], Row(2, "3", "4", "\U0001F600ő")) << bigEndian << shift;
+      EXPECT_TRUE(r.rows == ReadText(utf16).rows) << bigEndian << shift;
+    }
   }
 }
 

@@ -104,10 +104,14 @@ TEST(ShiftAllRows, shifts_every_readable_value_and_leaves_the_rest) {
   EXPECT_EQ(table.CopyRows(),
             (std::vector<SubtitleRow>{{1, "0", "20", "egy"}, {2, "", "200", "kettő"}, {3, "abc", "999890", "három"}}));
   EXPECT_EQ(table.RecNo(), 2u);
+  EXPECT_EQ(result.held, (MoveTallies{{}, RowTally{1, 1, 1}, {}}));  // 50 - 100 is held at 0
 
-  SubtitleTable times = TableWith({{1, "00:59:59,000", "01:00:00,000", "x"}});
-  EXPECT_EQ(ShiftAllRows(times, TimingMode::Time, "00:00:01,500", ShiftSign::Add).outcome, ShiftOutcome::Shifted);
+  SubtitleTable times = TableWith({{1, "00:59:59,000", "01:00:00,000", "x"}, {2, "23:59:59,000", "23:59:59,900", "y"}});
+  const ShiftAllResult later = ShiftAllRows(times, TimingMode::Time, "00:00:01,500", ShiftSign::Add);
+  EXPECT_EQ(later.outcome, ShiftOutcome::Shifted);
   EXPECT_EQ(times.At(0), (SubtitleRow{1, "01:00:00,500", "01:00:01,500", "x"}));
+  EXPECT_EQ(times.At(1), (SubtitleRow{2, "24:00:00,000", "24:00:00,000", "y"}));
+  EXPECT_EQ(later.held, (MoveTallies{{}, {}, RowTally{1, 2, 2}}));
 }
 
 TEST(ShiftAllRows, a_zero_or_refused_value_changes_no_row) {
