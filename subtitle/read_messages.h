@@ -2,12 +2,20 @@
 // The messages and reasons of a stopped or failed read, shared by the editor's reader and the
 // translation window's.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "subtitle/encoding_detection.h"
 #include "subtitle/message.h"
+#include "subtitle/text_encoding.h"
 
 namespace lumora {
+
+/// How a read found its encoding, in the words of "Kódolás alapja": EncodingOriginText, after a
+/// mark whose encoding the bytes broke "a bájtsorrend-jel (BOM) szerint UTF-8, de a bájtok nem
+/// azok; " first.
+std::string EncodingBasisText(const EncodingOrigin& origin, std::optional<TextEncoding> brokenMark);
 
 /// A bad SUB line or time-range line: "Hiba a file-ban!" / "Csak eddig tudtam betölteni a file-t!".
 Message BadLineMessage();

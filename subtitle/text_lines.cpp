@@ -211,15 +211,16 @@ bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
     markLength_ = marked.markLength;
   }
   if (scan_.encoding == TextEncoding::Utf16LE || scan_.encoding == TextEncoding::Utf16BE) {
-    return ScanUtf16(scan_.encoding == TextEncoding::Utf16BE);
+    return ScanUtf16(scan_.encoding == TextEncoding::Utf16BE, chosen.has_value());
   }
   begin_ += markLength_;
 
-  // Without a choice or a mark, the start of the file is what the code page is found from, should
-  // the file turn out not to be UTF-8.
+  // Without a choice, the start of the file (after a UTF-8 mark) is what the code page is found
+  // from, should the file turn out not to be UTF-8.
+  const bool utf8Mark = !chosen && marked.markLength > 0;
   const bool detect = !chosen && marked.markLength == 0;
   std::string sample;
-  if (detect) sample.assign(data_ + begin_, std::min(end_ - begin_, kDetectionSampleBytes));
+  if (detect || utf8Mark) sample.assign(data_ + begin_, std::min(end_ - begin_, kDetectionSampleBytes));
 
   LineCounts counts;
   // A code page needs no check: every byte is a character of it.
@@ -250,18 +251,20 @@ bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
   if (detect && valid && multiByte) {
     scan_.encoding = TextEncoding::Utf8;
     scan_.encodingOrigin = {EncodingSource::Utf8, std::nullopt};
-  } else if (detect) {
+  } else if (detect || (utf8Mark && !valid)) {
     const DetectedCodePage found = DetectCodePage(sample);
     scan_.encoding = found.encoding;
     scan_.encodingOrigin = found.origin;
+    if (utf8Mark) scan_.brokenMark = TextEncoding::Utf8Bom;
   }
+  scan_.replacesBytes = !valid && !IsSingleByte(scan_.encoding);
   codePage_ = CodePageOf(scan_.encoding);
   counts.FillScan(scan_);
   scanned_ = true;
   return true;
 }
 
-bool TextLineReader::ScanUtf16(bool bigEndian) {
+bool TextLineReader::ScanUtf16(bool bigEndian, bool chosen) {
   // UTF-16 files are small and rare: read whole, turn into UTF-8, and read that from memory.
   std::string raw;
   if (fd_ >= 0) {
@@ -275,7 +278,18 @@ bool TextLineReader::ScanUtf16(bool bigEndian) {
     raw.assign(text_.substr(markLength_));
   }
   utf16Text_.reserve(raw.size() * 3 / 2);
-  AppendUtf16AsUtf8(utf16Text_, raw, bigEndian);
+  const std::size_t replaced = AppendUtf16AsUtf8(utf16Text_, raw, bigEndian);
+  if (replaced > 0 && !chosen) {
+    // Not UTF-16 after all: the bytes after the mark are read in a code page, as any unmarked file.
+    const DetectedCodePage found = DetectCodePage(raw);
+    scan_.brokenMark = scan_.encoding;
+    scan_.encoding = found.encoding;
+    scan_.encodingOrigin = found.origin;
+    codePage_ = CodePageOf(found.encoding);
+    utf16Text_ = std::move(raw);
+  } else {
+    scan_.replacesBytes = replaced > 0;
+  }
   inMemory_ = true;
   text_ = utf16Text_;
   markLength_ = 0;  // the text in memory has none
