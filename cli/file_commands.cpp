@@ -69,7 +69,8 @@ int Check(const Arguments& arguments, Streams streams) {
     streams.out << "Formátum: " << ToText(outcome.kind) << " (" << LayoutName(outcome.kind) << ")\n"
                 << "Időalap: " << (outcome.loadedKind ? TimingModeText(*outcome.loadedKind) : "-") << '\n'
                 << "Kódolás: " << EncodingName(outcome.encoding) << '\n'
-                << "Kódolás alapja: " << VisibleText(EncodingBasisText(outcome.encodingOrigin, outcome.brokenMark)) << '\n'
+                << "Kódolás alapja: " << VisibleText(EncodingBasisText(outcome.encodingOrigin, outcome.brokenMark))
+                << '\n'
                 << "Sorok száma: " << table.RecordCount() << '\n';
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.out << "A beolvasás hibás sornál megállt.\n";
     streams.out.flush();

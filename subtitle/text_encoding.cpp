@@ -115,8 +115,8 @@ void EncodeCharInCodePage(const CodePage& page, std::string_view utf8, std::size
                           EncodingLosses& losses) {
   const int length = Utf8SequenceLength(utf8, i);
   if (length > 0) {
-    *p++ = ByteOrQuestionMark(page, DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length),
-                              losses);
+    *p++ =
+        ByteOrQuestionMark(page, DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length), losses);
     i += static_cast<std::size_t>(length);
   } else {
     *p++ = '?';

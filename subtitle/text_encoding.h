@@ -81,7 +81,7 @@ bool CanEncode(char32_t codePoint, TextEncoding encoding);
 /// What an encoding pass wrote that differs from the text it was given, so that a save can stop
 /// before its file takes the place of the old one and ask.
 struct EncodingLosses {
-  bool unwritable = false;   // a character the code page cannot hold, written as "?"
+  bool unwritable = false;  // a character the code page cannot hold, written as "?"
   // U+FFFD written in UTF-8 or UTF-16 (a code page writes it as "?"), which a read puts in place of
   // bytes it could not decode
   bool replacement = false;

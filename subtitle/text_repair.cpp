@@ -57,9 +57,8 @@ bool HasBytePair(std::string_view text, unsigned char lead, Second&& second) {
 
 // õ û Õ Û are C3 B5, C3 BB, C3 95, C3 9B.
 bool MayHoldDamagedLetters(std::string_view text) {
-  return !IsAscii(text) && HasBytePair(text, 0xC3, [](unsigned char b) {
-    return b == 0xB5 || b == 0xBB || b == 0x95 || b == 0x9B;
-  });
+  return !IsAscii(text) &&
+         HasBytePair(text, 0xC3, [](unsigned char b) { return b == 0xB5 || b == 0xBB || b == 0x95 || b == 0x9B; });
 }
 
 // A doubled sequence starts with the character of a lead byte read in a code page: Â Ã Ä Å â
@@ -80,10 +79,10 @@ bool IsDamagedLetter(char32_t c) { return U"õûÕÛ"sv.find(c) != std::u32strin
 bool IsAccentedLetter(char32_t c) { return c >= 0xC0 && c <= 0x024F && c != 0x00D7 && c != 0x00F7; }
 
 struct LetterCounts {
-  std::size_t hungarian = 0;  // á é í ó ö ú ü ő ű, either case
-  std::size_t damaged = 0;    // õ û, either case
+  std::size_t hungarian = 0;    // á é í ó ö ú ü ő ű, either case
+  std::size_t damaged = 0;      // õ û, either case
   std::size_t notEstonian = 0;  // á é í ó ú ő ű û, either case
-  std::size_t foreign = 0;    // any other accented Latin letter
+  std::size_t foreign = 0;      // any other accented Latin letter
 };
 
 LetterCounts CountLetters(std::string_view text) {
@@ -120,8 +119,8 @@ bool IsHungarianTable(const SubtitleTable& table) {
 // Words that keep their õ or û in a Hungarian text: Portuguese names and plurals in -ões
 // (Camões, Simões), and French words a Hungarian text quotes.
 bool IsKnownForeignWord(std::string_view word) {
-  static constexpr std::string_view kFrench[] = {"sûr",  "sûre", "sûrement", "août",   "coût",  "goût",  "dégoût",
-                                                 "dû",   "mûr",  "mûre",     "flûte",  "croûte", "bûche", "jeûne"};
+  static constexpr std::string_view kFrench[] = {"sûr", "sûre", "sûrement", "août",  "coût",   "goût",  "dégoût",
+                                                 "dû",  "mûr",  "mûre",     "flûte", "croûte", "bûche", "jeûne"};
   std::string lower;
   for (std::size_t at = 0; at < word.size();) {
     char32_t c = DecodeUtf8At(word, at);

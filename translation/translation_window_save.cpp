@@ -78,8 +78,8 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
     s.grid->Detach();
     s.gauge->setValue(0);
     s.gauge->show();
-    WriteOutcome outcome =
-        WriteTranslationFile(path, s.table, *mode, written, [&s](int value) { s.gauge->setValue(value); }, guard);
+    WriteOutcome outcome = WriteTranslationFile(
+        path, s.table, *mode, written, [&s](int value) { s.gauge->setValue(value); }, guard);
     s.gauge->hide();
     s.grid->Attach();
     RestoreSavedRow(s);

@@ -42,8 +42,7 @@ Message MisplacedRowQuestion(std::size_t row);
 
 /// The writer of the side's mode: SRT for Time, SUB for Frame.
 WriteOutcome WriteTranslationFile(const std::string& path, const SubtitleTable& table, TimingMode mode,
-                                  TextEncoding encoding, const ProgressCallback& progress = {},
-                                  LossGuard guard = {});
+                                  TextEncoding encoding, const ProgressCallback& progress = {}, LossGuard guard = {});
 
 /// The plain box of a save whose side has no timing mode (never read successfully): nothing is
 /// written.

@@ -243,11 +243,12 @@ TEST_F(Cli, bytes_that_break_their_mark_are_kept_and_never_become_replacement_ch
   WriteBytes(dir.File("marked.srt"), "\xEF\xBB\xBF" + text);
   const std::string in = Quoted(dir.File("marked.srt"));
   const std::string out = Quoted(dir.File("out.srt"));
-  EXPECT_NE(Call("check " + in).out.find("Kódolás: Windows-1250\nKódolás alapja: a bájtsorrend-jel (BOM) szerint "
-                                         "UTF-8, de a bájtok nem azok; magyar ékezetes betűk\n"),
+  EXPECT_NE(Call("check " + in)
+                .out.find("Kódolás: Windows-1250\nKódolás alapja: a bájtsorrend-jel (BOM) szerint "
+                          "UTF-8, de a bájtok nem azok; magyar ékezetes betűk\n"),
             std::string::npos);
-  for (const std::string command : {"repair " + in + " " + out, "convert " + in + " " + out,
-                                    "shift " + in + " " + out + " --by 00:00:01,000"}) {
+  for (const std::string& command :
+       {"repair " + in + " " + out, "convert " + in + " " + out, "shift " + in + " " + out + " --by 00:00:01,000"}) {
     SCOPED_TRACE(command);
     std::filesystem::remove(dir.File("out.srt"));
     CliRun run = Call(command);

@@ -76,7 +76,7 @@ TEST_F(EditorEncoding, a_save_with_question_marks_leaves_the_table_as_the_file_i
   ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1252");
   QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
   text->selectAll();
-  text->insertPlainText("Kőbánya");  // as pasted: Qt Test types only ASCII
+  text->insertPlainText("Kőbánya");    // as pasted: Qt Test types only ASCII
   QTest::keyClick(text, Qt::Key_End);  // the key's release stores the text
   ASSERT_EQ(editor.Table().At(0).Szoveg, "Kőbánya");
   modal_.Press("Bmegse");  // "Nem": Windows-1252, with "?" in place of ő
@@ -95,7 +95,9 @@ TEST_F(EditorEncoding, a_save_with_question_marks_leaves_the_table_as_the_file_i
 // A file whose mark says UTF-8 but whose bytes are Windows-1250 is read as Windows-1250, says so
 // beside its encoding, and is saved back without a replacement character.
 TEST_F(EditorEncoding, bytes_that_break_their_mark_are_read_in_their_code_page) {
-  const QByteArray marked = "\xEF\xBB\xBF" "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedzt\xfbr\xf5\r\n\r\n";
+  const QByteArray marked =
+      "\xEF\xBB\xBF"
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedzt\xfbr\xf5\r\n\r\n";
   EditorWindow& editor = Open(marked);
   EXPECT_EQ(Text(editor), "Árvíztűrő");
   EXPECT_EQ(Encoding(editor), "Windows-1250");

@@ -88,14 +88,28 @@ TEST(EncodingDetection, bytes_that_break_their_mark_are_read_in_a_code_page) {
   const Case cases[] = {
       {"UTF-8 mark, Windows-1250 text", "\xEF\xBB\xBF\xC1rv\xEDzt\xFBr\xF5", std::nullopt, TextEncoding::Windows1250,
        TextEncoding::Utf8Bom, false, "Árvíztűrő"},
-      {"UTF-8 mark, UTF-8 text", "\xEF\xBB\xBF\xC3\x81rv", std::nullopt, TextEncoding::Utf8Bom, std::nullopt, false, "Árv"},
+      {"UTF-8 mark, UTF-8 text", "\xEF\xBB\xBF\xC3\x81rv", std::nullopt, TextEncoding::Utf8Bom, std::nullopt, false,
+       "Árv"},
       {"UTF-8 chosen", "\xEF\xBB\xBF\xC1rv", TextEncoding::Utf8, TextEncoding::Utf8, std::nullopt, true, "\uFFFDrv"},
-      {"UTF-16LE mark, a lone surrogate", std::string("\xFF\xFE" "a\0\x00\xD8" "b\0", 8), std::nullopt,
-       TextEncoding::Windows1252, TextEncoding::Utf16LE, false, std::string("a\0\0\xC3\x98" "b\0", 7)},
-      {"UTF-16LE mark, UTF-16 text", std::string("\xFF\xFE" "a\0\xE1\0", 6), std::nullopt, TextEncoding::Utf16LE,
-       std::nullopt, false, "aá"},
-      {"UTF-16LE chosen", std::string("\xFF\xFE" "a\0\x00\xD8", 6), TextEncoding::Utf16LE, TextEncoding::Utf16LE,
-       std::nullopt, true, "a\uFFFD"},
+      {"UTF-16LE mark, a lone surrogate",
+       std::string("\xFF\xFE"
+                   "a\0\x00\xD8"
+                   "b\0",
+                   8),
+       std::nullopt, TextEncoding::Windows1252, TextEncoding::Utf16LE, false,
+       std::string("a\0\0\xC3\x98"
+                   "b\0",
+                   7)},
+      {"UTF-16LE mark, UTF-16 text",
+       std::string("\xFF\xFE"
+                   "a\0\xE1\0",
+                   6),
+       std::nullopt, TextEncoding::Utf16LE, std::nullopt, false, "aá"},
+      {"UTF-16LE chosen",
+       std::string("\xFF\xFE"
+                   "a\0\x00\xD8",
+                   6),
+       TextEncoding::Utf16LE, TextEncoding::Utf16LE, std::nullopt, true, "a\uFFFD"},
   };
   for (const Case& c : cases) {
     TextLineReader reader{std::string_view(c.bytes)};
