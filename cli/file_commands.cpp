@@ -6,6 +6,7 @@
 #include "cli/encoding_names.h"
 #include "cli/rewrite.h"
 #include "subtitle/encoding_detection.h"
+#include "subtitle/read_messages.h"
 #include "subtitle/subtitle_format.h"
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
@@ -68,7 +69,8 @@ int Check(const Arguments& arguments, Streams streams) {
     streams.out << "Formátum: " << ToText(outcome.kind) << " (" << LayoutName(outcome.kind) << ")\n"
                 << "Időalap: " << (outcome.loadedKind ? TimingModeText(*outcome.loadedKind) : "-") << '\n'
                 << "Kódolás: " << EncodingName(outcome.encoding) << '\n'
-                << "Kódolás alapja: " << VisibleText(EncodingOriginText(outcome.encodingOrigin)) << '\n'
+                << "Kódolás alapja: " << VisibleText(EncodingBasisText(outcome.encodingOrigin, outcome.brokenMark))
+                << '\n'
                 << "Sorok száma: " << table.RecordCount() << '\n';
     if (outcome.status == ReadStatus::StoppedAtBadLine) streams.out << "A beolvasás hibás sornál megállt.\n";
     streams.out.flush();

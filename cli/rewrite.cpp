@@ -90,6 +90,7 @@ int Rewrite::Read(const std::string& path, Streams streams) {
   // A complete read has always recognised its layout, and with it the mode.
   mode = outcome.loadedKind.value_or(TimingMode::Frame);
   encoding = writeEncoding.value_or(outcome.encoding);
+  readReplaced = outcome.replacedBytes;
   NoteRead(outcome.zeroedTimes);
   return kDone;
 }
@@ -127,18 +128,6 @@ int Rewrite::Write(const std::string& path, Streams streams) {
                                                   : "Idő alapú (Time) felirat csak .srt nevű file-ba menthető.")});
     return kWrongUsage;
   }
-  if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
-    if (!lossy) {
-      PrintMessage(streams.err, UnwritableTextMessage(*unwritable, encoding));
-      streams.err << "Nem mentettem semmit. Más kódolásba: --to-encoding NÉV (pl. utf-8); a karakterek helyén "
-                     "„?”-lel: --to-encoding NÉV --lossy\n";
-      return kWrongUsage;
-    }
-    notes_.push_back("Figyelem: " + std::to_string(unwritable->count) +
-                     " karakter helyére „?” került, mert a kódolás nem tudja tárolni őket (első: " +
-                     std::to_string(unwritable->rows.firstRow) + ". sor, összesen " +
-                     std::to_string(unwritable->rows.rows) + " sorban).");
-  }
   // Counted before the save, which moves the cursor but changes no value.
   RowTally leftOut;
   RowTally pastDayEnd;
@@ -151,11 +140,34 @@ int Rewrite::Write(const std::string& path, Streams streams) {
       if (millis && *millis > kMillisPerDay) pastDayEnd.Add(i + 1);
     }
   }
-  const WriteOutcome written = format.writer(path, table, encoding, {});
+  // The encoding pass finds what the file would lose; the old file stays until it is asked for.
+  const WriteOutcome written = format.writer(path, table, encoding, {}, LossGuard{!lossy, readReplaced});
+  if (written.stoppedAt.unwritable) {
+    if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
+      PrintMessage(streams.err, UnwritableTextMessage(*unwritable, encoding));
+    }
+    streams.err << "Nem mentettem semmit. Más kódolásba: --to-encoding NÉV (pl. utf-8); a karakterek helyén "
+                   "„?”-lel: --to-encoding NÉV --lossy\n";
+    return kWrongUsage;
+  }
+  if (written.stoppedAt.replacement) {
+    PrintMessage(streams.err, ReplacementCharacterMessage(FindReplacementCharacters(table)));
+    streams.err << "Nem mentettem semmit. Más kódolással olvasva: --encoding NÉV (pl. windows-1250)\n";
+    return kWrongUsage;
+  }
   if (!written.ok) {
     if (written.message) PrintMessage(streams.err, *written.message);
     streams.err << written.reason << '\n';
     return kCannotReadOrWrite;
+  }
+  // Only a save that was allowed to lose characters pays for naming them.
+  if (lossy) {
+    if (const std::optional<UnwritableText> unwritable = FindUnwritableText(table, encoding)) {
+      notes_.push_back("Figyelem: " + std::to_string(unwritable->count) +
+                       " karakter helyére „?” került, mert a kódolás nem tudja tárolni őket (első: " +
+                       std::to_string(unwritable->rows.firstRow) + ". sor, összesen " +
+                       std::to_string(unwritable->rows.rows) + " sorban).");
+    }
   }
   Note(leftOut, "kimaradt a file-ból, mert nincs kezdő vagy befejező értéke");
   Note(pastDayEnd, "értéke 24:00:00,000 utáni, amit a beolvasás 00:00:00,000-nak vesz");

@@ -39,6 +39,9 @@ struct Rewrite {
   std::optional<TextEncoding> writeEncoding;
   /// The write puts "?" in place of what the encoding cannot hold (--lossy, with --to-encoding).
   bool lossy = false;
+  /// The read put U+FFFD in place of bytes the encoding it was read in does not allow: the write
+  /// refuses to put them in the file.
+  bool readReplaced = false;
 
   /// Takes --encoding, and --to-encoding and --lossy where the command has them. False, with the
   /// refusal on the error stream, for a name no encoding has or --lossy without --to-encoding.
@@ -54,9 +57,10 @@ struct Rewrite {
   /// leave as it is; `left` says what was not done to it ("nem toltam el"). Empty values are not
   /// counted: their rows are left out of the file and noted then.
   void NoteUnreadableValues(std::string_view left);
-  /// Saves the table in the layout of its mode, in `encoding`, when the name fits the mode and,
-  /// unless lossy, the encoding holds every character (otherwise the row and the characters go
-  /// to the error stream, and the status is 2); the exit status. After a save the notes go to
+  /// Saves the table in the layout of its mode, in `encoding`, when the name fits the mode, unless
+  /// lossy the encoding holds every character, and no U+FFFD that the read put in the table would
+  /// be written (otherwise the rows and the characters go to the error stream, nothing is
+  /// written, and the status is 2); the exit status. After a save the notes go to
   /// the error stream, one line per kind.
   int Write(const std::string& path, Streams streams);
   /// Notes the rows something was done to (or not) without a word, as NoteLine words them.

@@ -3,10 +3,12 @@
 // the fields below. The handlers read controls, call the core and update controls.
 #include <QRect>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "discs/disc_merge.h"
 #include "editor/disc_panel.h"
@@ -396,15 +398,15 @@ class EditorWindow : public Form,
   void ShowEncoding();
   void ReopenInEncoding(TextEncoding chosen);
   void SaveInEncoding(TextEncoding chosen);
-  /// Before a save into an encoding that cannot hold every character: save in UTF-8 instead
-  /// ("Igen"), as it is with "?" in their place ("Nem"), or not at all (false).
-  bool ConfirmWritableEncoding();
   /// The menu's repair: it asks first, naming what it will mend.
   void RepairTexts();
   /// Mends double-encoded UTF-8 and then õ/û in Hungarian texts, as one undo step.
   void RepairDamagedTexts();
   /// What a repair would mend, in the user's words; nothing when the texts need none.
   std::optional<std::string> RepairOffer() const;
+  // RepairOffer's answer and the table's revision it was counted at: the bar and the menu item
+  // take one count of 100,000 rows between them.
+  mutable std::optional<std::pair<std::uint64_t, std::optional<std::string>>> repairOffer_;
   void BuildRepairBar();
   /// After a read: the bar above the grid offers the repair when the texts need it.
   void OfferRepair();
@@ -450,6 +452,10 @@ class EditorWindow : public Form,
   // The subtitle and its encoding (kept so that a save writes the file back as it came).
   SubtitleTable cds;
   TextEncoding encoding = TextEncoding::Windows1250;
+  // How the read found the encoding, in the words of the encoding label's "Kódolás alapja".
+  std::string encodingBasis_;
+  // The read put U+FFFD in place of bytes the chosen encoding does not allow: a save asks first.
+  bool readReplaced_ = false;
   bool LoadedFlag = false;
   // The row fields were edited since their values were set on the row; Enter then leads to Bertek.
   bool rowValuesEdited_ = false;

@@ -82,20 +82,31 @@ void EditorWindow::FitRepairBar() {
   racs->setGeometry(gridPlace_.adjusted(0, kBarHeight, 0, 0));
 }
 
-std::optional<std::string> EditorWindow::RepairOffer() const {
-  if (!cds.IsOpen()) return std::nullopt;
-  const RowTally doubled = CountDoubleEncodedRows(cds);
+namespace {
+
+// What the repairs would mend in the table, in the user's words.
+std::optional<std::string> CountRepairs(const SubtitleTable& table) {
+  const RowTally doubled = CountDoubleEncodedRows(table);
   if (doubled.rows > 0) {
     return std::to_string(doubled.rows) + " sor szövege kétszer kódolt UTF-8 (például „Ã¡” az „á” helyén).";
   }
-  const RowTally damaged = CountDamagedHungarianLetters(cds);
+  const RowTally damaged = CountDamagedHungarianLetters(table);
   if (damaged.rows > 0) return std::to_string(damaged.rows) + " sorban sérült ékezet: õ, û az ő, ű helyén.";
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> EditorWindow::RepairOffer() const {
+  if (!cds.IsOpen()) return std::nullopt;
+  if (!repairOffer_ || repairOffer_->first != cds.Revision()) repairOffer_.emplace(cds.Revision(), CountRepairs(cds));
+  return repairOffer_->second;
 }
 
 void EditorWindow::ShowEncoding() {
   const bool open = cds.IsOpen() && !filePath_.empty();
   encodingLabel_->setText(open ? ToQt(EncodingName(encoding)) : QString());
+  encodingLabel_->setToolTip(open ? "Kódolás alapja: " + ToQt(encodingBasis_) : QString());
   reopenMenu_->setEnabled(open);
   saveInMenu_->setEnabled(cds.IsOpen() && LoadedFlag);
   const bool damaged = RepairOffer().has_value();
@@ -124,16 +135,6 @@ void EditorWindow::SaveInEncoding(TextEncoding chosen) {
   // Saved or not, the rows changed nothing; only the file's encoding is the user's new choice.
   if (!SaveSubtitle(filePath_.empty(), SaveNotice::All)) encoding = before;
   ShowEncoding();
-}
-
-bool EditorWindow::ConfirmWritableEncoding() {
-  const std::optional<TextEncoding> chosen = AskWritableEncoding(*ctx_.messages, cds, encoding);
-  if (!chosen) return false;
-  if (*chosen != encoding) {
-    encoding = *chosen;
-    ShowEncoding();
-  }
-  return true;
 }
 
 void EditorWindow::RepairTexts() {

@@ -17,7 +17,9 @@
 #include "subtitle/subtitle_reader.h"
 #include "subtitle/subtitle_writer.h"
 #include "subtitle/timing_mode.h"
+#include "subtitle/unwritable_text.h"
 #include "ui/app_context.h"
+#include "ui/encoding_choice.h"
 #include "ui/file_name_window.h"
 #include "ui/film_player.h"
 #include "ui/message_window.h"
@@ -73,6 +75,8 @@ void EditorWindow::LoadIntoEditor(std::optional<TextEncoding> chosen) {
   // The fields are brought up to date below without the row observer doing it again.
   const BusyScope busy(*this);
   encoding = outcome.encoding;
+  encodingBasis_ = EncodingBasisText(outcome.encodingOrigin, outcome.brokenMark);
+  readReplaced_ = outcome.replacedBytes;
   state.RowClipboard.clear();
   partialRows_.reset();
   if (outcome.status == ReadStatus::StoppedAtBadLine) partialRows_ = cds.RecordCount();
@@ -137,22 +141,39 @@ void EditorWindow::EnterLoadedState() {
 }
 
 bool EditorWindow::RunWriter(TimingMode mode, const std::string& path) {
-  if (!ConfirmWritableEncoding()) return false;
-  WriteOutcome outcome;
-  {
+  const auto write = [&](TextEncoding written, LossGuard guard) {
     // The saved numbering reaches the grid when it is attached again.
     const BulkPass pass(*this, BulkPass::Gauge::Shown);
-    outcome = SavedFormat(mode).writer(path, cds, encoding, pass.Progress());
+    WriteOutcome outcome = SavedFormat(mode).writer(path, cds, written, pass.Progress(), guard);
     if (outcome.ok) {
       // The new numbers belong to the change saved: one undo takes back both.
       history_.ContinueNewestStep();
       ApplySavedNumbering(cds, outcome.numbering);
     }
+    return outcome;
+  };
+  const std::optional<GuardedSave> save = SaveWithoutSilentLoss(*ctx_.messages, cds, encoding, readReplaced_, write);
+  if (!save) return false;
+  if (!save->outcome.ok) {
+    if (save->outcome.message) ctx_.messages->ShowMessage(*save->outcome.message);
+    return false;
   }
-  if (!outcome.ok) {
-    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+  if (save->encoding != encoding) {
+    encoding = save->encoding;
+    encodingBasis_ = EncodingOriginText({EncodingSource::Chosen, std::nullopt});
   }
-  return outcome.ok;
+  readReplaced_ = false;  // what the file now holds, the user agreed to
+  if (save->lossy) {
+    // The table shows what the file holds: "?" in place of what the encoding has no byte for, as
+    // a step of its own.
+    history_.EndStep();
+    {
+      const BulkPass pass(*this, BulkPass::Gauge::Hidden);
+      ReplaceUnwritableText(cds, encoding);
+    }
+    history_.EndStep();
+  }
+  return true;
 }
 
 bool EditorWindow::SaveSubtitle(bool askName, SaveNotice notice) {

@@ -8,6 +8,13 @@
 
 namespace lumora {
 
+std::string EncodingBasisText(const EncodingOrigin& origin, std::optional<TextEncoding> brokenMark) {
+  if (!brokenMark) return EncodingOriginText(origin);
+  const TextEncoding named = *brokenMark == TextEncoding::Utf8Bom ? TextEncoding::Utf8 : *brokenMark;
+  return "a bájtsorrend-jel (BOM) szerint " + std::string(EncodingName(named)) + ", de a bájtok nem azok; " +
+         EncodingOriginText(origin);
+}
+
 Message BadLineMessage() {
   return {"Hiba", MessageKind::hiba, "Hiba a file-ban!", "Csak eddig tudtam betölteni a file-t!"};
 }

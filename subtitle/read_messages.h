@@ -3,12 +3,20 @@
 // translation window's.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "subtitle/encoding_detection.h"
 #include "subtitle/message.h"
+#include "subtitle/text_encoding.h"
 
 namespace lumora {
+
+/// How a read found its encoding, in the words of "Kódolás alapja": EncodingOriginText, after a
+/// mark whose encoding the bytes broke "a bájtsorrend-jel (BOM) szerint UTF-8, de a bájtok nem
+/// azok; " first.
+std::string EncodingBasisText(const EncodingOrigin& origin, std::optional<TextEncoding> brokenMark);
 
 /// A bad SUB line or time-range line: "Hiba a file-ban!" / "Csak eddig tudtam betölteni a file-t!".
 Message BadLineMessage();

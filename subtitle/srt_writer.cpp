@@ -52,8 +52,8 @@ void WriteSrtBlock(SubtitleOutput& out, std::int32_t number, std::string_view st
 }
 
 WriteOutcome WriteSrtFile(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                          ProgressCallback progress) {
-  SubtitleOutput out(path, encoding);
+                          ProgressCallback progress, LossGuard guard) {
+  SubtitleOutput out(path, encoding, guard);
   std::int32_t number = 0;
   const bool ok = WriteRows(out, table, progress, [&](const TableRow& row) {
     WriteSrtBlock(out, ++number, row.Kezdes, row.Befejezes, row.Szoveg);

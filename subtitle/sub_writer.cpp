@@ -14,8 +14,8 @@ void WriteSubLine(SubtitleOutput& out, std::string_view start, std::string_view 
 }
 
 WriteOutcome WriteSubFile(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                          ProgressCallback progress) {
-  SubtitleOutput out(path, encoding);
+                          ProgressCallback progress, LossGuard guard) {
+  SubtitleOutput out(path, encoding, guard);
   const bool ok = WriteRows(out, table, progress,
                             [&](const TableRow& row) { WriteSubLine(out, row.Kezdes, row.Befejezes, row.Szoveg); });
   if (!ok) return out.Failure();

@@ -15,7 +15,7 @@
 namespace lumora {
 
 using SubtitleWriter = WriteOutcome (*)(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                                        ProgressCallback progress);
+                                        ProgressCallback progress, LossGuard guard);
 
 struct SubtitleFormat {
   std::string_view name;

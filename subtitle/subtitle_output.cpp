@@ -11,9 +11,10 @@ namespace {
 constexpr std::size_t kBufferSize = 256 * 1024;
 }
 
-SubtitleOutput::SubtitleOutput(const std::string& path, TextEncoding encoding)
+SubtitleOutput::SubtitleOutput(const std::string& path, TextEncoding encoding, LossGuard guard)
     : path_(path),
       encoding_(encoding),
+      guard_(guard),
       file_(path),
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
       capacity_(kBufferSize),
@@ -45,10 +46,20 @@ bool SubtitleOutput::Flush() {
   return !failed_;
 }
 
-bool SubtitleOutput::Finish() { return Flush() && file_.Commit(); }
+bool SubtitleOutput::Finish() {
+  const EncodingLosses stopped = Stopped();
+  // Stopped, the temporary file is dropped unseen and the old file stays.
+  if (stopped.unwritable || stopped.replacement) return false;
+  return Flush() && file_.Commit();
+}
 
 WriteOutcome SubtitleOutput::Failure() const {
   WriteOutcome outcome;
+  const EncodingLosses stopped = Stopped();
+  if (!failed_ && (stopped.unwritable || stopped.replacement)) {
+    outcome.stoppedAt = stopped;
+    return outcome;
+  }
   const int error = file_.Error();
   const std::string name = ExtractNameOnly(path_);
   // A full disk is not the file's fault: the user must free room, not change the file.
@@ -63,6 +74,6 @@ WriteOutcome SubtitleOutput::Failure() const {
   return outcome;
 }
 
-WriteOutcome Saved(SavedNumbering numbering) { return WriteOutcome{true, numbering, std::nullopt, {}}; }
+WriteOutcome Saved(SavedNumbering numbering) { return WriteOutcome{true, numbering, std::nullopt, {}, {}}; }
 
 }  // namespace lumora

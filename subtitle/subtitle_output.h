@@ -19,7 +19,7 @@ namespace lumora {
 
 class SubtitleOutput {
  public:
-  SubtitleOutput(const std::string& path, TextEncoding encoding);
+  SubtitleOutput(const std::string& path, TextEncoding encoding, LossGuard guard = {});
 
   /// Creates the file and writes the byte-order mark of the encoding.
   bool Open();
@@ -27,11 +27,11 @@ class SubtitleOutput {
   void Text(std::string_view utf8) {
     // Values and many text lines are ASCII, which only UTF-16 changes.
     if (!utf16_ && IsAscii(utf8)) return Copy(utf8);
-    used_ += EncodeText(utf8, encoding_, Room(kMaxEncodedBytesPerByte * utf8.size()));
+    used_ += EncodeText(utf8, encoding_, Room(kMaxEncodedBytesPerByte * utf8.size()), losses_);
   }
   /// Writes UTF-8 text in the file's encoding, each "|" ending a line.
   void TextLines(std::string_view utf8) {
-    used_ += EncodeTextLines(utf8, encoding_, Room(kMaxEncodedBytesPerByte * utf8.size()));
+    used_ += EncodeTextLines(utf8, encoding_, Room(kMaxEncodedBytesPerByte * utf8.size()), losses_);
   }
   /// Writes text known to be ASCII (numbers, " --> ", braces).
   void Ascii(std::string_view ascii) {
@@ -40,10 +40,11 @@ class SubtitleOutput {
   }
   /// Ends a line with CR LF.
   void EndLine() { Ascii("\r\n"); }
-  /// Sends the rest and puts the file in place. False when any step failed.
+  /// Sends the rest and puts the file in place. False when any step failed, or when the guard
+  /// stops the save: then the file is left as it was.
   bool Finish();
 
-  /// The outcome of a failed save of this file.
+  /// The outcome of a failed or stopped save of this file.
   WriteOutcome Failure() const;
 
  private:
@@ -60,9 +61,15 @@ class SubtitleOutput {
     used_ += bytes.size();
   }
   bool Flush();
+  /// What the guard stops the save at, of what the encoding pass met.
+  EncodingLosses Stopped() const {
+    return {guard_.unwritable && losses_.unwritable, guard_.replacement && losses_.replacement};
+  }
 
   std::string path_;
   TextEncoding encoding_;
+  LossGuard guard_;
+  EncodingLosses losses_;
   SafeFileWriter file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_;

@@ -354,6 +354,8 @@ ReadOutcome ReadLines(TextLineReader& reader, std::string_view name, SubtitleTab
     const TextScan& scan = reader.Result();
     outcome.encoding = scan.encoding;
     outcome.encodingOrigin = scan.encodingOrigin;
+    outcome.replacedBytes = scan.replacesBytes;
+    outcome.brokenMark = scan.brokenMark;
     ProgressGauge gauge(scan.lineCount, options.progress);
 
     // Lines before the first recognised one are skipped.

@@ -49,6 +49,12 @@ struct ReadOutcome {
   /// The encoding the file was read in, and how it was found.
   TextEncoding encoding = TextEncoding::Windows1250;
   EncodingOrigin encodingOrigin;
+  /// The texts may hold U+FFFD in place of bytes the chosen encoding does not allow: a save asks
+  /// before it writes them.
+  bool replacedBytes = false;
+  /// The encoding a byte-order mark named when the bytes after it broke its rules and were read
+  /// in the code page found for them instead (see EncodingBasisText).
+  std::optional<TextEncoding> brokenMark;
   /// The message the window shows for a stop, an unrecognised file or an unreadable one.
   std::optional<Message> message;
   /// The reason of an SRT or time-range stop (the SRT message's second line).

@@ -86,60 +86,68 @@ std::size_t EncodeRuns(std::string_view utf8, char* out, WriteChar&& writeChar) 
 }
 
 // Writes the character at bytes[i] as it is, or U+FFFD for a malformed byte, and steps both past it.
-void SanitizeChar(std::string_view utf8, std::size_t& i, char*& p) {
+void SanitizeChar(std::string_view utf8, std::size_t& i, char*& p, EncodingLosses& losses) {
   const int length = Utf8SequenceLength(utf8, i);
   if (length > 0) {
+    if (length == 3 && utf8.compare(i, 3, "\xEF\xBF\xBD") == 0) losses.replacement = true;
     std::memcpy(p, utf8.data() + i, static_cast<std::size_t>(length));
     p += length;
     i += static_cast<std::size_t>(length);
   } else {
     std::memcpy(p, "\xEF\xBF\xBD", 3);
+    losses.replacement = true;
     p += 3;
     ++i;
   }
 }
 
 // The byte of a character in the code page, "?" when it has none.
-char ByteOrQuestionMark(const CodePage& page, char32_t codePoint) {
+char ByteOrQuestionMark(const CodePage& page, char32_t codePoint, EncodingLosses& losses) {
   const int byte = page.ByteOf(codePoint);
-  return byte < 0 ? '?' : static_cast<char>(byte);
+  if (byte >= 0) return static_cast<char>(byte);
+  losses.unwritable = true;
+  return '?';
 }
 
 // Writes the character at bytes[i] in the code page and steps both past it: "?" for each byte of
 // malformed input.
-void EncodeCharInCodePage(const CodePage& page, std::string_view utf8, std::size_t& i, char*& p) {
+void EncodeCharInCodePage(const CodePage& page, std::string_view utf8, std::size_t& i, char*& p,
+                          EncodingLosses& losses) {
   const int length = Utf8SequenceLength(utf8, i);
   if (length > 0) {
-    *p++ = ByteOrQuestionMark(page, DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length));
+    *p++ =
+        ByteOrQuestionMark(page, DecodeValid(reinterpret_cast<const unsigned char*>(utf8.data()) + i, length), losses);
     i += static_cast<std::size_t>(length);
   } else {
     *p++ = '?';
+    losses.unwritable = true;
     ++i;
   }
 }
 
 // UTF-8 text with each malformed byte written as U+FFFD.
 template <Bars bars>
-std::size_t SanitizeUtf8(std::string_view utf8, char* out) {
-  return EncodeRuns<bars>(utf8, out, [&](const unsigned char*, std::size_t& i, char*& p) { SanitizeChar(utf8, i, p); });
+std::size_t SanitizeUtf8(std::string_view utf8, char* out, EncodingLosses& losses) {
+  return EncodeRuns<bars>(utf8, out,
+                          [&](const unsigned char*, std::size_t& i, char*& p) { SanitizeChar(utf8, i, p, losses); });
 }
 
 template <Bars bars>
-std::size_t EncodeInCodePage(std::string_view utf8, const CodePage& page, char* out) {
+std::size_t EncodeInCodePage(std::string_view utf8, const CodePage& page, char* out, EncodingLosses& losses) {
   const std::size_t n = utf8.size();
   return EncodeRuns<bars>(utf8, out, [&](const unsigned char* d, std::size_t& i, char*& p) {
     // Accented letters take two bytes: take them without the general check.
     if (d[i] >= 0xC2 && d[i] <= 0xDF && i + 1 < n && (d[i + 1] & 0xC0) == 0x80) {
-      *p++ = ByteOrQuestionMark(page, (char32_t(d[i] & 0x1F) << 6) | (d[i + 1] & 0x3F));
+      *p++ = ByteOrQuestionMark(page, (char32_t(d[i] & 0x1F) << 6) | (d[i + 1] & 0x3F), losses);
       i += 2;
       return;
     }
-    EncodeCharInCodePage(page, utf8, i, p);
+    EncodeCharInCodePage(page, utf8, i, p, losses);
   });
 }
 
 template <Bars bars>
-std::size_t EncodeUtf16(std::string_view utf8, bool bigEndian, char* out) {
+std::size_t EncodeUtf16(std::string_view utf8, bool bigEndian, char* out, EncodingLosses& losses) {
   char* p = out;
   const auto unit = [&](char32_t u) {
     const char hi = static_cast<char>((u >> 8) & 0xFF);
@@ -148,6 +156,7 @@ std::size_t EncodeUtf16(std::string_view utf8, bool bigEndian, char* out) {
     *p++ = bigEndian ? lo : hi;
   };
   ForEachCodePoint(utf8, [&](char32_t cp) {
+    if (cp == kReplacement) losses.replacement = true;
     if (bars == Bars::EndLines && cp == kLineSeparator) {
       unit('\r');
       unit('\n');
@@ -163,12 +172,12 @@ std::size_t EncodeUtf16(std::string_view utf8, bool bigEndian, char* out) {
 }
 
 template <Bars bars>
-std::size_t Encode(std::string_view utf8, TextEncoding encoding, char* out) {
-  if (const CodePage* page = CodePageOf(encoding)) return EncodeInCodePage<bars>(utf8, *page, out);
+std::size_t Encode(std::string_view utf8, TextEncoding encoding, char* out, EncodingLosses& losses) {
+  if (const CodePage* page = CodePageOf(encoding)) return EncodeInCodePage<bars>(utf8, *page, out, losses);
   switch (encoding) {
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: return EncodeUtf16<bars>(utf8, encoding == TextEncoding::Utf16BE, out);
-    default: return SanitizeUtf8<bars>(utf8, out);
+    case TextEncoding::Utf16BE: return EncodeUtf16<bars>(utf8, encoding == TextEncoding::Utf16BE, out, losses);
+    default: return SanitizeUtf8<bars>(utf8, out, losses);
   }
 }
 
@@ -269,15 +278,17 @@ void AppendSingleByteAsUtf8(std::string& out, std::string_view bytes, TextEncodi
 void AppendSanitizedUtf8(std::string& out, std::string_view bytes) {
   const std::size_t start = out.size();
   out.resize(start + kMaxEncodedBytesPerByte * bytes.size());
-  out.resize(start + SanitizeUtf8<Bars::Kept>(bytes, out.data() + start));
+  EncodingLosses losses;
+  out.resize(start + SanitizeUtf8<Bars::Kept>(bytes, out.data() + start, losses));
 }
 
-void AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian) {
+std::size_t AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian) {
   const auto unitAt = [&](std::size_t i) -> char32_t {
     const auto a = static_cast<unsigned char>(bytes[i]);
     const auto b = static_cast<unsigned char>(bytes[i + 1]);
     return bigEndian ? (char32_t(a) << 8 | b) : (char32_t(b) << 8 | a);
   };
+  std::size_t replaced = 0;
   std::size_t i = 0;
   while (i + 1 < bytes.size()) {
     const char32_t unit = unitAt(i);
@@ -290,9 +301,15 @@ void AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian)
         continue;
       }
     }
-    AppendUtf8(out, unit >= 0xD800 && unit <= 0xDFFF ? kReplacement : unit);
+    const bool unpaired = unit >= 0xD800 && unit <= 0xDFFF;
+    if (unpaired) ++replaced;
+    AppendUtf8(out, unpaired ? kReplacement : unit);
   }
-  if (i < bytes.size()) AppendUtf8(out, kReplacement);
+  if (i < bytes.size()) {
+    AppendUtf8(out, kReplacement);
+    ++replaced;
+  }
+  return replaced;
 }
 
 bool CanEncode(char32_t codePoint, TextEncoding encoding) {
@@ -300,12 +317,22 @@ bool CanEncode(char32_t codePoint, TextEncoding encoding) {
   return page == nullptr || page->ByteOf(codePoint) >= 0;
 }
 
+std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out, EncodingLosses& losses) {
+  return Encode<Bars::Kept>(utf8, encoding, out, losses);
+}
+
 std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out) {
-  return Encode<Bars::Kept>(utf8, encoding, out);
+  EncodingLosses ignored;
+  return Encode<Bars::Kept>(utf8, encoding, out, ignored);
+}
+
+std::size_t EncodeTextLines(std::string_view utf8, TextEncoding encoding, char* out, EncodingLosses& losses) {
+  return Encode<Bars::EndLines>(utf8, encoding, out, losses);
 }
 
 std::size_t EncodeTextLines(std::string_view utf8, TextEncoding encoding, char* out) {
-  return Encode<Bars::EndLines>(utf8, encoding, out);
+  EncodingLosses ignored;
+  return Encode<Bars::EndLines>(utf8, encoding, out, ignored);
 }
 
 void AppendEncoded(std::string& out, std::string_view utf8, TextEncoding encoding) {

@@ -67,8 +67,8 @@ void AppendSingleByteAsUtf8(std::string& out, std::string_view bytes, TextEncodi
 void AppendSanitizedUtf8(std::string& out, std::string_view bytes);
 
 /// Appends the UTF-8 form of UTF-16 code units (no mark); an unpaired surrogate or an odd last
-/// byte becomes U+FFFD.
-void AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian);
+/// byte becomes U+FFFD. Returns how many did.
+std::size_t AppendUtf16AsUtf8(std::string& out, std::string_view bytes, bool bigEndian);
 
 /// The most bytes one byte of UTF-8 input becomes in any encoding: a "|" written as CR LF in
 /// UTF-16 (see EncodeTextLines).
@@ -78,13 +78,24 @@ inline constexpr std::size_t kMaxEncodedBytesPerByte = 4;
 /// table.
 bool CanEncode(char32_t codePoint, TextEncoding encoding);
 
+/// What an encoding pass wrote that differs from the text it was given, so that a save can stop
+/// before its file takes the place of the old one and ask.
+struct EncodingLosses {
+  bool unwritable = false;  // a character the code page cannot hold, written as "?"
+  // U+FFFD written in UTF-8 or UTF-16 (a code page writes it as "?"), which a read puts in place of
+  // bytes it could not decode
+  bool replacement = false;
+};
+
 /// Writes a UTF-8 text in the encoding (without its mark) to out, which must have room for
 /// kMaxEncodedBytesPerByte x utf8.size() bytes; returns the number of bytes written. A character
-/// a code page cannot hold is written as "?" (see FindUnwritableText to ask first); malformed
-/// UTF-8 input is written as U+FFFD (or "?").
+/// a code page cannot hold is written as "?"; malformed UTF-8 input is written as U+FFFD (or
+/// "?"). Each is noted in losses, which the pass only ever sets.
+std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out, EncodingLosses& losses);
 std::size_t EncodeText(std::string_view utf8, TextEncoding encoding, char* out);
 
 /// The same with each "|", the table's line separator, written as a CR LF line end.
+std::size_t EncodeTextLines(std::string_view utf8, TextEncoding encoding, char* out, EncodingLosses& losses);
 std::size_t EncodeTextLines(std::string_view utf8, TextEncoding encoding, char* out);
 
 /// The same, appended to out.

@@ -222,15 +222,16 @@ bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
     markLength_ = marked.markLength;
   }
   if (scan_.encoding == TextEncoding::Utf16LE || scan_.encoding == TextEncoding::Utf16BE) {
-    return ScanUtf16(scan_.encoding == TextEncoding::Utf16BE);
+    return ScanUtf16(scan_.encoding == TextEncoding::Utf16BE, chosen.has_value());
   }
   begin_ += markLength_;
 
-  // Without a choice or a mark, the start of the file is what the code page is found from, should
-  // the file turn out not to be UTF-8.
+  // Without a choice, the start of the file (after a UTF-8 mark) is what the code page is found
+  // from, should the file turn out not to be UTF-8.
+  const bool utf8Mark = !chosen && marked.markLength > 0;
   const bool detect = !chosen && marked.markLength == 0;
   std::string sample;
-  if (detect) sample.assign(data_ + begin_, std::min(end_ - begin_, kDetectionSampleBytes));
+  if (detect || utf8Mark) sample.assign(data_ + begin_, std::min(end_ - begin_, kDetectionSampleBytes));
 
   LineCounts counts;
   // A code page needs no check: every byte is a character of it.
@@ -261,20 +262,23 @@ bool TextLineReader::Scan(std::optional<TextEncoding> chosen) {
   if (detect && valid && multiByte) {
     scan_.encoding = TextEncoding::Utf8;
     scan_.encodingOrigin = {EncodingSource::Utf8, std::nullopt};
-  } else if (detect) {
+  } else if (detect || (utf8Mark && !valid)) {
     const DetectedCodePage found = DetectCodePage(sample);
     scan_.encoding = found.encoding;
     scan_.encodingOrigin = found.origin;
+    if (utf8Mark) scan_.brokenMark = TextEncoding::Utf8Bom;
   }
+  scan_.replacesBytes = !valid && !IsSingleByte(scan_.encoding);
   codePage_ = CodePageOf(scan_.encoding);
   counts.FillScan(scan_);
   scanned_ = true;
   return true;
 }
 
-bool TextLineReader::ScanUtf16(bool bigEndian) {
+bool TextLineReader::ScanUtf16(bool bigEndian, bool chosen) {
   // UTF-16 files are rare: turned into UTF-8 whole, and read from memory. The file's bytes are
   // turned a chunk at a time, so only the UTF-8 text is held.
+  std::size_t replaced = 0;
   if (fd_ >= 0) {
     utf16Text_.reserve(static_cast<std::size_t>(size_));
     begin_ += markLength_;
@@ -285,13 +289,35 @@ bool TextLineReader::ScanUtf16(bool bigEndian) {
         const auto high = static_cast<unsigned char>(data_[begin_ + whole - (bigEndian ? 2 : 1)]);
         if (high >= 0xD8 && high <= 0xDB) whole -= 2;
       }
-      AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, whole), bigEndian);
+      replaced += AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, whole), bigEndian);
       begin_ += whole;
     } while (Fill());
     if (error_ != 0) return false;
-    AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, end_ - begin_), bigEndian);
+    replaced += AppendUtf16AsUtf8(utf16Text_, std::string_view(data_ + begin_, end_ - begin_), bigEndian);
   } else {
-    AppendUtf16AsUtf8(utf16Text_, text_.substr(markLength_), bigEndian);
+    replaced = AppendUtf16AsUtf8(utf16Text_, text_.substr(markLength_), bigEndian);
+  }
+  if (replaced > 0 && !chosen) {
+    // Not UTF-16 after all: the bytes after the mark are read in a code page, as any unmarked
+    // file. Such a file is read a second time, whole; its size is bounded like any subtitle's.
+    std::string raw;
+    if (fd_ >= 0) {
+      Rewind();
+      while (Fill()) {
+      }
+      if (error_ != 0) return false;
+      raw.assign(data_ + markLength_, end_ - markLength_);
+    } else {
+      raw.assign(text_.substr(markLength_));
+    }
+    const DetectedCodePage found = DetectCodePage(raw);
+    scan_.brokenMark = scan_.encoding;
+    scan_.encoding = found.encoding;
+    scan_.encodingOrigin = found.origin;
+    codePage_ = CodePageOf(found.encoding);
+    utf16Text_ = std::move(raw);
+  } else {
+    scan_.replacesBytes = replaced > 0;
   }
   inMemory_ = true;
   text_ = utf16Text_;

@@ -23,6 +23,10 @@ struct TextScan {
   std::int64_t byteCount = 0;     // the text's bytes (in UTF-8 for a UTF-16 file), without a mark
   std::int64_t lineCount = 0;     // lines, the last one counted even without a line end
   std::int64_t blankLines = 0;    // lines with no text: a rough count of SRT blocks
+  bool replacesBytes = false;     // the lines hold U+FFFD for bytes the chosen encoding does not allow
+  // The encoding a byte-order mark named when the bytes after it broke its rules and were read in
+  // a code page instead.
+  std::optional<TextEncoding> brokenMark;
 };
 
 /// Error code for a path that names something other than a regular file (a device, a pipe).
@@ -50,8 +54,10 @@ class TextLineReader {
   TextLineReader& operator=(const TextLineReader&) = delete;
 
   /// The first pass: with an encoding chosen, the file is read in it (skipping only its own
-  /// byte-order mark); otherwise the encoding is found as encoding_detection.h says. False when
-  /// the file cannot be read, or without a choice starts with a UTF-32 mark (see Error()).
+  /// byte-order mark); otherwise the encoding is found as encoding_detection.h says, and bytes
+  /// after a mark that break its encoding's rules are read in the code page found for them as
+  /// for a file without one. False when the file cannot be read, or without a choice starts with
+  /// a UTF-32 mark (see Error()).
   bool Scan(std::optional<TextEncoding> chosen = std::nullopt);
   const TextScan& Result() const { return scan_; }
 
@@ -71,7 +77,7 @@ class TextLineReader {
  private:
   bool Fill();    // reads more bytes behind the unread ones; false at the end or on an error
   void Rewind();  // to the start, for the next pass
-  bool ScanUtf16(bool bigEndian);
+  bool ScanUtf16(bool bigEndian, bool chosen);
   std::string_view Decode(std::string_view text);  // a line with a byte above 0x7F
   // Hands out the line from begin_ to textEnd; the next one starts at next.
   bool Hand(std::size_t textEnd, std::size_t next, bool high, std::string_view& line);
@@ -103,7 +109,7 @@ class TextLineReader {
 
   bool inMemory_ = false;  // reading text_ rather than the file
   std::string_view text_;  // the bytes given, or utf16Text_
-  std::string utf16Text_;  // a UTF-16 file turned into UTF-8
+  std::string utf16Text_;  // a UTF-16 file turned into UTF-8, or its bytes when they are not UTF-16
   std::string line_;       // a line decoded into UTF-8
 };
 

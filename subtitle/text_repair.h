@@ -14,8 +14,10 @@ namespace lumora {
 
 /// The rows (by 1-based position) whose ő ű Ő Ű a Latin-1 detour turned into õ û Õ Û. Only in a
 /// Hungarian table, whose texts hold the other Hungarian letters (á é í ó ö ú ü, either case, and
-/// ő ű) ten times as often as letters Hungarian lacks (à ç ñ ã and the like; õ û not counted), and
-/// there only rows without such a letter: a French or Portuguese text with a real õ or û stays.
+/// ő ű) ten times as often as letters Hungarian lacks (à ç ñ ã and the like; õ û not counted),
+/// and one of á é í ó ú ő ű û (Estonian, with its own õ, has ö ü but none of these); there only
+/// rows without such a letter, and in them no known foreign word (Camões, sûr): a French,
+/// Portuguese or Estonian text with a real õ or û stays.
 RowTally CountDamagedHungarianLetters(const SubtitleTable& table);
 /// Replaces õ û Õ Û by ő ű Ő Ű in the rows CountDamagedHungarianLetters counts; returns them.
 RowTally RepairDamagedHungarianLetters(SubtitleTable& table);
@@ -30,7 +32,9 @@ RowTally RepairDoubleEncodedRows(SubtitleTable& table);
 /// The text with each double-encoded sequence turned back, as often as it was doubled; nothing
 /// when it has none. A sequence counts only where it stands for a letter or sign of U+00A0-U+017F
 /// (the Latin letters of Western and Central Europe), punctuation of U+2000-U+206F or the euro
-/// sign, so that a real "Ó…" or "Ä‹" is left alone.
+/// sign, so that a real "Ó…" is left alone; and a text is turned back only when one of its
+/// sequences could not stand in correct text ("Ã©", "â€"), since a capital followed by closing
+/// punctuation or by another capital ("Ä…", "HYVÄ–PAHA", "PĂŞI") is ordinary text.
 std::optional<std::string> UndoDoubleEncoding(std::string_view text);
 
 }  // namespace lumora

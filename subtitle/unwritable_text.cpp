@@ -62,6 +62,41 @@ std::optional<UnwritableText> FindUnwritableText(const SubtitleTable& table, Tex
   return found;
 }
 
+RowTally ReplaceUnwritableText(SubtitleTable& table, TextEncoding encoding) {
+  RowTally rows;
+  if (!IsSingleByte(encoding)) return rows;
+  const SubtitleTable::BulkChange change(table);
+  std::string written;
+  for (std::size_t i = 0; i < table.RecordCount(); ++i) {
+    const std::string_view text = table.At(i).Szoveg;
+    if (IsAscii(text)) continue;
+    written.clear();
+    bool lost = false;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t start = at;
+      const char32_t c = DecodeUtf8At(text, at);
+      if (CanEncode(c, encoding)) {
+        written.append(text.substr(start, at - start));
+      } else {
+        written += '?';
+        lost = true;
+      }
+    }
+    if (!lost) continue;
+    table.SetSzovegAt(i, written);
+    rows.Add(i + 1);
+  }
+  return rows;
+}
+
+RowTally FindReplacementCharacters(const SubtitleTable& table) {
+  RowTally rows;
+  for (std::size_t i = 0; i < table.RecordCount(); ++i) {
+    if (table.At(i).Szoveg.find("\xEF\xBF\xBD") != std::string_view::npos) rows.Add(i + 1);
+  }
+  return rows;
+}
+
 Message UnwritableTextMessage(const UnwritableText& found, TextEncoding encoding) {
   std::string list;
   for (std::size_t i = 0; i < std::min(found.characters.size(), kCharactersShown); ++i) {
@@ -76,6 +111,15 @@ Message UnwritableTextMessage(const UnwritableText& found, TextEncoding encoding
                  NameAtSentenceStart(encoding) + " kódolás nem tudja tárolni ezeket a karaktereket: " + list,
                  "Először " + std::string(ArticleBefore(first)) + " " + std::to_string(first) + ". sorban, összesen " +
                      std::to_string(found.rows.rows) + " sorban; mentéskor „?” kerülne a helyükre."};
+}
+
+Message ReplacementCharacterMessage(const RowTally& rows) {
+  const std::size_t first = rows.firstRow;
+  return Message{"Mentés", MessageKind::kerdes,
+                 "A file olvasásakor olvashatatlan bájtok helyére „\xEF\xBF\xBD” (U+FFFD) került: először " +
+                     std::string(ArticleBefore(first)) + " " + std::to_string(first) + ". sorban, összesen " +
+                     std::to_string(rows.rows) + " sorban.",
+                 "Mentéskor a „\xEF\xBF\xBD” kerülne a file-ba az eredeti bájtok helyett."};
 }
 
 }  // namespace lumora

@@ -207,6 +207,8 @@ TranslationReadOutcome ReadLines(TextLineReader& reader, std::string_view name, 
       const TextScan& scan = reader.Result();
       outcome.encoding = scan.encoding;
       outcome.encodingOrigin = scan.encodingOrigin;
+      outcome.replacedBytes = scan.replacesBytes;
+      outcome.brokenMark = scan.brokenMark;
       ProgressGauge gauge(scan.lineCount, progress);
 
       // Every line before the one that announces the layout is skipped.

@@ -25,6 +25,8 @@ struct TranslationReadOutcome {
   std::optional<TimingMode> mode;
   TextEncoding encoding = TextEncoding::Windows1250;  // the encoding the file was read in
   EncodingOrigin encodingOrigin;                      // and how it was found
+  bool replacedBytes = false;                         // U+FFFD stands for bytes the chosen encoding does not allow
+  std::optional<TextEncoding> brokenMark;             // a mark the bytes after it broke (see EncodingBasisText)
   /// The message the window shows:
   ///   a bad SUB line or time-range line: "Hiba"/hiba/"Hiba a file-ban!"/"Csak eddig tudtam betölteni a file-t!";
   ///   an SRT error: "Hiba"/hiba/"Hiba a file-ban! Csak eddig tudtam betölteni a file-t!"/<reason>;

@@ -44,6 +44,7 @@ void TranslationWindow::ShowEncodings() {
     // An empty translation has no file, only the encoding its first save will use.
     const bool hasFile = !s->path.empty();
     s->encodingLabel->setText(hasFile ? ToQt(EncodingName(s->encoding)) : QString());
+    s->encodingLabel->setToolTip(hasFile ? "Kódolás alapja: " + ToQt(s->encodingBasis) : QString());
     s->reopenMenu->setEnabled(hasFile);
     s->saveInMenu->setEnabled(s->loaded);
   }

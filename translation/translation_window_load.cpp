@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "subtitle/read_messages.h"
 #include "translation/translation_project_window.h"
 #include "translation/translation_window.h"
 #include "translation/translation_window_side.h"
@@ -121,6 +122,8 @@ TranslationReadOutcome TranslationWindow::ReadSide(Side side, const std::string&
   s.SetPath(path);
   s.SetTiming(outcome.mode);
   s.encoding = outcome.encoding;
+  s.encodingBasis = EncodingBasisText(outcome.encodingOrigin, outcome.brokenMark);
+  s.readReplaced = outcome.replacedBytes;
   if (withEmptyTranslation) {
     sideF_->SetTiming(outcome.mode);
     // An empty translation is saved in the encoding of what it translates.

@@ -8,6 +8,7 @@
 
 #include "subtitle/read_messages.h"
 #include "subtitle/row_text.h"
+#include "subtitle/unwritable_text.h"
 #include "translation/translation_check.h"
 #include "translation/translation_window.h"
 #include "translation/translation_window_side.h"
@@ -72,27 +73,40 @@ bool TranslationWindow::SaveSide(Side side, std::optional<TextEncoding> encoding
     if (!named) return false;
     path = *named;
   }
-  const std::optional<TextEncoding> written =
-      AskWritableEncoding(*ctx_.messages, s.table, encoding.value_or(s.encoding));
-  if (!written) return false;
-  WriteOutcome outcome;
-  {
+  const auto write = [&](TextEncoding written, LossGuard guard) {
     const BusyScope busy(*this);
     s.grid->Detach();
     s.gauge->setValue(0);
     s.gauge->show();
-    outcome = WriteTranslationFile(path, s.table, *mode, *written, [&s](int value) { s.gauge->setValue(value); });
+    WriteOutcome outcome = WriteTranslationFile(
+        path, s.table, *mode, written, [&s](int value) { s.gauge->setValue(value); }, guard);
     s.gauge->hide();
     s.grid->Attach();
     RestoreSavedRow(s);
     s.ShowEditRow(true);
-  }
-  if (!outcome.ok) {
-    if (outcome.message) ctx_.messages->ShowMessage(*outcome.message);
+    return outcome;
+  };
+  const std::optional<GuardedSave> save =
+      SaveWithoutSilentLoss(*ctx_.messages, s.table, encoding.value_or(s.encoding), s.readReplaced, write);
+  if (!save) return false;
+  if (!save->outcome.ok) {
+    if (save->outcome.message) ctx_.messages->ShowMessage(*save->outcome.message);
     return false;
   }
-  s.encoding = *written;
+  if (save->encoding != s.encoding) {
+    s.encoding = save->encoding;
+    s.encodingBasis = EncodingOriginText({EncodingSource::Chosen, std::nullopt});
+  }
+  s.readReplaced = false;  // what the file now holds, the user agreed to
   if (s.path != path) s.SetPath(path);
+  if (save->lossy) {
+    // The side shows what the file holds: "?" in place of what the encoding has no byte for, as
+    // a step of its own.
+    s.history.EndStep();
+    ReplaceUnwritableText(s.table, s.encoding);
+    RestoreSavedRow(s);
+    s.ShowEditRow(true);
+  }
   ShowEncodings();
   s.partialRows.reset();
   s.history.EndStep();

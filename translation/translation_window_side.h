@@ -32,6 +32,10 @@ struct TranslationWindow::SideView {
   QualityWatch quality{entries.Table()};
   UndoHistory history;
   TextEncoding encoding = TextEncoding::Windows1250;
+  // How the read found the encoding, in the words of the encoding label's "Kódolás alapja".
+  std::string encodingBasis;
+  // The read put U+FFFD in place of bytes the chosen encoding does not allow: a save asks first.
+  bool readReplaced = false;
   QLineEdit* name = nullptr;
   QLabel* encodingLabel = nullptr;  // the encoding of the side's file, beside its name
   QMenu* reopenMenu = nullptr;      // "… újranyitása kódolással…"

@@ -14,8 +14,8 @@ namespace {
 // Writes every row with writeRow(row), the gauge counting from 1 and stepping after each row.
 template <typename WriteRow>
 WriteOutcome WriteEveryRow(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                           const ProgressCallback& progress, WriteRow&& writeRow) {
-  SubtitleOutput out(path, encoding);
+                           const ProgressCallback& progress, LossGuard guard, WriteRow&& writeRow) {
+  SubtitleOutput out(path, encoding, guard);
   if (!out.Open()) return out.Failure();
   ProgressGauge gauge(static_cast<std::int64_t>(table.RecordCount()), progress);
   const RowVector& rows = table.Rows();
@@ -30,8 +30,8 @@ WriteOutcome WriteEveryRow(const std::string& path, const SubtitleTable& table, 
 }  // namespace
 
 WriteOutcome WriteTranslationSub(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                                 const ProgressCallback& progress) {
-  return WriteEveryRow(path, table, encoding, progress, [](SubtitleOutput& out, const TableRow& row) {
+                                 const ProgressCallback& progress, LossGuard guard) {
+  return WriteEveryRow(path, table, encoding, progress, guard, [](SubtitleOutput& out, const TableRow& row) {
     WriteSubLine(out, row.Kezdes, row.Befejezes, row.Szoveg);
   });
 }
@@ -104,8 +104,8 @@ class SrtEntries {
 }  // namespace
 
 WriteOutcome WriteTranslationSrt(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                                 const ProgressCallback& progress) {
-  SubtitleOutput out(path, encoding);
+                                 const ProgressCallback& progress, LossGuard guard) {
+  SubtitleOutput out(path, encoding, guard);
   if (!out.Open()) return out.Failure();
   ProgressGauge gauge(static_cast<std::int64_t>(table.RecordCount()), progress);
   SrtEntries(out, table.Rows(), WrittenRowCount(table.Rows()), gauge).WriteAll();
@@ -145,9 +145,9 @@ std::optional<std::size_t> FirstMisplacedSrtRow(const SubtitleTable& table) {
 }
 
 WriteOutcome WriteTranslationFile(const std::string& path, const SubtitleTable& table, TimingMode mode,
-                                  TextEncoding encoding, const ProgressCallback& progress) {
-  return mode == TimingMode::Time ? WriteTranslationSrt(path, table, encoding, progress)
-                                  : WriteTranslationSub(path, table, encoding, progress);
+                                  TextEncoding encoding, const ProgressCallback& progress, LossGuard guard) {
+  return mode == TimingMode::Time ? WriteTranslationSrt(path, table, encoding, progress, guard)
+                                  : WriteTranslationSub(path, table, encoding, progress, guard);
 }
 
 Message MisplacedRowQuestion(std::size_t row) {

@@ -19,7 +19,7 @@ namespace lumora {
 /// or skipped, so an all-empty row gives "{}{}". A failure's message is the editor
 /// save's (WriteOutcome); the outcome's numbering means nothing here.
 WriteOutcome WriteTranslationSub(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                                 const ProgressCallback& progress = {});
+                                 const ProgressCallback& progress = {}, LossGuard guard = {});
 
 /// SRT, entry by entry with a counter from 1: a head row (both values) starts an entry with its
 /// number and "start --> end"; then come the entry's non-empty texts (the head's first), then one
@@ -28,7 +28,7 @@ WriteOutcome WriteTranslationSub(const std::string& path, const SubtitleTable& t
 /// written as it stands; entries are numbered 1, 2, 3 whatever numbers the file had. Failure as
 /// WriteTranslationSub.
 WriteOutcome WriteTranslationSrt(const std::string& path, const SubtitleTable& table, TextEncoding encoding,
-                                 const ProgressCallback& progress = {});
+                                 const ProgressCallback& progress = {}, LossGuard guard = {});
 
 /// The first row (from 0) that a read of WriteTranslationSrt's file would not give back in its
 /// place: a row before the first head row, an empty row of an entry with a text under it (the
@@ -42,7 +42,7 @@ Message MisplacedRowQuestion(std::size_t row);
 
 /// The writer of the side's mode: SRT for Time, SUB for Frame.
 WriteOutcome WriteTranslationFile(const std::string& path, const SubtitleTable& table, TimingMode mode,
-                                  TextEncoding encoding, const ProgressCallback& progress = {});
+                                  TextEncoding encoding, const ProgressCallback& progress = {}, LossGuard guard = {});
 
 /// The plain box of a save whose side has no timing mode (never read successfully): nothing is
 /// written.

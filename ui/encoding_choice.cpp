@@ -20,6 +20,9 @@ QMenu* AddEncodingMenu(QMenu* parent, const char* name, const QString& caption, 
   return menu;
 }
 
+namespace {
+
+// The encoding to save in when `encoding` cannot hold every character of the table.
 std::optional<TextEncoding> AskWritableEncoding(MessageWindow& messages, const SubtitleTable& table,
                                                 TextEncoding encoding) {
   const std::optional<UnwritableText> found = FindUnwritableText(table, encoding);
@@ -31,6 +34,37 @@ std::optional<TextEncoding> AskWritableEncoding(MessageWindow& messages, const S
     case MessageAnswer::Yes: return TextEncoding::Utf8;
     case MessageAnswer::No: return encoding;  // the user wants this encoding, "?" and all
     default: return std::nullopt;
+  }
+}
+
+bool AskWriteReplacements(MessageWindow& messages, const SubtitleTable& table) {
+  const Message question = ReplacementCharacterMessage(FindReplacementCharacters(table));
+  return messages.ShowMessageBox(ToQt(question.caption), question.kind, ToQt(question.line1),
+                                 MessageButton::Yes | MessageButton::Cancel,
+                                 ToQt(question.line2) + " Elmenti így?") == MessageAnswer::Yes;
+}
+
+}  // namespace
+
+std::optional<GuardedSave> SaveWithoutSilentLoss(MessageWindow& messages, const SubtitleTable& table,
+                                                 TextEncoding encoding, bool readReplaced,
+                                                 const std::function<WriteOutcome(TextEncoding, LossGuard)>& write) {
+  LossGuard guard{true, readReplaced};
+  GuardedSave save{{}, encoding, false};
+  while (true) {
+    save.outcome = write(save.encoding, guard);
+    if (save.outcome.stoppedAt.unwritable) {
+      const std::optional<TextEncoding> chosen = AskWritableEncoding(messages, table, save.encoding);
+      if (!chosen) return std::nullopt;
+      save.lossy = *chosen == save.encoding;
+      save.encoding = *chosen;
+      guard.unwritable = false;
+    } else if (save.outcome.stoppedAt.replacement) {
+      if (!AskWriteReplacements(messages, table)) return std::nullopt;
+      guard.replacement = false;
+    } else {
+      return save;
+    }
   }
 }
 

@@ -260,6 +260,38 @@ TEST_F(Cli, repair_undoes_double_encoding_and_damaged_letters_and_counts_the_row
   EXPECT_EQ(ReadBytes(dir.File("l.srt")), Iconv(Srt(kRepaired), "CP1250"));
 }
 
+// A UTF-8 mark before Windows-1250 bytes: the bytes are read in their code page and written back
+// as they were, and check says why. Read as UTF-8 by force, the commands that write refuse to put
+// the replacement characters in the file.
+TEST_F(Cli, bytes_that_break_their_mark_are_kept_and_never_become_replacement_characters) {
+  const std::string text = Iconv(Srt(kHungarianPlain), "CP1250");
+  WriteBytes(dir.File("marked.srt"), "\xEF\xBB\xBF" + text);
+  const std::string in = Quoted(dir.File("marked.srt"));
+  const std::string out = Quoted(dir.File("out.srt"));
+  EXPECT_NE(Call("check " + in)
+                .out.find("Kódolás: Windows-1250\nKódolás alapja: a bájtsorrend-jel (BOM) szerint "
+                          "UTF-8, de a bájtok nem azok; magyar ékezetes betűk\n"),
+            std::string::npos);
+  for (const std::string& command :
+       {"repair " + in + " " + out, "convert " + in + " " + out, "shift " + in + " " + out + " --by 00:00:01,000"}) {
+    SCOPED_TRACE(command);
+    std::filesystem::remove(dir.File("out.srt"));
+    CliRun run = Call(command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string written = ReadBytes(dir.File("out.srt"));
+    EXPECT_NE(written.find(Iconv(kHungarianPlain[1], "CP1250")), std::string::npos) << written;
+    EXPECT_EQ(written.find("\xEF\xBF\xBD"), std::string::npos) << written;
+
+    run = Call(command + " --encoding utf-8");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "Mentés\nA file olvasásakor olvashatatlan bájtok helyére „\uFFFD” (U+FFFD) került: először az 1. sorban, "
+              "összesen 2 sorban.\nMentéskor a „\uFFFD” kerülne a file-ba az eredeti bájtok helyett.\n"
+              "Nem mentettem semmit. Más kódolással olvasva: --encoding NÉV (pl. windows-1250)\n");
+    EXPECT_EQ(ReadBytes(dir.File("out.srt")), written);  // left as it was
+  }
+}
+
 TEST_F(Cli, help_tells_the_encoding_options) {
   const CliRun convert = Call("convert --help");
   EXPECT_NE(convert.out.find("--to-encoding NÉV: a KI file kódolása."), std::string::npos) << convert.out;

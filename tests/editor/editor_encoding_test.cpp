@@ -81,6 +81,70 @@ TEST_F(EditorEncoding, a_save_that_would_lose_characters_asks_and_offers_utf8) {
   }
 }
 
+// After "Nem" the file holds "?" where the encoding has no byte: the table then holds it too, so
+// that nothing on the screen is missing from the disk, and one undo brings the letter back.
+TEST_F(EditorEncoding, a_save_with_question_marks_leaves_the_table_as_the_file_is) {
+  EditorWindow& editor = Open(kFrench1252);
+  ChooseMenuItem(editor, "UjranyitasKodolassal", "Windows-1252");
+  QTextEdit* text = Control<QTextEdit>(editor, "szoveg");
+  text->selectAll();
+  text->insertPlainText("Kőbánya");    // as pasted: Qt Test types only ASCII
+  QTest::keyClick(text, Qt::Key_End);  // the key's release stores the text
+  ASSERT_EQ(editor.Table().At(0).Szoveg, "Kőbánya");
+  modal_.Press("Bmegse");  // "Nem": Windows-1252, with "?" in place of ő
+  Control<QAction>(editor, "Mentes1")->trigger();
+  EXPECT_EQ(ReadBytes(PathOf("film.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nK?b\xe1nya\r\n\r\n"));
+  EXPECT_EQ(editor.Table().At(0).Szoveg, "K?bánya");
+  EXPECT_EQ(Text(editor), "K?bánya");
+  EXPECT_EQ(Encoding(editor), "Windows-1252");
+  EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
+
+  Control<QAction>(editor, "Visszavonas")->trigger();
+  EXPECT_EQ(editor.Table().At(0).Szoveg, "Kőbánya");
+  EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
+}
+
+// A file whose mark says UTF-8 but whose bytes are Windows-1250 is read as Windows-1250, says so
+// beside its encoding, and is saved back without a replacement character.
+TEST_F(EditorEncoding, bytes_that_break_their_mark_are_read_in_their_code_page) {
+  const QByteArray marked =
+      "\xEF\xBB\xBF"
+      "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xc1rv\xedzt\xfbr\xf5\r\n\r\n";
+  EditorWindow& editor = Open(marked);
+  EXPECT_EQ(Text(editor), "Árvíztűrő");
+  EXPECT_EQ(Encoding(editor), "Windows-1250");
+  EXPECT_EQ(Control<QLabel>(editor, "Lkodolas")->toolTip(),
+            "Kódolás alapja: a bájtsorrend-jel (BOM) szerint UTF-8, de a bájtok nem azok; magyar ékezetes betűk");
+  QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "!");
+  Control<QAction>(editor, "Mentes1")->trigger();
+  const QByteArray written = ReadBytes(PathOf("film.srt"));
+  EXPECT_TRUE(written.contains("\xc1rv\xedzt\xfbr\xf5")) << written.toStdString();
+  EXPECT_FALSE(written.contains("\xEF\xBF\xBD")) << written.toStdString();
+}
+
+// Reopened as UTF-8, the same bytes become U+FFFD: a save asks before it writes them.
+TEST_F(EditorEncoding, a_save_asks_before_it_writes_what_a_read_replaced) {
+  const QByteArray bytes = "1\r\n00:00:01,000 --> 00:00:02,000\r\nJ\xf3 \xe9jt\r\n\r\n";
+  for (const char* press : {"Bmegszakitas", "Bigen"}) {
+    SCOPED_TRACE(press);
+    EditorWindow& editor = Open(bytes);
+    ChooseMenuItem(editor, "UjranyitasKodolassal", "UTF-8");
+    ASSERT_EQ(editor.Table().At(0).Szoveg, "J\uFFFD \uFFFDjt");
+    QTest::keyClicks(Control<QTextEdit>(editor, "szoveg"), "!");
+    modal_.Press(press);
+    Control<QAction>(editor, "Mentes1")->trigger();
+    EXPECT_EQ(modal_.Messages().last(),
+              "Mentés|kerdes|A file olvasásakor olvashatatlan bájtok helyére „\uFFFD” (U+FFFD) került: először az 1. "
+              "sorban, összesen 1 sorban.|Mentéskor a „\uFFFD” kerülne a file-ba az eredeti bájtok helyett. Elmenti "
+              "így?");
+    const bool saved = QString(press) == "Bigen";
+    const QByteArray typed = "1\r\n00:00:01,000 --> 00:00:02,000\r\n" +
+                             QByteArray::fromStdString(std::string(editor.Table().At(0).Szoveg)) + "\r\n\r\n";
+    EXPECT_EQ(ReadBytes(PathOf("film.srt")), saved ? typed : bytes);
+    EXPECT_EQ(Control<QAction>(editor, "Mentes1")->isEnabled(), !saved);
+  }
+}
+
 TEST_F(EditorEncoding, damaged_letters_are_repaired_in_one_step_that_undo_takes_back) {
   EditorWindow& editor = Open("1\r\n00:00:01,000 --> 00:00:02,000\r\nA hõsök szép tükröt nézett.\r\n\r\n");
   QAction* repair = Control<QAction>(editor, "EkezetekJavitasa");

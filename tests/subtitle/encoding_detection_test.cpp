@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "subtitle/read_messages.h"
 #include "subtitle/text_lines.h"
 
 namespace lumora {
@@ -55,7 +56,6 @@ TEST(EncodingDetection, follows_the_mark_then_valid_utf8_then_the_code_page) {
       {"\xEF\xBB\xBF"
        "1",
        TextEncoding::Utf8Bom, From(EncodingSource::ByteOrderMark)},
-      {"\xEF\xBB\xBF\xF5", TextEncoding::Utf8Bom, From(EncodingSource::ByteOrderMark)},  // the mark decides
       {std::string("\xFF\xFE"
                    "1\0",
                    4),
@@ -70,6 +70,59 @@ TEST(EncodingDetection, follows_the_mark_then_valid_utf8_then_the_code_page) {
     EXPECT_EQ(scanned.encoding, c.encoding) << c.bytes;
     EXPECT_EQ(scanned.origin, c.origin) << c.bytes;
   }
+}
+
+// A mark decides only when the bytes after it keep its rules; otherwise they are read in the code
+// page they look like, as a file without a mark, and the basis says so. Nothing becomes U+FFFD
+// unless the user chose the encoding.
+TEST(EncodingDetection, bytes_that_break_their_mark_are_read_in_a_code_page) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<TextEncoding> chosen;
+    TextEncoding encoding;
+    std::optional<TextEncoding> brokenMark;
+    bool replaces;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {"UTF-8 mark, Windows-1250 text", "\xEF\xBB\xBF\xC1rv\xEDzt\xFBr\xF5", std::nullopt, TextEncoding::Windows1250,
+       TextEncoding::Utf8Bom, false, "Árvíztűrő"},
+      {"UTF-8 mark, UTF-8 text", "\xEF\xBB\xBF\xC3\x81rv", std::nullopt, TextEncoding::Utf8Bom, std::nullopt, false,
+       "Árv"},
+      {"UTF-8 chosen", "\xEF\xBB\xBF\xC1rv", TextEncoding::Utf8, TextEncoding::Utf8, std::nullopt, true, "\uFFFDrv"},
+      {"UTF-16LE mark, a lone surrogate",
+       std::string("\xFF\xFE"
+                   "a\0\x00\xD8"
+                   "b\0",
+                   8),
+       std::nullopt, TextEncoding::Windows1252, TextEncoding::Utf16LE, false,
+       std::string("a\0\0\xC3\x98"
+                   "b\0",
+                   7)},
+      {"UTF-16LE mark, UTF-16 text",
+       std::string("\xFF\xFE"
+                   "a\0\xE1\0",
+                   6),
+       std::nullopt, TextEncoding::Utf16LE, std::nullopt, false, "aá"},
+      {"UTF-16LE chosen",
+       std::string("\xFF\xFE"
+                   "a\0\x00\xD8",
+                   6),
+       TextEncoding::Utf16LE, TextEncoding::Utf16LE, std::nullopt, true, "a\uFFFD"},
+  };
+  for (const Case& c : cases) {
+    TextLineReader reader{std::string_view(c.bytes)};
+    ASSERT_TRUE(reader.Scan(c.chosen)) << c.name;
+    EXPECT_EQ(reader.Result().encoding, c.encoding) << c.name;
+    EXPECT_EQ(reader.Result().brokenMark, c.brokenMark) << c.name;
+    EXPECT_EQ(reader.Result().replacesBytes, c.replaces) << c.name;
+    std::string_view line;
+    ASSERT_TRUE(reader.Next(line)) << c.name;
+    EXPECT_EQ(line, c.firstLine) << c.name;
+  }
+  EXPECT_EQ(EncodingBasisText(From(EncodingSource::HungarianLetters), TextEncoding::Utf8Bom),
+            "a bájtsorrend-jel (BOM) szerint UTF-8, de a bájtok nem azok; magyar ékezetes betűk");
 }
 
 // A one-line Hungarian file is too short for the detector: "Hűha!" comes back as Windows-1252,

@@ -385,7 +385,7 @@ TEST(ReadSubtitleFile, a_line_end_across_a_chunk_boundary_is_read_as_one) {
       const std::string name = std::to_string(end.size()) + "-byte end, " + std::to_string(before) + " bytes before";
       EXPECT_EQ(r.outcome.status, ReadStatus::Complete) << name;
       ASSERT_EQ(r.rows.size(), 3u) << name;
-      EXPECT_EQ(r.rows[0].Szoveg.size(), 150u) << name;
+      EXPECT_EQ(r.rows[0].Szoveg, std::string(kChunk - 6 - before, 'a')) << name;
       EXPECT_EQ(r.rows[1], Row(2, "3", "4", "b")) << name;
       EXPECT_EQ(r.rows[2], Row(3, "5", "6", "c")) << name;
     }
@@ -427,12 +427,24 @@ TEST(ReadSubtitleFile, reads_in_a_chosen_encoding_and_says_how_the_encoding_was_
   EXPECT_EQ(chosen.At(0).Szoveg, "Árvízt\u00FBr\u00F5|tükörfúrógép");
 }
 
-TEST(ReadSubtitleFile, malformed_bytes_in_a_utf8_file_become_replacement_characters) {
-  const Read r = ReadText(
-      "\xEF\xBB\xBF{1}{2}a\xFF\xC3"
-      "b|\xC5\x91");
-  EXPECT_EQ(r.outcome.encoding, TextEncoding::Utf8Bom);
-  EXPECT_EQ(r.rows, (std::vector{Row(1, "1", "2", "a\uFFFD\uFFFDb|ő")}));
+// Bytes that break the rules of the encoding their mark names are read in the code page they
+// look like; only an encoding the user chose turns them into U+FFFD, and the read says so.
+TEST(ReadSubtitleFile, malformed_bytes_are_replaced_only_in_a_chosen_encoding) {
+  const std::string bytes =
+      "\xEF\xBB\xBF{1}{2}\xC1rv\xEDzt\xFBr\xF5 a\xFF\xC3"
+      "b";
+  const Read found = ReadText(bytes);
+  EXPECT_EQ(found.outcome.encoding, TextEncoding::Windows1250);
+  EXPECT_EQ(found.outcome.brokenMark, TextEncoding::Utf8Bom);
+  EXPECT_FALSE(found.outcome.replacedBytes);
+  EXPECT_EQ(found.rows, (std::vector{Row(1, "1", "2", "Árvíztűrő a˙Ăb")}));
+
+  ReadOptions options;
+  options.encoding = TextEncoding::Utf8;
+  const Read chosen = ReadText(bytes, options);
+  EXPECT_EQ(chosen.outcome.encoding, TextEncoding::Utf8);
+  EXPECT_TRUE(chosen.outcome.replacedBytes);
+  EXPECT_EQ(chosen.rows, (std::vector{Row(1, "1", "2", "\uFFFDrv\uFFFDzt\uFFFDr\uFFFD a\uFFFD\uFFFDb")}));
 }
 
 TEST(ReadSubtitleFile, gauge_moves_by_the_line_count_and_reports_only_changes) {

@@ -138,6 +138,58 @@ TEST(WriteSubFile, writes_one_line_per_row_keeping_bars) {
   EXPECT_EQ(NumbersOf(table), (std::vector<std::optional<std::int32_t>>{1, 2, 3, 4}));
 }
 
+// The encoding pass itself finds what a save would lose: guarded, the save stops before its file
+// takes the place of the old one; unguarded, "?" or U+FFFD go to the file.
+TEST(Writers, a_guarded_save_stops_at_what_it_would_lose_and_leaves_the_old_file) {
+  struct Case {
+    const char* name;
+    std::string text;
+    TextEncoding encoding;
+    LossGuard guard;
+    EncodingLosses stoppedAt;
+    std::string written;  // the file after the save; "old" when it stopped
+  };
+  const Case cases[] = {
+      {"all written",
+       "Kőbánya",
+       TextEncoding::Windows1250,
+       {true, true},
+       {false, false},
+       "{1}{2}K\xF5"
+       "b\xE1nya\r\n"},
+      {"unwritable, guarded", "Kőbánya", TextEncoding::Windows1252, {true, false}, {true, false}, "old"},
+      {"unwritable, unguarded",
+       "Kőbánya",
+       TextEncoding::Windows1252,
+       {false, true},
+       {false, false},
+       "{1}{2}K?b\xE1nya\r\n"},
+      {"replacement, guarded", "K\uFFFDb", TextEncoding::Utf8, {true, true}, {false, true}, "old"},
+      {"replacement in UTF-16, guarded", "K\uFFFDb", TextEncoding::Utf16LE, {false, true}, {false, true}, "old"},
+      {"replacement, unguarded", "K\uFFFDb", TextEncoding::Utf8, {true, false}, {false, false}, "{1}{2}K\uFFFDb\r\n"},
+      {"replacement in a code page is unwritable",
+       "K\uFFFDb",
+       TextEncoding::Windows1250,
+       {true, true},
+       {true, false},
+       "old"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.File("out.sub");
+    WriteBytes(path, "old");
+    const WriteOutcome outcome = WriteSubFile(path, TableOf({Row(1, "1", "2", c.text)}), c.encoding, {}, c.guard);
+    const bool stopped = c.stoppedAt.unwritable || c.stoppedAt.replacement;
+    EXPECT_EQ(outcome.ok, !stopped) << c.name;
+    EXPECT_EQ(outcome.stoppedAt.unwritable, c.stoppedAt.unwritable) << c.name;
+    EXPECT_EQ(outcome.stoppedAt.replacement, c.stoppedAt.replacement) << c.name;
+    EXPECT_FALSE(outcome.message) << c.name;
+    EXPECT_EQ(ReadBytes(path), c.written) << c.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("")), {}), 1)
+        << c.name << ": nothing left behind";
+  }
+}
+
 TEST(Writers, an_empty_table_gives_an_empty_file) {
   TempDir dir;
   SubtitleTable table;

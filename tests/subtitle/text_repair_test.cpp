@@ -97,6 +97,44 @@ TEST(DoubleEncodedUtf8, rows_are_counted_and_repaired) {
               CountDoubleEncodedRows, RepairDoubleEncodedRows);
 }
 
+// Correct texts stay byte for byte, each language as a table of its own, beside damaged
+// Hungarian ones that are still mended: a capital before closing punctuation is no double
+// encoding, and an õ or û is no damaged ő or ű outside Hungarian text or in a foreign name.
+TEST(TextRepairs, leave_correct_text_in_any_language_and_mend_damaged_hungarian) {
+  struct Case {
+    const char* language;
+    std::vector<std::string> texts;
+    std::vector<std::string> repaired;  // empty: the texts stay as they are
+  };
+  const Case cases[] = {
+      {"German", {"Ä… ich weiß nicht.", "„Komm her, Ä“", "Über die Brücke, schön!"}, {}},
+      {"Swedish", {"Å… vad säger du?", "PÅ–SLAG", "Är du säker? Ja, så är det."}, {}},
+      {"Finnish", {"MITÄ… HYVÄ–PAHA", "Hyvää yötä, äiti.", "KYLLÄ” hän sanoi."}, {}},
+      {"Romanian", {"DRAGĂ…", "ÎNCĂ O DATĂ, PĂŞI MICI!", "Mulţumesc, dragă."}, {}},
+      {"Portuguese", {"Não põe isso aí!", "Camões escreveu Os Lusíadas.", "IRMÃ… espera, São João!"}, {}},
+      {"Estonian", {"Tõesti, öö on külm.", "Ära tee seda, sõber.", "Ütle, kus õde on?"}, {}},
+      {"French", {"Sûr, c'est évident.", "Voilà, très bien… À bientôt!", "Où est la flûte?"}, {}},
+      {"Hungarian", {"Árvíztűrő tükörfúrógép.", "ŐRÜLT VAGY? – kérdezte.", "Ezt Camões írta, nem Pessoa."}, {}},
+      {"damaged Hungarian",
+       {"Ez az elsõ nap, Camões szerint.", "Gyönyörû idõ van ma.", "Mit mondott Ö?"},
+       {"Ez az első nap, Camões szerint.", "Gyönyörű idő van ma.", "Mit mondott Ö?"}},
+      {"double-encoded Hungarian",
+       {"jÃ³ Ã©jt, Ã–csi", "Å‘ itt van â€“ mondta", "ÃœnnepÃ©ly"},
+       {"jó éjt, Öcsi", "ő itt van – mondta", "Ünnepély"}},
+  };
+  for (const Case& c : cases) {
+    SubtitleTable table = TableOf(c.texts);
+    RepairDoubleEncodedRows(table);
+    RepairDamagedHungarianLetters(table);
+    EXPECT_EQ(TextsOf(table), c.repaired.empty() ? c.texts : c.repaired) << c.language;
+    if (c.repaired.empty()) {
+      const SubtitleTable untouched = TableOf(c.texts);
+      EXPECT_EQ(CountDoubleEncodedRows(untouched), RowTally{}) << c.language;
+      EXPECT_EQ(CountDamagedHungarianLetters(untouched), RowTally{}) << c.language;
+    }
+  }
+}
+
 // Each repair is one pass through the table's setters: the history takes it back in one step.
 TEST(TextRepairs, are_one_undo_step) {
   SubtitleTable table = TableOf({"Ez az elsõ nap.", "jÃ³ Ã©jt", "Gyönyörû idõ, köszönöm."});

@@ -134,14 +134,17 @@ TEST_F(TranslationEncoding, a_save_that_would_lose_characters_asks_and_offers_ut
     std::function<void(Form&)> give;
     QByteArray written;
     const char* shown;
+    QString text;  // the side's text after it: what the file holds once written
   };
   const Case cases[] = {
-      {"Igen", [](Form& q) { Control<QPushButton>(q, "Bigen")->click(); }, kHead + kFrench.toUtf8() + "\r\n", "UTF-8"},
+      {"Igen", [](Form& q) { Control<QPushButton>(q, "Bigen")->click(); }, kHead + kFrench.toUtf8() + "\r\n", "UTF-8",
+       kFrench},
       {"Nem", [](Form& q) { Control<QPushButton>(q, "Bmegse")->click(); },
-       kHead + "Voil?, tr?s bien\x85 Ma?ana, se?or\r\n", "Windows-1250"},
-      {"Mégse", [](Form& q) { Control<QPushButton>(q, "Bmegszakitas")->click(); }, kHungarian1250, "Windows-1250"},
-      {"Escape", [](Form& q) { QTest::keyClick(&q, Qt::Key_Escape); }, kHungarian1250, "Windows-1250"},
-      {"close box", [](Form& q) { q.close(); }, kHungarian1250, "Windows-1250"},
+       kHead + "Voil?, tr?s bien\x85 Ma?ana, se?or\r\n", "Windows-1250", "Voil?, tr?s bien… Ma?ana, se?or"},
+      {"Mégse", [](Form& q) { Control<QPushButton>(q, "Bmegszakitas")->click(); }, kHungarian1250, "Windows-1250",
+       kFrench},
+      {"Escape", [](Form& q) { QTest::keyClick(&q, Qt::Key_Escape); }, kHungarian1250, "Windows-1250", kFrench},
+      {"close box", [](Form& q) { q.close(); }, kHungarian1250, "Windows-1250", kFrench},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -158,6 +161,7 @@ TEST_F(TranslationEncoding, a_save_that_would_lose_characters_asks_and_offers_ut
         "kódolással?"));
     EXPECT_EQ(ReadBytes(PathOf("f.srt")), c.written);
     EXPECT_EQ(Shown(Side::F), c.shown);
+    EXPECT_EQ(Text(Side::F), c.text);
     EXPECT_EQ(modal_.PendingSteps(), 0u);
   }
 }
