@@ -71,6 +71,10 @@ void EditorWindow::ShowHistoryStep(const UndoResult& result) {
     RefreshRowFields();
     UpdateFormatMarks();
     UpdateEditorScrollBar();
+    // The repair's offer follows the table: an undone repair is offered again, bar and item.
+    const bool offered = repairItem_->isEnabled();
+    ShowEncoding();
+    if (!offered && repairItem_->isEnabled()) OfferRepair();
   }
   UpdateHistoryCommands();
 }

@@ -155,9 +155,18 @@ TEST_F(EditorEncoding, damaged_letters_are_repaired_in_one_step_that_undo_takes_
             "Ékezetek javítása|kerdes|1 sorban sérült ékezet: õ, û az ő, ű helyén.|Kijavítja?");
   EXPECT_EQ(Text(editor), "A hősök szép tükröt nézett.");
   EXPECT_TRUE(Control<QAction>(editor, "Mentes1")->isEnabled());
+  EXPECT_FALSE(repair->isEnabled());
+  EXPECT_FALSE(Control<QFrame>(editor, "JavitasSav")->isVisible());
   Control<QAction>(editor, "Visszavonas")->trigger();
   EXPECT_EQ(Text(editor), "A hõsök szép tükröt nézett.");
   EXPECT_FALSE(Control<QAction>(editor, "Mentes1")->isEnabled());
+  // Undone, the repair is offered again, by the menu and the bar; redone, by neither.
+  EXPECT_TRUE(repair->isEnabled());
+  EXPECT_TRUE(Control<QFrame>(editor, "JavitasSav")->isVisible());
+  Control<QAction>(editor, "Ujra")->trigger();
+  EXPECT_EQ(Text(editor), "A hősök szép tükröt nézett.");
+  EXPECT_FALSE(repair->isEnabled());
+  EXPECT_FALSE(Control<QFrame>(editor, "JavitasSav")->isVisible());
 }
 
 TEST_F(EditorEncoding, the_bar_above_the_grid_offers_the_repair_after_a_read) {
