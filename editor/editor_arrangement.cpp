@@ -149,7 +149,8 @@ constexpr std::array kBesideFilm1024 = {
 };
 
 constexpr std::array kBesideFilm800 = {
-    EditorPlace{"racs", 456, 48, 345, 273, kBelowMenu | kNarrowerByNarrowing},
+    EditorPlace{"racs", 400, 48, 401, 273, kBelowMenu | kNarrowerByNarrowing},
+    EditorPlace{"Bvegelso", 402, 322, 22, 20, kBelowMenu},
 };
 // clang-format on
 
@@ -175,6 +176,11 @@ std::span<const EditorPlace> EditorLayout(LayoutMode mode) {
 std::span<const EditorPlace> EditorPlacesBesideFilm(LayoutMode mode) {
   if (mode == LayoutMode::Layout1024x768) return kBesideFilm1024;
   return kBesideFilm800;
+}
+
+std::array<int, 3> GridColumnWidths(LayoutMode mode, bool besideFilm) {
+  if (besideFilm && mode != LayoutMode::Layout1024x768) return {40, 84, 84};
+  return {64, 96, 96};
 }
 
 PlaceRect PlaceInRoom(const EditorPlace& place, const EditorRoom& room) {

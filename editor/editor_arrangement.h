@@ -1,6 +1,7 @@
 #pragma once
 // The editor's two arrangements: where each control stands, by its name, and the numbers that
 // follow from the screen and the table.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -59,6 +60,9 @@ struct PlaceRect {
 std::span<const EditorPlace> EditorLayout(LayoutMode mode);
 /// The places that differ while the film panel shows, in the same arrangements.
 std::span<const EditorPlace> EditorPlacesBesideFilm(LayoutMode mode);
+/// The widths of the grid's number, start and end columns; the text column takes the rest. Beside
+/// the film at 800 x 600 they are narrower, so that the text keeps room to be read.
+std::array<int, 3> GridColumnWidths(LayoutMode mode, bool besideFilm);
 /// Where a control stands in a window with this room.
 PlaceRect PlaceInRoom(const EditorPlace& place, const EditorRoom& room);
 

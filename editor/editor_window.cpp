@@ -191,9 +191,6 @@ void EditorWindow::BuildControls() {
   });
   racs->SetRowMetrics(20, 18);
   racs->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  racs->setColumnWidth(0, 64);
-  racs->setColumnWidth(1, 96);
-  racs->setColumnWidth(2, 96);
 
   RB1 = MakeRadio(this, "RB1", "Sor módosítása és felvitele");
   RB1->setChecked(true);

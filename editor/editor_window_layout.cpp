@@ -132,7 +132,10 @@ void EditorWindow::PlaceControls(LayoutMode mode, const EditorRoom& room) {
     }
   };
   place(EditorLayout(mode));
-  if (filmPanel_ && filmPanel_->IsShown()) place(EditorPlacesBesideFilm(mode));
+  const bool besideFilm = filmPanel_ && filmPanel_->IsShown();
+  if (besideFilm) place(EditorPlacesBesideFilm(mode));
+  const std::array<int, 3> columns = GridColumnWidths(mode, besideFilm);
+  for (int column = 0; column < 3; ++column) racs->setColumnWidth(column, columns[column]);
 }
 
 void EditorWindow::SetLayoutMenuItems(bool layout800InForce) {

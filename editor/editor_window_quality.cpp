@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
 
 #include "editor/editor_window.h"
 #include "quality/finding_text.h"
@@ -51,10 +53,13 @@ void EditorWindow::StartCheck(const QualitySettings& settings) {
   quality_.Start();
 }
 
+// Left of the grid and above the row fields: the timing tools (and the film at 800 x 600) wait
+// while the user goes through the findings; the rows they name and their fields stay in view.
 QRect EditorWindow::SpareArea() const {
   const QRect grid = GridOnScreen();
-  const int textColumn = racs->viewport()->mapToGlobal(QPoint(racs->columnViewportPosition(3), 0)).x();
-  return {QPoint(frameGeometry().left(), grid.top()), QPoint(textColumn - 1, grid.bottom())};
+  // The row fields' choice ("Sor módosítása és felvitele") stands just above them.
+  const int rowFieldsTop = std::min(GB1->mapToGlobal(QPoint(0, 0)).y(), RB1->mapToGlobal(QPoint(0, 0)).y());
+  return {QPoint(frameGeometry().left(), grid.top()), QPoint(grid.left() - 1, rowFieldsTop - 1)};
 }
 
 void EditorWindow::GoToRow(std::size_t row) {

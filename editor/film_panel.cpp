@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 #include <QStyle>
 #include <QTimer>
 
@@ -173,8 +174,9 @@ void FilmPanel::Arrange(bool arrangement1024, int top) {
   if (!shown_) return;
   // The panel covers the player and the counter, which reaches below the player in the 800 arrangement;
   // its controls stand where they would stand in the editor itself.
-  const QRect player = arrangement1024 ? at(224, 32, 745, 230) : at(194, 32, 263, 286);
-  const QRect counter = arrangement1024 ? at(494, 230, 240, 26) : at(222, 310, 230, 26);
+  // At 800 x 600 the player is as narrow as its buttons allow: the grid beside it needs the room.
+  const QRect player = arrangement1024 ? at(224, 32, 745, 230) : at(194, 32, 206, 286);
+  const QRect counter = arrangement1024 ? at(494, 230, 240, 26) : at(197, 310, 200, 26);
   const QRect area = player.united(counter);
   setGeometry(area);
   lower();  // under the editor's other controls: the grid's left edge overlaps the player at 800
@@ -184,10 +186,11 @@ void FilmPanel::Arrange(bool arrangement1024, int top) {
   counterFrame_->setGeometry(counter.translated(-area.topLeft()));
   // The buttons sit in the strip under the picture, left of the counter.
   const int buttonTop = strip.bottom() + 1 - kBarHeight + 4;
+  const int step = std::min(28, (strip.width() - 8) / static_cast<int>(StripButtons().size()));
   int x = strip.left() + 4;
   for (QPushButton* button : StripButtons()) {
-    button->setGeometry(x, buttonTop, 26, 24);
-    x += 28;
+    button->setGeometry(x, buttonTop, step - 2, 24);
+    x += step;
   }
   subtitleOffButton_->setGeometry(subtitleOnButton_->geometry());
   strip_->lower();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "quality/finding_text.h"
 #include "quality/findings_model.h"
@@ -63,19 +64,26 @@ QualityWindow::QualityWindow(AppContext& context, const char* name, const QStrin
   Bbeallitas = MakeButton(this, "Bbeallitas", "Beállítások…");
   Bbezaras = MakeButton(this, "Bbezaras", "Bezárás");
 
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {Batfedes, Bnyujtas, Bbeallitas}) buttons->addWidget(button);
-  buttons->addStretch();
-  buttons->addWidget(Bbezaras);
+  buttons_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  for (QPushButton* button : {Batfedes, Bnyujtas, Bbeallitas}) buttons_->addWidget(button);
+  buttons_->addStretch();
+  buttons_->addWidget(Bbezaras);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(8, 8, 8, 8);
   column->setSpacing(6);
   column->addWidget(Hibaszam);
   column->addWidget(HibaLista, 1);
   column->addWidget(Hibaleiras);
-  column->addLayout(buttons);
-  setMinimumSize(column->minimumSize().expandedTo(QSize(kPreferredSize.width(), 150)));
+  column->addLayout(buttons_);
+  // In a narrow place (the left column of an editor that fills a small screen) the buttons stand
+  // one under the other: the window is at least as wide as its widest button.
+  int widest = 0;
+  for (const QPushButton* button : {Batfedes, Bnyujtas, Bbeallitas, Bbezaras}) {
+    widest = std::max(widest, button->sizeHint().width());
+  }
+  setMinimumSize(widest + 16, 150);
   resize(kPreferredSize);
+  ArrangeButtons();
 
   connect(HibaLista, &QTableView::doubleClicked, this, &QualityWindow::GoToLine);
   connect(HibaLista->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -117,6 +125,19 @@ void QualityWindow::FormActivate() {
 
 void QualityWindow::FormClose() { target_->StopCheck(); }
 
+void QualityWindow::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  ArrangeButtons();
+}
+
+void QualityWindow::ArrangeButtons() {
+  const QBoxLayout::Direction direction =
+      width() < kPreferredSize.width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  if (buttons_->direction() == direction) return;
+  buttons_->setDirection(direction);
+  layout()->activate();  // the buttons take their new places now, not at the next event
+}
+
 void QualityWindow::PlaceBesideTarget() {
   const QWidget* owner = parentWidget();
   if (!owner) return;
@@ -124,6 +145,7 @@ void QualityWindow::PlaceBesideTarget() {
   const QRect place =
       PlaceBeside(owner->frameGeometry(), target_->SpareArea(), kPreferredSize + frame, ctx_.screen.AvailableArea());
   resize(place.size() - frame);
+  ArrangeButtons();
   MoveFrameTo(place.topLeft());
 }
 

@@ -5,6 +5,7 @@
 #include "quality/quality_watch.h"
 #include "ui/form.h"
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -36,12 +37,14 @@ class QualityWindow : public Form, private QualityListener {
   void FormActivate() override;
   void FormClose() override;
   bool FormKeyPreview(QWidget* target, QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   enum class Fix { Overlaps, ShortRows };
 
   void FindingsChanged(const FindingsChange& change) override;
   void PlaceBesideTarget();
+  void ArrangeButtons();
   void GoToLine(const QModelIndex& line);
   /// The current line's finding in full below the list: a long detail is cut in its column.
   void ShowCurrentFinding();
@@ -54,6 +57,7 @@ class QualityWindow : public Form, private QualityListener {
   QPushButton* Bnyujtas;
   QPushButton* Bbeallitas;
   QPushButton* Bbezaras;
+  QBoxLayout* buttons_;  // side by side, or one under the other in a narrow place
 
   FindingsModel* model_;
   QualityTarget* target_ = nullptr;

@@ -61,7 +61,7 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     EXPECT_TRUE(Control<QPushButton>(editor, "Butolso")->isVisibleTo(&editor));
 
     // The quality check's windows; the "Hibák" list beside the editor leaves its row fields and
-    // its grid's text column in sight.
+    // its grid, the rows it lists, in sight.
     Control<QCheckBox>(editor, "CbMinoseg")->click();
     QualityWindow& list = *forms.editorQuality;
     for (Form* window :
@@ -73,8 +73,8 @@ TEST_F(WindowGeometry, no_control_is_covered_or_cut_and_every_window_fits_the_sc
     EXPECT_FALSE(list.frameGeometry().intersects(QRect(rowFields->mapToGlobal(QPoint(0, 0)), rowFields->size())))
         << arrangement.toStdString();
     const QTableView* grid = Control<QTableView>(editor, "racs");
-    const int textColumn = grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(3), 0)).x();
-    EXPECT_LT(list.frameGeometry().right(), textColumn) << arrangement.toStdString();
+    EXPECT_FALSE(list.frameGeometry().intersects(QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size())))
+        << arrangement.toStdString();
     Control<QCheckBox>(editor, "CbMinoseg")->click();
   }
 }

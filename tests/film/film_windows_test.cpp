@@ -204,14 +204,16 @@ TEST_F(FilmPanel, hiding_the_panel_gives_the_grid_the_player_s_place) {
 }
 
 // The player, its counter and its strip's buttons stand where each arrangement puts them in the
-// window, wholly visible: in the 800 arrangement the counter reaches below the player.
+// window, wholly visible: in the 800 arrangement the counter reaches below the player, and the
+// player is narrow, so that the grid's text column beside it keeps room to be read.
 TEST_F(FilmPanel, the_player_s_controls_stand_where_each_arrangement_puts_them) {
   const struct {
     QSize screen;
     QRect player, counter, firstButton, loadButton;
+    int buttonStep;
   } cases[] = {
-      {{1024, 768}, {224, 32, 745, 230}, {494, 230, 240, 26}, {228, 234, 26, 24}, {802, 2, 110, 22}},
-      {{800, 600}, {194, 32, 263, 286}, {222, 310, 230, 26}, {198, 290, 26, 24}, {692, 2, 100, 22}},
+      {{1024, 768}, {224, 32, 745, 230}, {494, 230, 240, 26}, {228, 234, 26, 24}, {802, 2, 110, 22}, 28},
+      {{800, 600}, {194, 32, 206, 286}, {197, 310, 200, 26}, {198, 290, 20, 24}, {692, 2, 100, 22}, 22},
   };
   for (const auto& c : cases) {
     const QString film = QString("%1.avi").arg(c.screen.width());
@@ -228,9 +230,13 @@ TEST_F(FilmPanel, the_player_s_controls_stand_where_each_arrangement_puts_them) 
     EXPECT_EQ(inWindow("GBAdatok"), c.counter);
     EXPECT_EQ(Control<QWidget>(editor, "GBAdatok")->visibleRegion().boundingRect(), QRect({0, 0}, c.counter.size()));
     EXPECT_EQ(inWindow("SBvissza1mp"), c.firstButton);
-    EXPECT_EQ(inWindow("SBkezdbefejez"), c.firstButton.translated(7 * 28, 0));
-    EXPECT_EQ(inWindow("SBNonSub"), c.firstButton.translated(8 * 28, 0));
+    EXPECT_EQ(inWindow("SBkezdbefejez"), c.firstButton.translated(7 * c.buttonStep, 0));
+    EXPECT_EQ(inWindow("SBNonSub"), c.firstButton.translated(8 * c.buttonStep, 0));
     EXPECT_EQ(inWindow("Bfilm"), c.loadButton);
+    // The grid stands clear of the player, its text column at least 150 pixels wide.
+    auto* grid = Control<QTableView>(editor, "racs");
+    EXPECT_FALSE(inWindow("racs").intersects(c.player));
+    EXPECT_GE(grid->columnWidth(3), 150);
   }
 }
 
