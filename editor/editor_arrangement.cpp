@@ -179,7 +179,7 @@ std::span<const EditorPlace> EditorPlacesBesideFilm(LayoutMode mode) {
 }
 
 std::array<int, 3> GridColumnWidths(LayoutMode mode, bool besideFilm) {
-  if (besideFilm && mode != LayoutMode::Layout1024x768) return {40, 84, 84};
+  if (besideFilm && mode != LayoutMode::Layout1024x768) return {56, 80, 80};
   return {64, 96, 96};
 }
 

@@ -190,6 +190,10 @@ void FilmPanel::Arrange(bool arrangement1024, int top) {
   int x = strip.left() + 4;
   for (QPushButton* button : StripButtons()) {
     button->setGeometry(x, buttonTop, step - 2, 24);
+    // Narrow buttons take a smaller letter, so that "B+K" is read whole.
+    QFont letters = font();
+    if (step < 28) letters.setPixelSize(9);
+    button->setFont(letters);
     x += step;
   }
   subtitleOffButton_->setGeometry(subtitleOnButton_->geometry());
