@@ -80,6 +80,17 @@ void Form::CentreOnScreen() {
   MoveFrameTo(PullInside(centred, ctx_.screen.AvailableArea()));
 }
 
+void Form::CentreOver(const QWidget* owner) {
+  if (owner == nullptr || owner == this || !owner->isVisible()) {
+    CentreOnScreen();
+    return;
+  }
+  const QSize framed = FramedSize();
+  const QPoint centre = owner->frameGeometry().center();
+  const QRect centred(centre - QPoint(framed.width() / 2, framed.height() / 2), framed);
+  MoveFrameTo(PullInside(centred, ctx_.screen.AvailableArea()));
+}
+
 void Form::UseCloseBoxOnly() {
   setWindowFlags((windowFlags() & Qt::WindowStaysOnTopHint) | Qt::Dialog | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

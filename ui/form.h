@@ -50,6 +50,9 @@ class Form : public QWidget {
   void MoveFrameTo(const QPoint& topLeft);
   void SetFixedClientSize(int width, int height);
   void CentreOnScreen();
+  /// Centres the window over another one that is shown (its frame), inside the screen; on the
+  /// screen when there is none.
+  void CentreOver(const QWidget* owner);
   /// Switches the window's translucency (opacity 210 of 255) on or off.
   void SetTranslucent(bool on);
   /// A small window with a close box only (no minimise or maximise); the close box does what

@@ -1,5 +1,6 @@
 #include "ui/message_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -110,7 +111,8 @@ MessageAnswer MessageWindow::ShowMessageBox(const QString& caption, MessageKind 
 
   // A window closed by its close box answers as Escape would.
   answer_ = WayBack();
-  CentreOnScreen();
+  // Over the window that asks, whatever the window manager would choose.
+  CentreOver(QApplication::activeWindow());
   ShowModal();
   return answer_;
 }

@@ -159,6 +159,18 @@ TEST_F(MessageBox, enter_presses_the_focused_button_and_else_the_default_one) {
   EXPECT_FALSE(Box().isVisible());
 }
 
+TEST_F(MessageBox, a_question_opens_over_the_window_that_asks) {
+  QWidget owner;
+  owner.setGeometry(40, 60, 500, 400);
+  owner.show();
+  QApplication::setActiveWindow(&owner);
+  LeaveOpen();
+  Box().AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
+  const QPoint offset = Box().frameGeometry().center() - owner.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 8) << offset.x() << "," << offset.y();  // a frame guessed, not known
+  Control<QPushButton>(Box(), "Bmegszakitas")->click();
+}
+
 TEST_F(MessageBox, the_save_question_has_three_buttons_in_a_row) {
   LeaveOpen();
   Box().AskSaveFirst("A felirat mentése!", "A felirat módosítva lett!", "Elmenti?");
