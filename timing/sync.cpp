@@ -270,22 +270,28 @@ SyncApplied ApplySubtitleSync(SubtitleTable& ours, TimingMode mode, const Subtit
   return applied;
 }
 
-void PutPoint(std::vector<SyncPoint>& points, SyncPoint point) {
-  const auto same = std::find_if(points.begin(), points.end(), [&](const SyncPoint& p) { return p.row == point.row; });
-  if (same != points.end()) {
-    same->value = point.value;
+namespace {
+
+// Puts the entry in place of the one for the same row of ours, or at the end.
+template <typename Entry, typename RowOf>
+void PutForRow(std::vector<Entry>& entries, const Entry& entry, RowOf rowOf) {
+  const auto same = std::find_if(entries.begin(), entries.end(),
+                                 [&](const Entry& e) { return rowOf(e) == rowOf(entry); });
+  if (same != entries.end()) {
+    *same = entry;
   } else {
-    points.push_back(point);
+    entries.push_back(entry);
   }
 }
 
+}  // namespace
+
+void PutPoint(std::vector<SyncPoint>& points, SyncPoint point) {
+  PutForRow(points, point, [](const SyncPoint& p) { return p.row; });
+}
+
 void PutPair(std::vector<RowPair>& pairs, RowPair pair) {
-  const auto same = std::find_if(pairs.begin(), pairs.end(), [&](const RowPair& p) { return p.ours == pair.ours; });
-  if (same != pairs.end()) {
-    same->theirs = pair.theirs;
-  } else {
-    pairs.push_back(pair);
-  }
+  PutForRow(pairs, pair, [](const RowPair& p) { return p.ours; });
 }
 
 }  // namespace lumora

@@ -20,6 +20,16 @@ using EditorHistory = EditorFixture;
 // The editor closes a step once the event that made it has been handled.
 void LetCommandEnd() { QCoreApplication::processEvents(); }
 
+// "Módosítás": the amount typed over the field's, and Enter.
+void ShiftAllBy(EditorWindow& editor, const QString& amount) {
+  QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
+  shift->setFocus();
+  shift->selectAll();
+  QTest::keyClicks(shift, amount);
+  QTest::keyClick(shift, Qt::Key_Return);
+  LetCommandEnd();
+}
+
 TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
   EditorWindow& editor = Open("{10}{20}a\r\n{30}{40}b\r\n{50}{60}c\r\n", "film.sub");
   QAction* undo = Control<QAction>(editor, "Visszavonas");
@@ -59,12 +69,7 @@ TEST_F(EditorHistory, undo_and_redo_an_edit_and_a_delete) {
 TEST_F(EditorHistory, undo_a_shift_of_all_rows_and_the_frame_time_switch) {
   EditorWindow& editor = Open("{25}{50}a\r\n{100}{125}b\r\n", "film.sub");
   Control<QComboBox>(editor, "cbFps")->setCurrentText("25");
-  QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
-  shift->setFocus();
-  shift->selectAll();
-  QTest::keyClicks(shift, "10");
-  QTest::keyClick(shift, Qt::Key_Return);
-  LetCommandEnd();
+  ShiftAllBy(editor, "10");
   ASSERT_EQ(editor.Table().At(1).Kezdes, "110");
   QComboBox* mode = Control<QComboBox>(editor, "beosztas");
   mode->setCurrentText("Time");
@@ -225,12 +230,7 @@ TEST_F(EditorHistory, after_a_save_one_undo_takes_back_the_last_change_and_the_r
         LetCommandEnd();
         ASSERT_EQ(editor.Table().At(0).Szoveg, "!egy") << what;
       } else {
-        QLineEdit* shift = Control<QLineEdit>(editor, "Emodositas");
-        shift->setFocus();
-        shift->selectAll();
-        QTest::keyClicks(shift, "5");
-        QTest::keyClick(shift, Qt::Key_Return);
-        LetCommandEnd();
+        ShiftAllBy(editor, "5");
         ASSERT_EQ(editor.Table().At(0).Kezdes, "15") << what;
       }
       ClickGridRow(grid, 2);
