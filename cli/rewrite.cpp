@@ -9,7 +9,6 @@
 #include "subtitle/timecode.h"
 #include "subtitle/timing_mode.h"
 #include "subtitle/unwritable_text.h"
-#include "timing/time_shift.h"
 #include "timing/timing_values.h"
 
 namespace lumora::cli {
@@ -33,34 +32,11 @@ bool CheckRateOption(const Arguments& arguments, std::string_view option, Stream
   return false;
 }
 
-std::string NoteLine(const RowTally& rows, std::string_view what) {
-  if (rows.rows == 0) return {};
-  return "Figyelem: " + std::to_string(rows.rows) + " sor " + std::string(what) +
-         " (első: " + std::to_string(rows.firstRow) + ". sor).";
-}
-
 std::vector<std::string> ReadNoteLines(const RowTally& zeroedTimes) {
   std::vector<std::string> lines;
   if (std::string line = NoteLine(zeroedTimes, "olvashatatlan vagy túl nagy idejét 00:00:00,000-ra cseréltem");
       !line.empty()) {
     lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
-std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode) {
-  const bool time = mode == TimingMode::Time;
-  const std::string zero(time ? kZeroTimeCode : "0");
-  const std::string below = time ? " elé" : " alá";
-  // A shift holds frames at 999999, times at the end of the day.
-  const std::string ceiling = time ? "24:00:00,000 utánra került volna, 24:00:00,000 lett"
-                                   : std::to_string(kLargestShiftedFrame) + " fölé került volna, " +
-                                         std::to_string(kLargestShiftedFrame) + " lett";
-  std::vector<std::string> lines;
-  for (const std::string& line : {NoteLine(moves.unmoved, "hibás értékét nem toltam el"),
-                                  NoteLine(moves.atZero, "értéke " + zero + below + " került volna, " + zero + " lett"),
-                                  NoteLine(moves.atDayEnd, "értéke " + ceiling)}) {
-    if (!line.empty()) lines.push_back(line);
   }
   return lines;
 }

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "subtitle/row_tally.h"
 #include "subtitle/subtitle_reader.h"
+#include "timing/move_notes.h"
 
 namespace lumora::cli {
 
@@ -20,13 +21,8 @@ int ExitStatusOf(ReadStatus status);
 /// message naming the option and its value on the error stream.
 bool CheckRateOption(const Arguments& arguments, std::string_view option, Streams streams);
 
-/// The line that tells of rows changed without a word: "Figyelem: N sor <what> (első: K. sor).";
-/// empty when there are none.
-std::string NoteLine(const RowTally& rows, std::string_view what);
 /// The lines that tell what a read did without a word: the times it read as zero.
 std::vector<std::string> ReadNoteLines(const RowTally& zeroedTimes);
-/// The lines that tell what moving the values of a mode did without a word, one per kind.
-std::vector<std::string> MoveNoteLines(const MoveTallies& moves, TimingMode mode);
 
 struct Rewrite {
   SubtitleTable table;

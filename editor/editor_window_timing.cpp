@@ -14,6 +14,7 @@
 #include "subtitle/timing_mode.h"
 #include "timing/frame_rate_change.h"
 #include "timing/mode_switch.h"
+#include "timing/move_notes.h"
 #include "timing/sync.h"
 #include "ui/app_context.h"
 #include "ui/key_events.h"
@@ -62,6 +63,13 @@ ShiftAllResult EditorWindow::ShiftAllRowsInEditor(const ProgressCallback& progre
     ctx_.messages->ShowMessage(result.message);
   } else {
     RefreshRowFields();
+    // Values held at zero or at the ceiling are said, as the command line says them.
+    const std::vector<std::string> notes = MoveNoteLines(result.held, mode);
+    if (!notes.empty()) {
+      std::string rest;
+      for (std::size_t i = 1; i < notes.size(); ++i) rest += (i > 1 ? " " : "") + notes[i];
+      ctx_.messages->ShowMessage(Message{"Módosítás", MessageKind::info, notes.front(), rest});
+    }
   }
   Emodositas->setText(ToQt(ZeroValue(mode)));
   return result;

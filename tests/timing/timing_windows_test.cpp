@@ -48,6 +48,9 @@ TEST_F(TimingWindows, shift_field_runs_on_enter_and_resets) {
   EXPECT_EQ(editor.Table().At(0).Befejezes, "20");
   EXPECT_EQ(editor.Table().At(1).Kezdes, "100");
   EXPECT_EQ(editor.Table().RecNo(), 2u);  // the current row stays where it was
+  // The start held at zero is said, as the command line says it.
+  EXPECT_EQ(modal_.Messages(),
+            QStringList{"Módosítás|info|Figyelem: 1 sor értéke 0 alá került volna, 0 lett (első: 1. sor).|"});
   EXPECT_EQ(Control<QLineEdit>(editor, "kezdes")->text(), "100");
   EXPECT_EQ(Control<QLineEdit>(editor, "Emodositas")->text(), "0");
   EXPECT_TRUE(Control<QPushButton>(editor, "Bmentes")->isEnabled());
