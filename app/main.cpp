@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lumora"), QStringLiteral("lumora"));
   context.settings = &settings;
 #ifdef LUMORA_WITH_FILM
-  lumora::QtFilmPlayerProbe filmProbe;
   lumora::QtFilmPlayer filmPlayer;
+  lumora::QtFilmPlayerProbe filmProbe(filmPlayer);
   context.filmPlayer = &filmPlayer;
   context.caption = "Lumora v3.20";
   context.hasFilmPlayer = true;

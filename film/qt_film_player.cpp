@@ -77,6 +77,8 @@ QtFilmPlayer::~QtFilmPlayer() {
   delete view_.data();  // still ours when it was never placed
 }
 
+bool QtFilmPlayer::IsAvailable() const { return player_->isAvailable(); }
+
 QWidget* QtFilmPlayer::Picture() { return view_; }
 
 QString QtFilmPlayer::Source() const { return player_->source().toLocalFile(); }

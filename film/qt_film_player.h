@@ -19,6 +19,8 @@ class QtFilmPlayer : public QObject, public FilmPlayer {
   QtFilmPlayer();
   ~QtFilmPlayer() override;
 
+  /// Whether Qt Multimedia has a backend that can play films.
+  bool IsAvailable() const;
   QWidget* Picture() override;
   QString Source() const override;
   void SetSource(const QString& path) override;

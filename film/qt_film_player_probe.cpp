@@ -1,12 +1,9 @@
 #include "film/qt_film_player_probe.h"
 
-#include <QMediaPlayer>
+#include "film/qt_film_player.h"
 
 namespace lumora {
 
-bool QtFilmPlayerProbe::CanCreatePlayer() {
-  QMediaPlayer player;
-  return player.isAvailable();
-}
+bool QtFilmPlayerProbe::CanCreatePlayer() { return player_.IsAvailable(); }
 
 }  // namespace lumora

@@ -3,10 +3,17 @@
 
 namespace lumora {
 
-/// Asks Qt Multimedia whether a media player can be created (a backend is installed).
+class QtFilmPlayer;
+
+/// Asks the program's own film player whether Qt Multimedia has a backend for it: a second
+/// player made only to ask would cost the start as much again.
 class QtFilmPlayerProbe : public FilmPlayerProbe {
  public:
+  explicit QtFilmPlayerProbe(const QtFilmPlayer& player) : player_(player) {}
   bool CanCreatePlayer() override;
+
+ private:
+  const QtFilmPlayer& player_;
 };
 
 }  // namespace lumora
