@@ -358,7 +358,8 @@ class EditorWindow : public Form,
   void VisszavonasClick();
   void UjraClick();
   /// Shows what an undo or a redo did: the row, the fields, the mode and whether it is saved.
-  void ShowHistoryStep(const UndoResult& result);
+  /// repairOffered: the table needed the repair before the step.
+  void ShowHistoryStep(const UndoResult& result, bool repairOffered);
   /// The undo and redo items and "Mentés" (button and menu item) as the table's history stands.
   void UpdateHistoryCommands();
   bool ShiftFieldKeyPress(QKeyEvent* event);

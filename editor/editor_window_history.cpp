@@ -40,24 +40,26 @@ void EditorWindow::UpdateHistoryCommands() {
 }
 
 void EditorWindow::VisszavonasClick() {
+  const bool offered = RepairOffer().has_value();
   UndoResult result;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     result = history_.Undo(cds);
   }
-  ShowHistoryStep(result);
+  ShowHistoryStep(result, offered);
 }
 
 void EditorWindow::UjraClick() {
+  const bool offered = RepairOffer().has_value();
   UndoResult result;
   {
     const BulkPass pass(*this, BulkPass::Gauge::Hidden);
     result = history_.Redo(cds);
   }
-  ShowHistoryStep(result);
+  ShowHistoryStep(result, offered);
 }
 
-void EditorWindow::ShowHistoryStep(const UndoResult& result) {
+void EditorWindow::ShowHistoryStep(const UndoResult& result, bool repairOffered) {
   if (result.done) {
     if (result.modeSwitched) {
       loadedMode_ = result.mode;
@@ -72,9 +74,8 @@ void EditorWindow::ShowHistoryStep(const UndoResult& result) {
     UpdateFormatMarks();
     UpdateEditorScrollBar();
     // The repair's offer follows the table: an undone repair is offered again, bar and item.
-    const bool offered = repairItem_->isEnabled();
     ShowEncoding();
-    if (!offered && repairItem_->isEnabled()) OfferRepair();
+    if (!repairOffered && RepairOffer()) OfferRepair();
   }
   UpdateHistoryCommands();
 }
